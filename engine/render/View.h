@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace engine
+{
+
+enum class ResolutionPolicy
+{
+    /// The design rectangle is stretched over the whole frame, each axis by its own factor.
+    ExactFit,
+    /// Uniform scale that shows the whole design rectangle, with borders where aspects differ.
+    ShowAll
+};
+
+/// The shared view: the host's frame (pixels) and the design resolution the game lays out in.
+class View
+{
+public:
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return m_frame; }
+    void setDesignResolutionSize(Size design, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return m_design; }
+    ResolutionPolicy getPolicy() const { return m_policy; }
+
+    /// The part of the frame (pixels, origin bottom-left) that the design rectangle covers.
+    Rect getViewport() const;
+    /// Frame pixels (y down, origin top-left) to design points in view orientation (y down).
+    Vec2 frameToView(Vec2 framePixels) const;
+    /// The inverse of frameToView.
+    Vec2 viewToFrame(Vec2 viewPoint) const;
+
+private:
+    Size m_frame{768, 1024};
+    Size m_design{768, 1024};
+    ResolutionPolicy m_policy = ResolutionPolicy::ExactFit;
+};
+
+} // namespace engine

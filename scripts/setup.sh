@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the assets and the tests need.
+# Idempotent: packages already present are skipped, so reruns are quick.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config git clang-format
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev
+    libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
+    libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    librsvg2-bin ffmpeg espeak-ng sox
+    xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    echo "setup: installing ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+echo "setup: all packages present"
