@@ -1,0 +1,126 @@
+#include "engine/resources/FileUtils.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace
+{
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string withSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void makeFolders(const std::string& folder)
+{
+    for (size_t i = 1; i <= folder.size(); ++i)
+        if (i == folder.size() || folder[i] == '/')
+            ::mkdir(folder.substr(0, i).c_str(), 0755);
+}
+
+std::string defaultWritablePath()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome)
+        return withSlash(dataHome) + "quillon/";
+    const char* home = std::getenv("HOME");
+    return withSlash(home && *home ? home : "/tmp") + ".local/share/quillon/";
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setResourceRoot(const std::string& folder)
+{
+    m_resourceRoot = folder;
+}
+
+void FileUtils::setWritablePath(const std::string& folder)
+{
+    m_writablePath = withSlash(folder);
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::string path = m_writablePath.empty() ? defaultWritablePath() : m_writablePath;
+    makeFolders(path);
+    return path;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty())
+        return {};
+    if (name[0] == '/')
+        return isRegularFile(name) ? name : std::string();
+    std::string inRoot = withSlash(m_resourceRoot) + name;
+    if (isRegularFile(inRoot))
+        return inRoot;
+    return isRegularFile(name) ? name : std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& path) const
+{
+    return isRegularFile(path) || !fullPathForFilename(path).empty();
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out) const
+{
+    out.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::uint8_t buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data) const
+{
+    std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
+    {
+        logError("Cannot write %s", path.c_str());
+        return false;
+    }
+    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    ok = (std::fflush(file) == 0) && ok;
+    ok = (::fsync(::fileno(file)) == 0) && ok;
+    ok = (std::fclose(file) == 0) && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        std::remove(temporary.c_str());
+        logError("Cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine
