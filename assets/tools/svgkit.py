@@ -1,0 +1,69 @@
+"""Shared drawing vocabulary for the picture families: the palette, the one outline, and the
+house shapes (pressable round buttons, highlights, shade shapes), so every family looks alike."""
+
+OUTLINE = "#3B2A4A"
+STROKE = 6
+
+PALETTE = {
+    "sky": ("#7FD3F7", "#4FB3E0"),
+    "mint": ("#8FE3B0", "#5CC48A"),
+    "sun": ("#FFD54A", "#F2B322"),
+    "coral": ("#FF7F6E", "#E85A4C"),
+    "pink": ("#FF9EC4", "#E874A2"),
+    "lavender": ("#B79CFF", "#8F72E8"),
+    "orange": ("#FFA94D", "#EE8526"),
+    "cream": ("#FFF4DC", "#F0DDB4"),
+    "white": ("#FFFFFF", "#DDE6F0"),
+    "skin": ("#FFD3B0", "#F2B38A"),
+    "wood": ("#D9A066", "#B57A45"),
+    "steel": ("#C9D6E3", "#97A9BC"),
+}
+
+LINE = 'stroke="%s" stroke-width="%d" stroke-linejoin="round" stroke-linecap="round"' % (OUTLINE, STROKE)
+
+
+def base(name):
+    return PALETTE[name][0]
+
+
+def shade(name):
+    return PALETTE[name][1]
+
+
+def document(width, height, body, defs=""):
+    """A complete SVG whose pixel size is its width and height."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="0 0 %d %d">\n'
+        "<defs>%s</defs>\n%s\n</svg>\n" % (width, height, width, height, defs, body)
+    )
+
+
+def highlight(cx, cy, rx, ry, angle=-30):
+    """The one white highlight of a form, at its top left."""
+    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.55" transform="rotate(%g %g %g)"/>' % (
+        cx, cy, rx, ry, angle, cx, cy)
+
+
+def round_button(size, colour, symbol, pressed=False):
+    """A round pressable button: a darker lip below, a base face, a shade crescent at the bottom
+    right and a highlight at the top left. `symbol` is SVG drawn in a 100 x 100 box centred on
+    the face. Pressed: the face sits down on the lip and is darker."""
+    c = size / 2.0
+    r = size / 2.0 - STROKE - 4
+    lip = size * 0.06
+    face_y = c - lip / 2 + (lip if pressed else 0)
+    face = shade(colour) if pressed else base(colour)
+    parts = [
+        '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (c, c + lip / 2, r, shade(colour), LINE),
+        '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (c, face_y, r, face, LINE),
+    ]
+    if not pressed:
+        parts.append(
+            '<path d="M %g %g A %g %g 0 0 1 %g %g A %g %g 0 0 0 %g %g Z" fill="%s"/>'
+            % (c + r * 0.92, face_y + r * 0.2, r * 0.96, r * 0.96, c - r * 0.2, face_y + r * 0.92,
+               r * 0.8, r * 0.8, c + r * 0.92, face_y + r * 0.2, shade(colour)))
+        parts.append(highlight(c - r * 0.42, face_y - r * 0.5, r * 0.28, r * 0.14))
+    k = size * 0.58 / 100.0
+    parts.append('<g transform="translate(%g %g) scale(%g) translate(-50 -50)">%s</g>' % (c, face_y, k, symbol))
+    return "\n".join(parts)
