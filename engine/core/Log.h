@@ -28,9 +28,9 @@ void assertFailed(const char* message, const char* file, const char* function, i
 
 } // namespace engine
 
-#define ENGINE_ASSERT(condition, message)                                                                            \
-    do                                                                                                               \
-    {                                                                                                                \
-        if (!(condition))                                                                                            \
-            ::engine::assertFailed((message), __FILE__, __func__, __LINE__);                                         \
+#define ENGINE_ASSERT(condition, message)                                                                              \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(condition))                                                                                              \
+            ::engine::assertFailed((message), __FILE__, __func__, __LINE__);                                           \
     } while (false)

@@ -31,8 +31,7 @@ Vec2 View::frameToView(Vec2 p) const
 {
     Rect vp = getViewport();
     float top = m_frame.height - vp.getMaxY(); // viewport's top edge measured from the frame's top
-    return {(p.x - vp.origin.x) * m_design.width / vp.size.width,
-            (p.y - top) * m_design.height / vp.size.height};
+    return {(p.x - vp.origin.x) * m_design.width / vp.size.width, (p.y - top) * m_design.height / vp.size.height};
 }
 
 Vec2 View::viewToFrame(Vec2 p) const

@@ -1,0 +1,319 @@
+#include "engine/scene/Director.h"
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace engine
+{
+
+Director& Director::getInstance()
+{
+    static Director* director = new Director(); // lives for the process; never destroyed at exit
+    return *director;
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!scene || m_running)
+    {
+        ENGINE_ASSERT(scene && !m_running, "runWithScene needs a scene and no running scene");
+        return;
+    }
+    pushScene(scene);
+    m_ended = false;
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene)
+        return;
+    if (m_stack.empty())
+    {
+        runWithScene(scene);
+        return;
+    }
+    m_cleanupRunning = true;
+    m_stack.back() = Ref<Scene>(scene);
+    m_next = scene;
+}
+
+void Director::pushScene(Scene* scene)
+{
+    if (!scene)
+        return;
+    m_cleanupRunning = false;
+    m_stack.emplace_back(scene);
+    m_next = scene;
+}
+
+void Director::popScene()
+{
+    if (m_stack.empty())
+        return;
+    m_stack.pop_back();
+    if (m_stack.empty())
+    {
+        end();
+        return;
+    }
+    m_cleanupRunning = true;
+    m_next = m_stack.back();
+}
+
+void Director::popToRootScene()
+{
+    if (m_stack.size() <= 1)
+        return;
+    m_stack.resize(1);
+    m_cleanupRunning = true;
+    m_next = m_stack.back();
+}
+
+void Director::end()
+{
+    m_purgePending = true;
+}
+
+void Director::pause()
+{
+    m_paused = true;
+}
+
+void Director::resume()
+{
+    m_paused = false;
+}
+
+void Director::startAnimation()
+{
+    m_animating = true;
+}
+
+void Director::stopAnimation()
+{
+    m_animating = false;
+}
+
+void Director::setAnimationInterval(double seconds)
+{
+    if (seconds > 0)
+        m_animationInterval = seconds;
+}
+
+void Director::setProjection(Projection projection)
+{
+    m_projection = projection;
+}
+
+Size Director::getWinSize() const
+{
+    return m_view.getDesignResolutionSize();
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const
+{
+    return {viewPoint.x, getWinSize().height - viewPoint.y};
+}
+
+Vec2 Director::convertToUI(Vec2 glPoint) const
+{
+    return {glPoint.x, getWinSize().height - glPoint.y};
+}
+
+void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint)
+{
+    QueuedInput input;
+    input.phase = phase;
+    input.id = id;
+    input.point = viewPoint;
+    m_input.push_back(input);
+}
+
+void Director::queueBackKey()
+{
+    QueuedInput input;
+    input.back = true;
+    m_input.push_back(input);
+}
+
+void Director::deliverInput()
+{
+    std::vector<QueuedInput> input;
+    input.swap(m_input);
+    for (const QueuedInput& event : input)
+    {
+        if (event.back)
+            m_keypadDispatcher.dispatchBack();
+        else
+            deliverTouch(event);
+    }
+}
+
+void Director::deliverTouch(const QueuedInput& input)
+{
+    Ref<Touch> touch;
+    for (const Ref<Touch>& t : m_touches)
+        if (t->getId() == input.id)
+            touch = t;
+    if (input.phase == TouchPhase::Began)
+    {
+        if (touch)
+            return; // a second down for a finger already down is ignored
+        touch = Ref<Touch>::adopt(new Touch(input.id));
+        touch->setStart(input.point);
+        m_touches.push_back(touch);
+    }
+    else if (!touch)
+        return; // moves and ups of a finger we never saw go nowhere
+    else
+        touch->setTouchInfo(input.point);
+    if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled)
+        for (auto it = m_touches.begin(); it != m_touches.end(); ++it)
+            if (*it == touch.get())
+            {
+                m_touches.erase(it);
+                break;
+            }
+    m_touchDispatcher.dispatch({touch.get()}, input.phase);
+}
+
+void Director::mainLoop(float dt, bool draw)
+{
+    if (m_purgePending)
+    {
+        purge();
+        return;
+    }
+    if (!m_animating)
+        return;
+    ++m_frames;
+    m_totalTime += dt;
+    m_scheduler.beginFrame();
+    m_actionManager.beginFrame();
+    MainThreadQueue::shared().runPending();
+    deliverInput();
+    if (!m_paused)
+    {
+        m_scheduler.update(dt);
+        m_actionManager.update(dt);
+    }
+    if (m_next)
+        setNextScene();
+    AutoreleasePool::shared().drain();
+    if (draw)
+        drawScene();
+}
+
+void Director::setNextScene()
+{
+    Ref<Scene> next = std::move(m_next);
+    Ref<Scene> old = m_running;
+    bool oldIsTransition = old && old->isTransition();
+    bool nextIsTransition = next->isTransition();
+    if (!(oldIsTransition && old->getInScene() == next.get()))
+        traceSceneChange(old.get(), next.get());
+    if (old && !nextIsTransition)
+    {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (m_cleanupRunning)
+            old->cleanup();
+    }
+    m_running = next;
+    old.reset(); // the old scene and everything in it go here, unless pushed or in a transition
+    if (!oldIsTransition)
+    {
+        m_running->onEnter();
+        m_running->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::traceSceneChange(Scene* from, Scene* to)
+{
+    if (!Trace::isEnabled())
+        return;
+    Scene* shown = to->isTransition() && to->getInScene() ? to->getInScene() : to;
+    Trace::emit("scene", {{"from", from ? sceneNameOf(from) : std::string()},
+                          {"to", sceneNameOf(shown)},
+                          {"transition", to->isTransition() ? to->getTransitionName() : std::string("none")},
+                          {"duration", static_cast<double>(to->getTransitionDuration())}});
+}
+
+void Director::drawScene()
+{
+    if (!m_renderer)
+        return;
+    m_renderer->beginFrame(Color4F{0, 0, 0, 1});
+    Size win = getWinSize();
+    m_renderer->setProjection(Mat4::orthographic(0, win.width, 0, win.height, -1024, 1024));
+    if (m_running)
+        m_running->visit(*m_renderer, AffineTransform::identity());
+    m_renderer->endFrame();
+}
+
+void Director::purge()
+{
+    m_purgePending = false;
+    reset();
+    m_ended = true;
+}
+
+void Director::reset()
+{
+    if (m_running)
+    {
+        m_running->onExitTransitionDidStart();
+        m_running->onExit();
+        m_running->cleanup();
+    }
+    m_running.reset();
+    m_next.reset();
+    m_stack.clear();
+    m_input.clear();
+    m_touches.clear();
+    m_touchDispatcher.removeAllDelegates();
+    m_scheduler.unscheduleAll();
+    m_actionManager.removeAllActions();
+    AutoreleasePool::shared().drain();
+    m_paused = false;
+    m_animating = true;
+    m_ended = false;
+    m_frames = 0;
+    m_totalTime = 0;
+}
+
+std::string classNameOf(const Node* node)
+{
+    if (!node)
+        return {};
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string sceneNameOf(const Scene* scene)
+{
+    if (!scene)
+        return {};
+    const auto& children = scene->getChildren();
+    return children.empty() ? classNameOf(scene) : classNameOf(children.front());
+}
+
+} // namespace engine

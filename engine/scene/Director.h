@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/View.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Renderer;
+class Scene;
+class Touch;
+
+enum class Projection
+{
+    TwoD,
+    ThreeD
+};
+
+/// The one director of the process: runs the scene stack and the frame.
+///
+/// One frame (mainLoop), in this order, which the game relies on when it counts frames:
+///   1. work handed over from other threads (MainThreadQueue), in the order it was posted;
+///   2. input queued by the host since the last frame (touches, then the back key);
+///   3. the scheduler: per-frame updates, then timed callbacks (skipped while paused);
+///   4. the running actions (skipped while paused);
+///   5. a pending scene change: the old scene exits and is released with all its nodes,
+///      the new one enters;
+///   6. the autorelease pool is drained;
+///   7. drawing, when the host asks for it.
+/// Anything made during a frame starts counting time from that frame (see Scheduler).
+class Director
+{
+public:
+    static Director& getInstance();
+
+    // Scenes.
+    void runWithScene(Scene* scene);
+    /// Replaces the running scene at the end of the current frame's updates.
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    void popToRootScene();
+    /// Ends the game at the start of the next frame: every scene is exited and released.
+    void end();
+    bool isEnded() const { return m_ended; }
+    Scene* getRunningScene() const { return m_running.get(); }
+    Scene* getNextScene() const { return m_next.get(); }
+    std::size_t getSceneStackSize() const { return m_stack.size(); }
+
+    // Timing and drawing state.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    void startAnimation();
+    void stopAnimation();
+    bool isAnimating() const { return m_animating; }
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+    void setProjection(Projection projection);
+    Projection getProjection() const { return m_projection; }
+    void setDisplayStats(bool display) { m_displayStats = display; }
+    bool isDisplayStats() const { return m_displayStats; }
+
+    // View and coordinates.
+    /// True once the host has reported a drawing surface.
+    bool hasView() const { return m_hasView; }
+    void setViewReady() { m_hasView = true; }
+    View& getView() { return m_view; }
+    /// The window size in design points (the design resolution).
+    Size getWinSize() const;
+    /// View orientation (y down) to drawing coordinates (y up), both in design points.
+    Vec2 convertToGL(Vec2 viewPoint) const;
+    Vec2 convertToUI(Vec2 glPoint) const;
+
+    // Subsystems.
+    Scheduler& getScheduler() { return m_scheduler; }
+    ActionManager& getActionManager() { return m_actionManager; }
+    TouchDispatcher& getTouchDispatcher() { return m_touchDispatcher; }
+    KeypadDispatcher& getKeypadDispatcher() { return m_keypadDispatcher; }
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Renderer* getRenderer() const { return m_renderer; }
+
+    // Host input, delivered at the start of the next frame. Points are view-orientation design points.
+    void queueTouch(TouchPhase phase, int id, Vec2 viewPoint);
+    void queueBackKey();
+
+    /// Runs one frame of `dt` seconds; draws when `draw` is set and a renderer is present.
+    void mainLoop(float dt, bool draw);
+    /// Draws the running scene now (the host's screenshot path also uses this).
+    void drawScene();
+    std::uint64_t getFrameCount() const { return m_frames; }
+    /// Game seconds run so far (sum of the dt of every frame run).
+    double getTotalTime() const { return m_totalTime; }
+
+    /// Releases every scene and clears all subsystems (end of the game, or between tests).
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    struct QueuedInput
+    {
+        bool back = false;
+        TouchPhase phase = TouchPhase::Began;
+        int id = 0;
+        Vec2 point;
+    };
+
+    void deliverInput();
+    void deliverTouch(const QueuedInput& input);
+    void setNextScene();
+    void traceSceneChange(Scene* from, Scene* to);
+    void purge();
+
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    TouchDispatcher m_touchDispatcher;
+    KeypadDispatcher m_keypadDispatcher;
+    View m_view;
+    Renderer* m_renderer = nullptr;
+
+    std::vector<Ref<Scene>> m_stack;
+    Ref<Scene> m_running;
+    Ref<Scene> m_next;
+    bool m_cleanupRunning = true;
+    bool m_purgePending = false;
+    bool m_ended = false;
+
+    std::vector<QueuedInput> m_input;
+    std::vector<Ref<Touch>> m_touches;
+
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_hasView = false;
+    bool m_displayStats = false;
+    double m_animationInterval = 1.0 / 60.0;
+    Projection m_projection = Projection::TwoD;
+    std::uint64_t m_frames = 0;
+    double m_totalTime = 0;
+};
+
+/// The class name of a node's dynamic type without namespaces ("Sprite", "HelloWorld").
+std::string classNameOf(const Node* node);
+/// The name a scene is known by in traces: the class of its first layer, else of the scene.
+std::string sceneNameOf(const Scene* scene);
+
+} // namespace engine

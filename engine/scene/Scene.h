@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string>
+
+namespace engine
+{
+
+/// The root of a tree that the director runs. Window-sized; its anchor is ignored for position.
+class Scene : public Node
+{
+public:
+    static Scene* create();
+    Scene();
+
+    /// Transition scenes answer these: a transition enters and exits the scenes it shows itself,
+    /// and the director traces the change once, when the transition starts.
+    virtual bool isTransition() const { return false; }
+    virtual Scene* getInScene() const { return nullptr; }
+    virtual std::string getTransitionName() const { return {}; }
+    virtual float getTransitionDuration() const { return 0; }
+};
+
+} // namespace engine

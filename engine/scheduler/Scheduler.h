@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Selectors.h"
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+class Node;
+
+/// Runs per-frame updates and timed callbacks.
+///
+/// Timing: an entry made during frame N (anywhere in it) starts counting at frame N, so a callback
+/// with interval i first fires at the first frame at least i later (1.0 s at 1/60 s: frame N + 60),
+/// whether it was made before or after the scheduler's step in that frame. After each firing the
+/// elapsed time restarts at zero. Intervals are compared with a small tolerance so that 60 steps
+/// of 1/60 s make one second.
+///
+/// Order within one update: per-frame updates by priority (lower first, then in order of
+/// scheduling), then timed callbacks in order of scheduling. Paused targets are skipped.
+/// Targets are retained while they have entries.
+class Scheduler
+{
+public:
+    static constexpr unsigned RepeatForever = UINT_MAX;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Fires `selector` on `target` every `interval` seconds (0: every frame), `repeat` more times
+    /// after the first (RepeatForever: until unscheduled), the first time after `delay` when it is
+    /// positive. Scheduling the same selector again only updates its interval.
+    void schedule(ScheduleSelector selector, Object* target, float interval, unsigned repeat, float delay, bool paused);
+    void schedule(ScheduleSelector selector, Object* target, float interval, bool paused);
+    void unschedule(ScheduleSelector selector, Object* target);
+    bool isScheduled(ScheduleSelector selector, Object* target) const;
+
+    /// Calls `node->update(dt)` every frame, ordered by `priority`.
+    void scheduleUpdate(Node* node, int priority, bool paused);
+    void unscheduleUpdate(Node* node);
+
+    void unscheduleAllForTarget(Object* target);
+    void unscheduleAll();
+
+    void pauseTarget(Object* target);
+    void resumeTarget(Object* target);
+    bool isTargetPaused(Object* target) const;
+
+    /// Marks the start of a frame: entries made from now on belong to this frame.
+    void beginFrame();
+    void update(float dt);
+
+    /// Multiplies every dt given to update (1 = real time).
+    void setTimeScale(float scale) { m_timeScale = scale; }
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+
+    Timer* findTimer(ScheduleSelector selector, Object* target) const;
+    void runUpdates(float dt);
+    void runTimers(float dt);
+    void fireTimer(Timer& timer, float dt);
+    void compact();
+    void setPaused(Object* target, bool paused);
+
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;
+    std::vector<Object*> m_pausedTargets;
+    float m_timeScale = 1;
+    bool m_updating = false;
+    bool m_needsCompact = false;
+};
+
+} // namespace engine
