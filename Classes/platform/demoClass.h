@@ -1,0 +1,25 @@
+#pragma once
+
+/// Names of the platform side's classes and method signatures that the game calls.
+namespace QelPlatform
+{
+/// The game's activity; its promotion methods return the activity instance, which is ignored.
+constexpr const char* ActivityClass = "com/vantrel/quillon/Quillon";
+constexpr const char* ActivitySignature = "()Lcom/vantrel/quillon/Quillon;";
+/// The engine's base activity, which owns the full-screen advertisement.
+constexpr const char* BaseActivityClass = "com/vantrel/quillon/engine/EngineActivity";
+constexpr const char* NoResultSignature = "()V";
+} // namespace QelPlatform
+
+/// Fire-and-forget calls to the platform side, made on the drawing thread. A method the platform
+/// does not offer is skipped silently.
+class demoClass
+{
+public:
+    /// Shows the cross-promotion button.
+    static void QelPromotion_ShowMoreButton();
+    static void QelPromotion_HideMoreButton();
+    /// Tells the platform whether the home screen (the main menu) is the one showing.
+    static void QelPromotion_ShowHomeScreenPopup(bool isHomeScreen);
+    static void ShowFullScreenAd();
+};
