@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The full-screen backgrounds, each in the standard 768 x 1024 form and the tall 320 x 568 form.
+A scene is drawn once in design space; the tall form shows the same drawing scaled to cover."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import svgkit  # noqa: E402
+
+L = svgkit.LINE
+B = svgkit.base
+S = svgkit.shade
+
+
+def cloud(x, y, k):
+    return ('<g transform="translate(%g %g) scale(%g)">'
+            '<path d="M-60 20 C-80 20 -80 -10 -55 -10 C-50 -40 -10 -45 0 -20 C15 -45 60 -35 55 -5 '
+            'C80 -5 80 20 60 20 Z" fill="#FFFFFF" %s/>'
+            '<path d="M-55 20 C-30 28 30 28 60 20 C70 14 68 6 62 4 C40 16 -20 18 -60 10 Z" fill="%s"/>'
+            "</g>" % (x, y, k, L, S("white")))
+
+
+def tree(x, y, k):
+    return ('<g transform="translate(%g %g) scale(%g)">'
+            '<rect x="-10" y="-10" width="20" height="60" rx="8" fill="%s" %s/>'
+            '<circle cx="0" cy="-40" r="42" fill="%s" %s/>'
+            '<path d="M30 -20 A42 42 0 0 1 -30 -8 A40 40 0 0 0 30 -20 Z" fill="%s"/>'
+            '<ellipse cx="-16" cy="-62" rx="12" ry="7" fill="#FFFFFF" opacity="0.55"/></g>'
+            % (x, y, k, B("wood"), L, B("mint"), L, S("mint")))
+
+
+def main_menu():
+    sun_rays = "".join('<rect x="-6" y="-118" width="12" height="30" rx="6" fill="%s" transform="rotate(%d)"/>' % (B("sun"), a)
+                       for a in range(0, 360, 30))
+    return (
+        '<rect width="768" height="1024" fill="%s"/>' % B("sky")
+        + '<rect y="560" width="768" height="464" fill="#A6E1FA"/>'
+        + '<g transform="translate(110 110)">%s<circle r="70" fill="%s" %s/>'
+          '<ellipse cx="-24" cy="-28" rx="22" ry="12" fill="#FFFFFF" opacity="0.55"/></g>' % (sun_rays, B("sun"), L)
+        + cloud(600, 150, 1.1) + cloud(330, 90, 0.7) + cloud(120, 420, 0.8) + cloud(680, 470, 0.6)
+        # hills, far then near
+        + '<path d="M-20 860 C120 760 260 760 400 840 C520 780 660 760 790 830 V1044 H-20 Z" fill="%s" %s/>' % (S("mint"), L)
+        + '<path d="M-20 930 C150 850 330 870 460 930 C580 880 700 870 790 900 V1044 H-20 Z" fill="%s" %s/>' % (B("mint"), L)
+        # a little hospital on the far hill, right
+        + '<g transform="translate(628 800)">'
+          '<rect x="-70" y="-110" width="140" height="120" rx="14" fill="#FFFFFF" %s/>'
+          '<rect x="-70" y="-26" width="140" height="36" fill="%s"/>'
+          '<rect x="-70" y="-110" width="140" height="120" rx="14" fill="none" %s/>'
+          '<rect x="-22" y="-96" width="44" height="44" rx="10" fill="%s" %s/>'
+          '<path d="M0 -86 V-62 M-12 -74 H12" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round"/>'
+          '<rect x="-18" y="-30" width="36" height="40" rx="8" fill="%s" %s/>'
+          '<rect x="-56" y="-40" width="24" height="22" rx="5" fill="%s" %s/><rect x="32" y="-40" width="24" height="22" rx="5" fill="%s" %s/>'
+          '</g>' % (L, S("white"), L, B("coral"), L, B("sky"), L, B("sky"), L, B("sky"), L)
+        + tree(70, 880, 0.9) + tree(720, 940, 0.7)
+        # flowers on the near hill
+        + "".join('<g transform="translate(%d %d)"><circle r="9" fill="%s" %s/><circle r="3.5" fill="%s"/></g>'
+                  % (x, y, B(c), L, B("sun")) for x, y, c in ((160, 980, "pink"), (260, 960, "coral"), (560, 975, "pink"),
+                                                              (470, 1000, "lavender"), (680, 990, "coral")))
+    )
+
+
+def selection():
+    dots = "".join('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, y, 10 if (x // 96 + y // 96) % 2 else 6)
+                   for x in range(48, 768, 96) for y in range(48, 1024, 96))
+    pluses = "".join('<path d="M%d %d h24 M%d %d v24" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>'
+                     % (x - 12, y, x, y - 12) for x, y in ((384, 505), (384, 120), (384, 930), (30, 505), (738, 505)))
+    return ('<rect width="768" height="1024" fill="%s"/>' % B("lavender")
+            + '<rect width="768" height="1024" fill="#FFFFFF" opacity="0.25"/>' + dots + pluses
+            + '<path d="M-10 1034 V960 C200 930 560 930 778 960 V1034 Z" fill="%s" %s/>' % (S("lavender"), L))
+
+
+def treatment():
+    stripes = "".join('<rect x="%d" y="0" width="32" height="700" fill="#FFFFFF" opacity="0.35"/>' % x for x in range(0, 768, 64))
+    tiles = "".join('<rect x="%d" y="%d" width="64" height="50" fill="%s"/>' % (x, y, S("cream"))
+                    for y in range(840, 1024, 50) for x in range((y // 50) % 2 * 64, 768, 128))
+    return ('<rect width="768" height="1024" fill="%s"/>' % B("mint")
+            + stripes
+            + '<rect x="-10" y="690" width="788" height="150" fill="%s" %s/>' % (B("sky"), L)
+            + '<rect x="-10" y="690" width="788" height="22" fill="%s" %s/>' % (S("sky"), L)
+            + '<rect x="-10" y="840" width="788" height="194" fill="%s" %s/>' % (B("cream"), L) + tiles
+            + '<rect x="-10" y="840" width="788" height="194" fill="none" %s/>' % L
+            # a window with a sunny sky, top centre, behind the patient's hair
+            + '<g transform="translate(384 150)"><rect x="-150" y="-100" width="300" height="200" rx="24" fill="%s" %s/>'
+              '%s<path d="M0 -100 V100 M-150 0 H150" %s/>'
+              '<rect x="-150" y="-100" width="300" height="200" rx="24" fill="none" stroke="#FFFFFF" stroke-width="14"/>'
+              '<rect x="-157" y="-107" width="314" height="214" rx="28" fill="none" %s/></g>'
+              % (B("sky"), L, cloud(-50, -30, 0.6) + cloud(80, 50, 0.45), L, L)
+            # a heart picture on the wall, left, under the bag's column
+            + '<g transform="translate(90 560)"><rect x="-50" y="-56" width="100" height="112" rx="16" fill="#FFFFFF" %s/>'
+              '<path d="M0 28 C-40 0 -34 -30 -14 -30 C-4 -30 0 -22 0 -18 C0 -22 4 -30 14 -30 C34 -30 40 0 0 28 Z" fill="%s" %s/></g>'
+              % (L, B("coral"), L))
+
+
+def veil():
+    return '<rect width="768" height="1024" fill="%s" opacity="0.55"/>' % svgkit.OUTLINE
+
+
+SCENES = [
+    ("bg", "bg_iphone5", main_menu),
+    ("injuryselection_Bg", "baground-iphone", selection),
+    ("baground-ipad", "baground-ipad_iphonebg", treatment),
+    ("bandaid_bg", "bandaid_bg_iphone5", veil),
+]
+
+
+def standard(draw):
+    return svgkit.document(768, 1024, draw())
+
+
+def tall(draw):
+    inner = '<svg width="320" height="568" viewBox="0 0 768 1024" preserveAspectRatio="xMidYMid slice">%s</svg>' % draw()
+    return svgkit.document(320, 568, inner)
+
+
+def main():
+    outputs = []
+    for std, tl, draw in SCENES:
+        outputs += [(std + ".png", standard, draw), (tl + ".png", tall, draw)]
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(o[0] for o in outputs))
+        return
+    for name, form, draw in outputs:
+        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
+            f.write(form(draw))
+        print(name)
+
+
+if __name__ == "__main__":
+    main()

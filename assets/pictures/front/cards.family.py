@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The four injury cards of the selection screen, one per phase that can be started; each shows
+the treatments of its phase, with the same icons the injury board uses."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import icons  # noqa: E402
+import svgkit  # noqa: E402
+
+W, H = 320, 390
+L = svgkit.LINE
+CARDS = [
+    ("phase1.png", 1, "sky", "Check-up", ["stethoscope", "thermometer", "monitor", "blood_pressure", "shock"]),
+    ("phase2.png", 2, "pink", "Head Clean", ["injection", "spray", "dryer", "vacuum"]),
+    ("phase3.png", 3, "orange", "Boo-boos", ["dropper", "bandaid", "cotton", "xray"]),
+    ("phase4.png", 4, "mint", "Germs", ["germ", "thorn", "plaster"]),
+]
+
+# Icon centres by how many icons a card shows, inside the card's white window.
+SLOTS = {
+    5: [(105, 180), (215, 180), (72, 292), (160, 292), (248, 292)],
+    4: [(100, 196), (220, 196), (100, 300), (220, 300)],
+    3: [(100, 196), (220, 196), (160, 300)],
+}
+
+
+def card(number, colour, title, tools):
+    b, s = svgkit.base(colour), svgkit.shade(colour)
+    parts = [
+        '<rect x="8" y="14" width="304" height="368" rx="36" fill="%s" %s/>' % (s, L),
+        '<rect x="8" y="6" width="304" height="362" rx="36" fill="%s" %s/>' % (b, L),
+        '<rect x="26" y="108" width="268" height="244" rx="24" fill="#FFFFFF" %s/>' % L,
+        svgkit.highlight(60, 30, 30, 10, -10),
+        '<circle cx="58" cy="58" r="34" fill="%s" %s/>' % (svgkit.base("sun"), L),
+        '<text x="58" y="76" text-anchor="middle" font-family="Comic Neue" font-weight="bold" font-size="50" '
+        'fill="#FFFFFF" stroke="%s" stroke-width="5" paint-order="stroke" stroke-linejoin="round">%d</text>'
+        % (svgkit.OUTLINE, number),
+        '<text x="198" y="72" text-anchor="middle" font-family="Comic Neue" font-weight="bold" font-size="%d" '
+        'fill="#FFFFFF" stroke="%s" stroke-width="6" paint-order="stroke" stroke-linejoin="round">%s</text>'
+        % (40 if len(title) <= 8 else 33, svgkit.OUTLINE, title),
+    ]
+    for (x, y), tool in zip(SLOTS[len(tools)], tools):
+        parts.append(icons.icon(tool, x, y, 80 if len(tools) == 5 else 92))
+    return svgkit.document(W, H, "\n".join(parts))
+
+
+def main():
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(c[0] for c in CARDS))
+        return
+    for name, number, colour, title, tools in CARDS:
+        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
+            f.write(card(number, colour, title, tools))
+        print(name)
+
+
+if __name__ == "__main__":
+    main()
