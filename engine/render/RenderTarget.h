@@ -12,12 +12,15 @@ namespace engine
 class Image;
 class Texture2D;
 
-/// An offscreen RGBA framebuffer with its colour texture. While pushed on the renderer, drawing
-/// goes into it with an orthographic projection of its own size.
+/// An offscreen RGBA framebuffer with its colour texture (premultiplied, like every texture).
+/// While pushed on the renderer, drawing goes into it with an orthographic projection of its own
+/// size. Its texture's row 0 is the bottom row of what was drawn.
 class RenderTarget : public Object
 {
 public:
-    static RenderTarget* create(int width, int height);
+    /// Autoreleased; starts cleared to transparent black. `withDepth` adds a depth buffer (the
+    /// headless host's frame, for perspective geometry). Null, with a log line, on failure.
+    static RenderTarget* create(int width, int height, bool withDepth = false);
     ~RenderTarget() override;
 
     int getWidth() const { return m_width; }
@@ -25,17 +28,22 @@ public:
     Texture2D* getTexture() const { return m_texture.get(); }
     std::uint32_t getFramebuffer() const { return m_framebuffer; }
 
-    /// Clears the whole target to `color` (binds it briefly if it is not current).
+    /// Clears the whole target to `color`, all channels, leaving every GL binding and mask as it
+    /// was. Quads still batched in a renderer are not drawn first: while the target is pushed,
+    /// use Renderer::clear instead.
     void clear(Color4F color);
-    /// Reads the target back as an image with rows top-down, as PNG files store them.
-    /// Colours are returned un-premultiplied (straight alpha).
+    /// Reads the target back as an image with rows top-down, as PNG files store them, with the
+    /// colours un-premultiplied (straight alpha). Flush the renderer (or pop the target) first.
     Image readPixels() const;
+    /// The same with the stored values as they are (premultiplied), for exact pixel checks.
+    Image readPixelsRaw() const;
 
 private:
     RenderTarget() = default;
 
     Ref<Texture2D> m_texture;
     std::uint32_t m_framebuffer = 0;
+    std::uint32_t m_depthBuffer = 0;
     int m_width = 0;
     int m_height = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine
@@ -11,12 +12,15 @@ namespace engine
 class Image;
 
 /// A GL texture holding premultiplied RGBA. Content size is in points (1 point = 1 pixel here).
+/// Texture coordinate v = 0 is the first row in memory: the top row of an image, the bottom row
+/// of a render target. Factories return autoreleased objects; they need a current GL context.
 class Texture2D : public Object
 {
 public:
-    /// Uploads `image` (straight alpha; premultiplied on upload). Null on a GL failure.
+    /// Uploads `image` (straight alpha; premultiplied on upload). Null, with a log line, when the
+    /// image is empty, larger than the graphics library allows, or the upload fails.
     static Texture2D* createWithImage(const Image& image);
-    /// An empty RGBA texture of the given size (for render targets).
+    /// A texture of the given size cleared to transparent black (for render targets).
     static Texture2D* createEmpty(int width, int height);
     /// The 32 x 32 magenta-and-white checker drawn in place of a missing or corrupt picture.
     static Texture2D* createPlaceholder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@ class Image
 {
 public:
     Image() = default;
+    /// Takes `rgba` (width * height * 4 bytes); a size that does not match gives an empty image.
     Image(int width, int height, std::vector<std::uint8_t> rgba);
 
     /// Decodes a PNG (or JPEG) file or buffer. On failure returns false, leaves the image empty
-    /// and logs one line naming `nameForErrors`.
+    /// and logs one line, "Cannot load picture: <name> (<reason>)", naming the path or
+    /// `nameForErrors`.
     bool loadFile(const std::string& path);
     bool loadMemory(const std::uint8_t* data, std::size_t size, const std::string& nameForErrors);
 
@@ -29,7 +32,7 @@ public:
     bool isEmpty() const { return m_width == 0 || m_height == 0; }
     const std::vector<std::uint8_t>& getData() const { return m_rgba; }
     std::vector<std::uint8_t>& getData() { return m_rgba; }
-    /// RGBA of one pixel; (0, 0) is the top-left corner.
+    /// RGBA of one pixel packed as 0xRRGGBBAA; (0, 0) is the top-left corner; 0 outside.
     std::uint32_t pixelAt(int x, int y) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -11,28 +12,38 @@ namespace engine
 
 class Image;
 
-/// The shared texture cache: one texture per file name, loaded on first use.
+/// The shared texture cache: one texture per picture file, loaded on first use and held (one
+/// reference) by the cache until dropped. Pictures are keyed by their full resource path, so two
+/// spellings of the same file share a texture; images added under a key keep that key.
 class TextureCache
 {
 public:
     static TextureCache& getInstance();
 
-    /// The texture of a picture file. A missing or corrupt file logs one line naming it and gives
-    /// the placeholder texture (not cached under that name, so a later fix of the file is seen).
+    /// The texture of a picture file. A missing or corrupt file logs one line naming it
+    /// ("Cannot load picture: <file> (<reason>)") and gives the placeholder texture, which is not
+    /// cached under that name, so a later fix of the file is seen. Null only without GL.
     Texture2D* addImage(const std::string& file);
-    /// Adds a decoded image under `key` (replacing what was there).
+    /// Uploads a decoded image under `key`, replacing what was there. An empty image gives the
+    /// placeholder (not cached).
     Texture2D* addImage(const Image& image, const std::string& key);
+    /// The cached texture for a key or a picture file name, or null.
     Texture2D* textureForKey(const std::string& key) const;
+    /// The checker drawn for missing pictures (made on first use, held by the cache).
+    Texture2D* getPlaceholder();
 
-    /// Drops the textures that only the cache holds.
+    /// Drops the textures that only the cache holds (reference count 1).
     void removeUnusedTextures();
+    /// Drops every texture and the placeholder; textures still used elsewhere live on there.
     void removeAllTextures();
     void removeTextureForKey(const std::string& key);
-    /// Logs one line per texture and a total.
+    /// Logs one line per texture (key, references, size, memory) and a total line.
     void dumpCachedTextureInfo() const;
     std::size_t getCount() const { return m_textures.size(); }
 
 private:
+    std::string keyFor(const std::string& nameOrKey) const;
+
     std::map<std::string, Ref<Texture2D>> m_textures;
     Ref<Texture2D> m_placeholder;
 };

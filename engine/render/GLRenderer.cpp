@@ -1,0 +1,339 @@
+#include "engine/render/GLRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GLCheck.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstring>
+
+namespace engine
+{
+
+namespace
+{
+
+void setVertexLayout()
+{
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    GL_CALL(glVertexAttribPointer(GLProgram::PositionSlot, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetof(Vertex, x))));
+    GL_CALL(glVertexAttribPointer(GLProgram::ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  reinterpret_cast<const void*>(offsetof(Vertex, color))));
+    GL_CALL(glVertexAttribPointer(GLProgram::TexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetof(Vertex, u))));
+}
+
+std::vector<std::uint16_t> quadIndices(std::size_t quads)
+{
+    // Vertices come bl, br, tl, tr: two triangles (bl, br, tl) and (tr, tl, br) per quad.
+    std::vector<std::uint16_t> indices(quads * 6);
+    for (std::size_t i = 0; i < quads; ++i)
+    {
+        auto base = static_cast<std::uint16_t>(i * 4);
+        std::uint16_t* q = &indices[i * 6];
+        q[0] = base, q[1] = static_cast<std::uint16_t>(base + 1), q[2] = static_cast<std::uint16_t>(base + 2);
+        q[3] = static_cast<std::uint16_t>(base + 3), q[4] = static_cast<std::uint16_t>(base + 2),
+        q[5] = static_cast<std::uint16_t>(base + 1);
+    }
+    return indices;
+}
+
+bool sameMatrix(const Mat4& a, const Mat4& b)
+{
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
+} // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::create()
+{
+    std::unique_ptr<GLRenderer> renderer(new GLRenderer());
+    renderer->m_quads.resize(MaxQuadsPerBatch);
+    if (!renderer->createObjects())
+        return nullptr;
+    renderer->invalidateStateCache();
+    return renderer;
+}
+
+GLRenderer::~GLRenderer()
+{
+    GLuint buffers[] = {m_quadBuffer, m_quadIndexBuffer, m_triangleBuffer, m_triangleIndexBuffer};
+    GL_CALL(glDeleteBuffers(4, buffers));
+    GL_CALL(glDeleteTextures(1, &m_whiteTexture));
+}
+
+bool GLRenderer::createObjects()
+{
+    if (!m_program.build())
+        return false;
+    GLuint buffers[4] = {};
+    GL_CALL(glGenBuffers(4, buffers));
+    m_quadBuffer = buffers[0], m_quadIndexBuffer = buffers[1];
+    m_triangleBuffer = buffers[2], m_triangleIndexBuffer = buffers[3];
+    std::vector<std::uint16_t> indices = quadIndices(MaxQuadsPerBatch);
+    GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer));
+    GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                         indices.data(), GL_STATIC_DRAW));
+
+    // Flat colours sample this, so they batch by the same rules as pictures.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    GL_CALL(glGenTextures(1, &m_whiteTexture));
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, m_whiteTexture));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST));
+    GL_CALL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white));
+    return true;
+}
+
+void GLRenderer::invalidateStateCache()
+{
+    GL_CALL(glUseProgram(m_program.getName()));
+    GL_CALL(glUniform1i(m_program.getTextureLocation(), 0));
+    GL_CALL(glActiveTexture(GL_TEXTURE0));
+    GL_CALL(glEnable(GL_BLEND));
+    GL_CALL(glDisable(GL_CULL_FACE));
+    GL_CALL(glDisable(GL_SCISSOR_TEST));
+    GL_CALL(glDepthFunc(GL_LEQUAL));
+    if (m_depthTest)
+        GL_CALL(glEnable(GL_DEPTH_TEST));
+    else
+        GL_CALL(glDisable(GL_DEPTH_TEST));
+    GL_CALL(glColorMask(m_colorMask.r, m_colorMask.g, m_colorMask.b, m_colorMask.a));
+    for (GLuint slot : {GLProgram::PositionSlot, GLProgram::ColorSlot, GLProgram::TexCoordSlot})
+        GL_CALL(glEnableVertexAttribArray(slot));
+    m_boundGeometry = Geometry::None;
+    m_stateKnown = false;
+    bindCurrentTarget();
+}
+
+bool GLRenderer::resetGLState()
+{
+    m_program.forget();
+    if (!createObjects())
+        return false;
+    invalidateStateCache();
+    return true;
+}
+
+void GLRenderer::setFrameTarget(RenderTarget* target)
+{
+    flush();
+    m_frameTarget = target;
+    m_frameViewport = target
+                          ? Rect(0, 0, static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight()))
+                          : Rect(0, 0, static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
+    if (m_targets.empty())
+        bindCurrentTarget();
+}
+
+void GLRenderer::setWindowSize(int widthPixels, int heightPixels)
+{
+    m_windowWidth = widthPixels;
+    m_windowHeight = heightPixels;
+    if (!m_frameTarget)
+        setFrameTarget(nullptr);
+}
+
+void GLRenderer::setFrameViewport(Rect viewportPixels, Size designSize)
+{
+    flush();
+    m_frameViewport = viewportPixels;
+    m_designSize = designSize;
+    if (m_targets.empty())
+        bindCurrentTarget();
+}
+
+void GLRenderer::bindCurrentTarget()
+{
+    if (!m_targets.empty())
+    {
+        RenderTarget* target = m_targets.back().target.get();
+        GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, target->getFramebuffer()));
+        GL_CALL(glViewport(0, 0, target->getWidth(), target->getHeight()));
+        return;
+    }
+    GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, m_frameTarget ? m_frameTarget->getFramebuffer() : 0));
+    GL_CALL(glViewport(static_cast<GLint>(m_frameViewport.origin.x), static_cast<GLint>(m_frameViewport.origin.y),
+                       static_cast<GLsizei>(m_frameViewport.size.width),
+                       static_cast<GLsizei>(m_frameViewport.size.height)));
+}
+
+void GLRenderer::beginFrame(Color4F clearColor)
+{
+    flush();
+    if (!m_targets.empty())
+    {
+        ENGINE_ASSERT(false, "render target pushed across frames");
+        m_targets.clear();
+    }
+    bindCurrentTarget();
+    // A frame starts from known state, whatever the last one left behind.
+    setColorMask(ColorMask());
+    setDepthTest(false);
+    clear(clearColor);
+    setProjection(orthographicFor(m_designSize));
+}
+
+void GLRenderer::endFrame()
+{
+    flush();
+    if (!m_targets.empty())
+    {
+        ENGINE_ASSERT(false, "render target still pushed at the end of the frame");
+        while (!m_targets.empty())
+            popTarget();
+    }
+    m_lastDrawCalls = m_drawCalls;
+    m_lastQuads = m_quadsDrawn;
+    m_drawCalls = 0;
+    m_quadsDrawn = 0;
+}
+
+std::uint32_t GLRenderer::textureName(Texture2D* texture) const
+{
+    return texture && texture->getName() ? texture->getName() : m_whiteTexture;
+}
+
+void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
+{
+    std::uint32_t name = textureName(texture);
+    if (m_quadCount != 0 && (name != m_batchTexture || blend != m_batchBlend || m_quadCount == MaxQuadsPerBatch))
+        flush();
+    m_batchTexture = name;
+    m_batchBlend = blend;
+    m_quads[m_quadCount++] = quad;
+}
+
+void GLRenderer::flush()
+{
+    if (m_quadCount == 0)
+        return;
+    bindGeometry(Geometry::Quads);
+    GL_CALL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quadCount * sizeof(Quad)), m_quads.data(),
+                         GL_STREAM_DRAW));
+    applyState(m_batchTexture, m_batchBlend, m_projection);
+    GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * 6), GL_UNSIGNED_SHORT, nullptr));
+    ++m_drawCalls;
+    m_quadsDrawn += static_cast<std::uint32_t>(m_quadCount);
+    m_quadCount = 0;
+}
+
+void GLRenderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                               std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform)
+{
+    if (!vertices || !indices || vertexCount == 0 || indexCount == 0)
+        return;
+    for (std::size_t i = 0; i < indexCount; ++i)
+        if (indices[i] >= vertexCount)
+        {
+            logError("drawTriangles: index %u past %zu vertices, call skipped", indices[i], vertexCount);
+            return;
+        }
+    flush();
+    bindGeometry(Geometry::Triangles);
+    GL_CALL(
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW));
+    GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
+                         GL_STREAM_DRAW));
+    applyState(textureName(texture), blend, m_projection * transform);
+    GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
+    ++m_drawCalls;
+}
+
+void GLRenderer::bindGeometry(Geometry geometry)
+{
+    if (geometry == m_boundGeometry)
+        return;
+    bool quads = geometry == Geometry::Quads;
+    GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, quads ? m_quadBuffer : m_triangleBuffer));
+    GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quads ? m_quadIndexBuffer : m_triangleIndexBuffer));
+    setVertexLayout();
+    m_boundGeometry = geometry;
+}
+
+void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp)
+{
+    // Textures and render targets bind while they are made, so the texture is bound every batch
+    // rather than trusted to a cache that others could invalidate.
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, texture));
+    if (!m_stateKnown || blend != m_appliedBlend)
+        GL_CALL(glBlendFunc(blend.src, blend.dst));
+    if (!m_stateKnown || !sameMatrix(mvp, m_appliedMvp))
+        GL_CALL(glUniformMatrix4fv(m_program.getMvpLocation(), 1, GL_FALSE, mvp.m));
+    m_appliedBlend = blend;
+    m_appliedMvp = mvp;
+    m_stateKnown = true;
+}
+
+void GLRenderer::clear(Color4F color)
+{
+    flush();
+    GL_CALL(glClearColor(color.r, color.g, color.b, color.a));
+    GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
+    GL_CALL(glDepthMask(GL_TRUE));
+    GL_CALL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+    GL_CALL(glColorMask(m_colorMask.r, m_colorMask.g, m_colorMask.b, m_colorMask.a));
+}
+
+void GLRenderer::setColorMask(ColorMask mask)
+{
+    if (mask == m_colorMask)
+        return;
+    flush();
+    m_colorMask = mask;
+    GL_CALL(glColorMask(mask.r, mask.g, mask.b, mask.a));
+}
+
+void GLRenderer::setDepthTest(bool enabled)
+{
+    if (enabled == m_depthTest)
+        return;
+    flush();
+    m_depthTest = enabled;
+    if (enabled)
+        GL_CALL(glEnable(GL_DEPTH_TEST));
+    else
+        GL_CALL(glDisable(GL_DEPTH_TEST));
+}
+
+void GLRenderer::setProjection(const Mat4& projection)
+{
+    if (sameMatrix(projection, m_projection))
+        return;
+    flush();
+    m_projection = projection;
+}
+
+void GLRenderer::pushTarget(RenderTarget* target)
+{
+    if (!target)
+    {
+        ENGINE_ASSERT(false, "pushTarget without a target");
+        return;
+    }
+    flush();
+    m_targets.push_back({Ref<RenderTarget>(target), m_projection});
+    m_projection =
+        orthographicFor(Size(static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight())));
+    bindCurrentTarget();
+}
+
+void GLRenderer::popTarget()
+{
+    if (m_targets.empty())
+    {
+        ENGINE_ASSERT(false, "popTarget without a pushed target");
+        return;
+    }
+    flush();
+    m_projection = m_targets.back().savedProjection;
+    m_targets.pop_back();
+    bindCurrentTarget();
+}
+
+RenderTarget* GLRenderer::getCurrentTarget() const
+{
+    return m_targets.empty() ? nullptr : m_targets.back().target.get();
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+/// The renderer on OpenGL ES 2.0 (and WebGL 1): one shader, one big streamed vertex buffer of
+/// quads over a fixed index buffer, 16-bit indices, no vertex array objects. A batch is sent when
+/// the texture, blend pair, colour mask, projection or target changes, when it is full
+/// (`MaxQuadsPerBatch`), before triangles are drawn, and at the end of the frame.
+///
+/// Typical host use, with a current GL ES 2 context:
+///     auto renderer = GLRenderer::create();
+///     renderer->setFrameTarget(offscreen);        // headless; a window host leaves it null
+///     renderer->beginFrame({0, 0, 0, 1}); scene->visit(*renderer, ...); renderer->endFrame();
+class GLRenderer final : public Renderer
+{
+public:
+    /// The largest quad count that 16-bit indices can address in one call.
+    static constexpr std::size_t MaxQuadsPerBatch = 65536 / 4;
+
+    /// Needs a current GL ES 2 context. Logs and returns null when the shaders cannot be built.
+    static std::unique_ptr<GLRenderer> create();
+    ~GLRenderer() override;
+
+    /// Frames are drawn into `target` (retained; the headless host's offscreen framebuffer), or
+    /// into framebuffer 0 when null. Resets the frame viewport to the whole target.
+    void setFrameTarget(RenderTarget* target);
+    RenderTarget* getFrameTarget() const { return m_frameTarget.get(); }
+    /// Size in pixels of framebuffer 0 (the window), used while no frame target is set.
+    void setWindowSize(int widthPixels, int heightPixels);
+
+    /// After the context was lost and made anew: forgets every GL name the renderer held (they
+    /// mean nothing in the new context), rebuilds the shader, buffers and white texture and
+    /// invalidates the cached GL state. Textures and render targets are not the renderer's.
+    bool resetGLState();
+
+    void beginFrame(Color4F clear) override;
+    void endFrame() override;
+    void setFrameViewport(Rect viewportPixels, Size designSize) override;
+    void drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend) override;
+    void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                       std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform) override;
+    void clear(Color4F color) override;
+    void setColorMask(ColorMask mask) override;
+    ColorMask getColorMask() const override { return m_colorMask; }
+    void setDepthTest(bool enabled) override;
+    bool isDepthTest() const override { return m_depthTest; }
+    void setProjection(const Mat4& projection) override;
+    Mat4 getProjection() const override { return m_projection; }
+    void pushTarget(RenderTarget* target) override;
+    void popTarget() override;
+    RenderTarget* getCurrentTarget() const override;
+    void flush() override;
+    std::uint32_t getDrawCallsLastFrame() const override { return m_lastDrawCalls; }
+    std::uint32_t getQuadsLastFrame() const override { return m_lastQuads; }
+
+private:
+    struct PushedTarget
+    {
+        Ref<RenderTarget> target;
+        Mat4 savedProjection;
+    };
+    enum class Geometry
+    {
+        None,
+        Quads,
+        Triangles
+    };
+
+    GLRenderer() = default;
+    bool createObjects();
+    void invalidateStateCache();
+    void bindCurrentTarget();
+    void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
+    void bindGeometry(Geometry geometry);
+    std::uint32_t textureName(Texture2D* texture) const;
+
+    GLProgram m_program;
+    std::uint32_t m_quadBuffer = 0;
+    std::uint32_t m_quadIndexBuffer = 0;
+    std::uint32_t m_triangleBuffer = 0;
+    std::uint32_t m_triangleIndexBuffer = 0;
+    std::uint32_t m_whiteTexture = 0;
+
+    // The batch: quads waiting for one draw call, all with the same texture and blend pair.
+    std::vector<Quad> m_quads;
+    std::size_t m_quadCount = 0;
+    std::uint32_t m_batchTexture = 0;
+    BlendFunc m_batchBlend;
+
+    Ref<RenderTarget> m_frameTarget;
+    int m_windowWidth = 768;
+    int m_windowHeight = 1024;
+    Rect m_frameViewport{0, 0, 768, 1024};
+    Size m_designSize{768, 1024};
+    std::vector<PushedTarget> m_targets;
+    Mat4 m_projection = orthographicFor({768, 1024});
+    ColorMask m_colorMask;
+    bool m_depthTest = false;
+
+    // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
+    Geometry m_boundGeometry = Geometry::None;
+    std::uint32_t m_boundTexture = 0;
+    BlendFunc m_appliedBlend;
+    Mat4 m_appliedMvp;
+    bool m_stateKnown = false;
+
+    std::uint32_t m_drawCalls = 0;
+    std::uint32_t m_quadsDrawn = 0;
+    std::uint32_t m_lastDrawCalls = 0;
+    std::uint32_t m_lastQuads = 0;
+};
+
+} // namespace engine

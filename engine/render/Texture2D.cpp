@@ -1,0 +1,135 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GLCheck.h"
+#include "engine/resources/Image.h"
+
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+
+std::vector<std::uint8_t> premultiplied(const Image& image)
+{
+    std::vector<std::uint8_t> out(image.getData());
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4)
+    {
+        unsigned a = out[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    }
+    return out;
+}
+
+/// Restores the texture binding it found, so that making a texture in the middle of drawing
+/// does not disturb what the renderer has bound.
+class TextureBindingGuard
+{
+public:
+    TextureBindingGuard() { GL_CALL(glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_saved)); }
+    ~TextureBindingGuard() { GL_CALL(glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(m_saved))); }
+    TextureBindingGuard(const TextureBindingGuard&) = delete;
+    TextureBindingGuard& operator=(const TextureBindingGuard&) = delete;
+
+private:
+    GLint m_saved = 0;
+};
+
+void setFilter(GLuint name, GLint filter)
+{
+    TextureBindingGuard guard;
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, name));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter));
+}
+
+} // namespace
+
+Texture2D* Texture2D::createWithImage(const Image& image)
+{
+    if (image.isEmpty())
+        return nullptr;
+    auto* texture = new Texture2D();
+    if (!texture->upload(image.getWidth(), image.getHeight(), premultiplied(image).data()))
+    {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+Texture2D* Texture2D::createEmpty(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    auto* texture = new Texture2D();
+    if (!texture->upload(width, height, zeros.data()))
+    {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+Texture2D* Texture2D::createPlaceholder()
+{
+    const int size = 32, square = 8;
+    std::vector<std::uint8_t> pixels(size * size * 4, 255);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (((x / square) + (y / square)) % 2 == 0)
+                pixels[static_cast<std::size_t>((y * size + x) * 4 + 1)] = 0; // magenta: no green
+    Texture2D* texture = createWithImage(Image(size, size, std::move(pixels)));
+    if (texture)
+        texture->m_placeholder = true;
+    return texture;
+}
+
+Texture2D::~Texture2D()
+{
+    if (m_name)
+        GL_CALL(glDeleteTextures(1, &m_name));
+}
+
+bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
+{
+    GLint maxSize = 0;
+    GL_CALL(glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize));
+    if (width > maxSize || height > maxSize)
+    {
+        logError("Texture of %dx%d is larger than the limit of %d", width, height, maxSize);
+        return false;
+    }
+    TextureBindingGuard guard;
+    GL_CALL(glGenTextures(1, &m_name));
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
+    GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    // Clamping and no mipmaps keep any size legal on GL ES 2 and WebGL 1.
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    // Checked in every build: running out of texture memory must give a placeholder, not a black quad.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
+    if (!gl::checkErrors("glTexImage2D", __FILE__, __LINE__))
+        return false;
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+void Texture2D::setAliasTexParameters()
+{
+    setFilter(m_name, GL_NEAREST);
+}
+
+void Texture2D::setAntiAliasTexParameters()
+{
+    setFilter(m_name, GL_LINEAR);
+}
+
+} // namespace engine

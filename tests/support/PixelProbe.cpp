@@ -1,0 +1,54 @@
+#include "tests/support/PixelProbe.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace testsupport
+{
+
+engine::Color4B pixelAt(const engine::Image& image, int x, int y)
+{
+    std::uint32_t p = image.pixelAt(x, y);
+    return {static_cast<std::uint8_t>(p >> 24), static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+            static_cast<std::uint8_t>(p)};
+}
+
+engine::Color4B pixelAtFromBottom(const engine::Image& image, int x, int y)
+{
+    return pixelAt(image, x, image.getHeight() - 1 - y);
+}
+
+std::string describe(engine::Color4B c)
+{
+    std::ostringstream out;
+    out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+    return out.str();
+}
+
+::testing::AssertionResult colorNear(engine::Color4B actual, engine::Color4B expected, int tolerance)
+{
+    bool near = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+                std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+    if (near)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << describe(actual) << ", expected " << describe(expected)
+                                         << " within " << tolerance;
+}
+
+engine::Quad makeRectQuad(const engine::Rect& r, engine::Color4B color)
+{
+    auto corner = [&](float x, float y, float u, float v)
+    {
+        engine::Vertex vertex;
+        vertex.x = x;
+        vertex.y = y;
+        vertex.color = color;
+        vertex.u = u;
+        vertex.v = v;
+        return vertex;
+    };
+    return {corner(r.getMinX(), r.getMinY(), 0, 1), corner(r.getMaxX(), r.getMinY(), 1, 1),
+            corner(r.getMinX(), r.getMaxY(), 0, 0), corner(r.getMaxX(), r.getMaxY(), 1, 0)};
+}
+
+} // namespace testsupport
