@@ -1,0 +1,245 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/backend/AudioDevice.h"
+#include "engine/backend/SoundDecoder.h"
+#include "engine/core/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+float clampVolume(float volume, float current)
+{
+    if (std::isnan(volume))
+        return current;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+void traceVolume(const char* channel, float value)
+{
+    Trace::emit("volume", {{"channel", channel}, {"value", static_cast<double>(value)}});
+}
+
+} // namespace
+
+AudioEngine& AudioEngine::getInstance()
+{
+    static AudioEngine instance;
+    return instance;
+}
+
+AudioEngine::~AudioEngine()
+{
+    if (m_device)
+        m_device->close();
+}
+
+void AudioEngine::setDecoder(std::unique_ptr<SoundDecoder> decoder)
+{
+    m_decoder = std::move(decoder);
+    m_cache.setDecoder(m_decoder.get());
+}
+
+void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device)
+{
+    if (m_device)
+        m_device->close();
+    m_device = std::move(device);
+    if (m_device)
+        m_device->open([this](float* out, std::size_t frames) { m_mixer.mix(out, frames); });
+}
+
+void AudioEngine::shutdown()
+{
+    setDevice(nullptr);
+    m_mixer.stopMusic();
+    m_mixer.stopAllEffects();
+    m_mixer.takeFinishedEffects();
+    m_mixer.setMusicVolume(1.0f);
+    m_mixer.setEffectsVolume(1.0f);
+    m_cache.clear();
+    setDecoder(nullptr);
+    m_musicFile.clear();
+    m_musicLoop = false;
+    m_musicData.reset();
+    m_musicVolume = m_effectsVolume = 1.0f;
+    m_nextEffectId = 1;
+    m_effects.clear();
+}
+
+void AudioEngine::traceMusic(const char* action) const
+{
+    Trace::emit("music", {{"action", action}, {"file", m_musicFile}, {"loop", m_musicLoop}});
+}
+
+void AudioEngine::traceEffect(const char* action, unsigned id) const
+{
+    auto found = m_effects.find(id);
+    const std::string file = found != m_effects.end() ? found->second.file : std::string();
+    const bool loop = found != m_effects.end() && found->second.loop;
+    Trace::emit("effect", {{"action", action}, {"file", file}, {"loop", loop}, {"id", id}});
+}
+
+void AudioEngine::preloadMusic(const std::string& file)
+{
+    m_cache.load(file);
+}
+
+void AudioEngine::playMusic(const std::string& file, bool loop)
+{
+    m_musicFile = file;
+    m_musicLoop = loop;
+    m_musicData = m_cache.load(file);
+    m_mixer.startMusic(m_musicData, loop);
+    traceMusic("play");
+}
+
+void AudioEngine::stopMusic(bool releaseData)
+{
+    m_mixer.stopMusic();
+    if (releaseData)
+    {
+        m_musicData.reset();
+        m_cache.remove(m_musicFile);
+    }
+    traceMusic("stop");
+}
+
+void AudioEngine::pauseMusic()
+{
+    if (!isMusicPlaying())
+        return;
+    m_mixer.setMusicPaused(true);
+    traceMusic("pause");
+}
+
+void AudioEngine::resumeMusic()
+{
+    if (!m_mixer.isMusicPaused())
+        return;
+    m_mixer.setMusicPaused(false);
+    traceMusic("resume");
+}
+
+void AudioEngine::rewindMusic()
+{
+    if (m_musicFile.empty())
+        return;
+    if (!m_musicData)
+        m_musicData = m_cache.load(m_musicFile);
+    m_mixer.startMusic(m_musicData, m_musicLoop);
+    traceMusic("rewind");
+}
+
+bool AudioEngine::willPlayMusic() const
+{
+    return m_mixer.isMusicActive();
+}
+
+bool AudioEngine::isMusicPlaying() const
+{
+    return m_mixer.isMusicActive() && !m_mixer.isMusicPaused();
+}
+
+void AudioEngine::setMusicVolume(float volume)
+{
+    volume = clampVolume(volume, m_musicVolume);
+    if (volume == m_musicVolume)
+        return;
+    m_musicVolume = volume;
+    m_mixer.setMusicVolume(volume);
+    traceVolume("music", volume);
+}
+
+void AudioEngine::forgetFinishedEffects()
+{
+    for (unsigned id : m_mixer.takeFinishedEffects())
+        m_effects.erase(id);
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop)
+{
+    forgetFinishedEffects();
+    const unsigned id = m_nextEffectId++;
+    if (m_nextEffectId == 0)
+        m_nextEffectId = 1; // 0 is never an id, so a zeroed field means "none"
+    m_effects[id] = EffectInfo{file, loop};
+    m_mixer.startEffect(id, m_cache.load(file), loop);
+    traceEffect("play", id);
+    return id;
+}
+
+void AudioEngine::pauseEffect(unsigned id)
+{
+    m_mixer.setEffectPaused(id, true);
+    traceEffect("pause", id);
+}
+
+void AudioEngine::resumeEffect(unsigned id)
+{
+    m_mixer.setEffectPaused(id, false);
+    traceEffect("resume", id);
+}
+
+void AudioEngine::stopEffect(unsigned id)
+{
+    m_mixer.stopEffect(id);
+    traceEffect("stop", id);
+    m_effects.erase(id);
+}
+
+template <typename Action> void AudioEngine::forEachLiveEffect(const char* traceAction, Action action)
+{
+    forgetFinishedEffects();
+    for (const auto& entry : m_effects)
+        traceEffect(traceAction, entry.first);
+    action();
+}
+
+void AudioEngine::pauseAllEffects()
+{
+    forEachLiveEffect("pause", [this] { m_mixer.setAllEffectsPaused(true); });
+}
+
+void AudioEngine::resumeAllEffects()
+{
+    forEachLiveEffect("resume", [this] { m_mixer.setAllEffectsPaused(false); });
+}
+
+void AudioEngine::stopAllEffects()
+{
+    forEachLiveEffect("stop", [this] { m_mixer.stopAllEffects(); });
+    m_effects.clear();
+}
+
+bool AudioEngine::isEffectPlaying(unsigned id) const
+{
+    return m_mixer.isEffectActive(id) && !m_mixer.isEffectPaused(id);
+}
+
+void AudioEngine::preloadEffect(const std::string& file)
+{
+    m_cache.load(file);
+}
+
+void AudioEngine::unloadEffect(const std::string& file)
+{
+    m_cache.remove(file);
+}
+
+void AudioEngine::setEffectsVolume(float volume)
+{
+    volume = clampVolume(volume, m_effectsVolume);
+    if (volume == m_effectsVolume)
+        return;
+    m_effectsVolume = volume;
+    m_mixer.setEffectsVolume(volume);
+    traceVolume("effects", volume);
+}
+
+} // namespace engine

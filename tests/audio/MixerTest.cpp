@@ -1,0 +1,50 @@
+#include "engine/audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+// A sound card pulls from its own thread while the game commands the mixer; run under the thread
+// sanitizer this shows any unguarded state, and without it, a voice freed under the pull crashes.
+TEST(Mixer, TakesCommandsWhileAnotherThreadPulls)
+{
+    engine::Mixer mixer;
+    auto data = std::make_shared<const std::vector<float>>(2 * 300, 0.25f);
+    std::atomic<bool> done{false};
+    std::atomic<long> pulls{0};
+    std::thread card(
+        [&]
+        {
+            std::vector<float> block(2 * 512);
+            while (!done)
+            {
+                mixer.mix(block.data(), 512);
+                ++pulls;
+            }
+        });
+    for (unsigned id = 1; id <= 20000; ++id)
+    {
+        mixer.startEffect(id, data, id % 3 == 0);
+        if (id % 5 == 0)
+            mixer.stopEffect(id - 1);
+        if (id % 1000 == 0)
+        {
+            mixer.startMusic(std::make_shared<const std::vector<float>>(2 * 700, 0.1f), true);
+            mixer.stopAllEffects();
+            mixer.takeFinishedEffects();
+        }
+    }
+    done = true;
+    card.join();
+    EXPECT_GT(pulls.load(), 0);
+    std::vector<float> block(2 * 64);
+    mixer.stopAllEffects();
+    mixer.mix(block.data(), 64);
+    EXPECT_FLOAT_EQ(block[0], 0.1f) << "only the looping music is left";
+}
+
+} // namespace
