@@ -1,4 +1,115 @@
-int main()
+// quillon-headless: runs the game from launch with a script of timed input and writes a trace.
+
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/ScenarioRunner.h"
+#include "hosts/headless/ScenarioScript.h"
+#include "hosts/headless/TraceWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace
 {
-    return 0;
+
+struct Arguments
+{
+    std::string script = "-";
+    std::string trace = "-";
+    host::HeadlessOptions options;
+};
+
+const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
+                     "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n";
+
+bool parseArguments(int argc, char** argv, Arguments& args)
+{
+    args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h" || i + 1 >= argc)
+            return false;
+        std::string value = argv[++i];
+        if (flag == "--script")
+            args.script = value;
+        else if (flag == "--trace")
+            args.trace = value;
+        else if (flag == "--seed")
+        {
+            char* end = nullptr;
+            args.options.seed = std::strtoull(value.c_str(), &end, 10);
+            if (!end || *end != '\0')
+                return false;
+        }
+        else if (flag == "--resources")
+            args.options.resourceDir = value;
+        else if (flag == "--writable")
+            args.options.writableDir = value;
+        else if (flag == "--analytics-endpoint")
+            args.options.analyticsEndpoint = value;
+        else if (flag == "--analytics-property")
+            args.options.analyticsProperty = value;
+        else
+            return false;
+    }
+    return true;
+}
+
+bool readScript(const std::string& path, std::string& source)
+{
+    std::stringstream buffer;
+    if (path == "-")
+        buffer << std::cin.rdbuf();
+    else
+    {
+        std::ifstream file(path);
+        if (!file)
+            return false;
+        buffer << file.rdbuf();
+    }
+    source = buffer.str();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    if (!parseArguments(argc, argv, args))
+    {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::string source, error;
+    std::vector<host::ScenarioCommand> commands;
+    if (!readScript(args.script, source))
+    {
+        std::fprintf(stderr, "quillon-headless: cannot read script %s\n", args.script.c_str());
+        return 2;
+    }
+    if (!host::parseScenarioScript(source, commands, error))
+    {
+        std::fprintf(stderr, "quillon-headless: %s\n", error.c_str());
+        return 2;
+    }
+    host::TraceWriter trace(args.trace);
+    if (!trace.isOpen())
+    {
+        std::fprintf(stderr, "quillon-headless: cannot write trace %s\n", args.trace.c_str());
+        return 2;
+    }
+    host::HeadlessHost game;
+    if (!game.start(args.options))
+    {
+        std::fputs("quillon-headless: no OpenGL ES context could be made\n", stderr);
+        return 1;
+    }
+    bool ok = host::ScenarioRunner(game).run(commands);
+    game.shutdown();
+    return ok ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+#include "Classes/shell/AppDelegate.h"
+
+#include "Classes/kit/QelSound.h"
+#include "Classes/shell/FirstScene.h"
+#include "Classes/shell/GameState.h"
+#include "engine/scene/Director.h"
+
+using engine::Director;
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    Director& director = Director::getInstance();
+    director.setProjection(engine::Projection::TwoD);
+    director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+
+    engine::Scene* scene = createFirstScene();
+    QelSound::applyMusicVolume(1.0f);
+    director.runWithScene(scene);
+
+    // The music runs for the whole game; scenes mute it through the volume only.
+    QelSound::playMusic("baground.mp3", true);
+    QelSound::applyMusicVolume(1.0f);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    Director::getInstance().stopAnimation();
+    QelSound::applyMusicVolume(0);
+    QelSound::applyEffectsVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Director::getInstance().startAnimation();
+    if (sound_flag == 1)
+    {
+        QelSound::applyMusicVolume(1.0f);
+        QelSound::applyEffectsVolume(1.0f);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine
+{
+class Scene;
+}
+
+/// The scene the game opens with.
+engine::Scene* createFirstScene();

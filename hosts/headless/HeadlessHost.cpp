@@ -1,0 +1,133 @@
+#include "hosts/headless/HeadlessHost.h"
+
+#include "Classes/platform/GoogleAnalytics.h"
+#include "Classes/shell/ShellEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NodeDump.h"
+#include "engine/scene/Scene.h"
+#include "hosts/headless/HeadlessAudio.h"
+#include "hosts/native/NativeServices.h"
+
+#include <vector>
+
+namespace host
+{
+
+HeadlessHost::HeadlessHost() = default;
+
+HeadlessHost::~HeadlessHost()
+{
+    shutdown();
+}
+
+bool HeadlessHost::start(const HeadlessOptions& options)
+{
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(options.resourceDir);
+    if (!options.writableDir.empty())
+        files.setWritablePath(options.writableDir);
+    engine::Random::seed(options.seed);
+    if (!options.analyticsEndpoint.empty())
+        GoogleAnalytics::setEndpointOverride(options.analyticsEndpoint);
+    if (!options.analyticsProperty.empty())
+        GoogleAnalytics::setPropertyOverride(options.analyticsProperty);
+
+    if (!m_context.create(768, 1024))
+        return false;
+    m_renderer = engine::GLRenderer::create();
+    if (!m_renderer)
+        return false;
+    m_renderer->setFrameTarget(m_context.getFrameTarget());
+    engine::Director::getInstance().setRenderer(m_renderer.get());
+
+    installHeadlessAudio();
+    installNativeServices(PlatformCallLogging::Off);
+    m_started = true;
+
+    quillonLibraryLoaded();
+    quillonSurfaceReady(m_context.getWidth(), m_context.getHeight());
+    return true;
+}
+
+void HeadlessHost::runFrames(int count)
+{
+    engine::Director& director = engine::Director::getInstance();
+    for (int i = 0; i < count && !director.isEnded(); ++i)
+    {
+        director.mainLoop(FrameSeconds, false);
+        pumpHeadlessAudio(FrameSeconds);
+    }
+}
+
+void HeadlessHost::touch(engine::TouchPhase phase, engine::Vec2 p)
+{
+    engine::Director& director = engine::Director::getInstance();
+    director.queueTouch(phase, 0, director.convertToUI(p));
+}
+
+void HeadlessHost::backKey()
+{
+    engine::Director::getInstance().queueBackKey();
+}
+
+void HeadlessHost::enterBackground()
+{
+    quillonEnterBackground();
+}
+
+void HeadlessHost::enterForeground()
+{
+    quillonEnterForeground();
+}
+
+bool HeadlessHost::screenshot(const std::string& path)
+{
+    if (!m_started)
+        return false;
+    engine::Director::getInstance().drawScene();
+    if (!m_context.saveScreenshot(path))
+        return false;
+    std::vector<std::uint8_t> bytes;
+    engine::FileUtils::getInstance().readFile(path, bytes);
+    engine::Trace::emit("file", {{"name", path}, {"bytes", static_cast<long long>(bytes.size())}});
+    return true;
+}
+
+bool HeadlessHost::dump(const std::string& path)
+{
+    std::string json = engine::dumpNodeTree(engine::Director::getInstance().getRunningScene()) + "\n";
+    std::vector<std::uint8_t> bytes(json.begin(), json.end());
+    if (!engine::FileUtils::getInstance().writeFileAtomically(path, bytes))
+        return false;
+    engine::Trace::emit("file", {{"name", path}, {"bytes", static_cast<long long>(bytes.size())}});
+    return true;
+}
+
+bool HeadlessHost::isEnded() const
+{
+    return engine::Director::getInstance().isEnded();
+}
+
+void HeadlessHost::shutdown()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    shutdownNativeServices();
+    quillonShutdown();
+    engine::MainThreadQueue::shared().clear();
+    shutdownHeadlessAudio();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::Director::getInstance().setRenderer(nullptr);
+    m_renderer.reset();
+    m_context.destroy();
+}
+
+} // namespace host

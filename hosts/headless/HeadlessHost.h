@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/input/TouchDispatcher.h"
+#include "hosts/headless/EglContext.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class GLRenderer;
+}
+
+namespace host
+{
+
+struct HeadlessOptions
+{
+    std::string resourceDir;
+    std::string writableDir;
+    std::uint64_t seed = 1;
+    std::string analyticsEndpoint; // empty: the build's setting
+    std::string analyticsProperty;
+};
+
+/// The game with no window and no sound card: an EGL context without a display, a recording
+/// audio device, and a fixed 1/60 s step that never sleeps. It draws only when a screenshot is
+/// asked for. Input points are design points (x right, y up).
+class HeadlessHost
+{
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    HeadlessHost();
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    /// Sets up the engine and launches the game. False (with a log line) when no GL context exists.
+    bool start(const HeadlessOptions& options);
+    /// Runs `count` frames of 1/60 s.
+    void runFrames(int count);
+    void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
+    void backKey();
+    void enterBackground();
+    void enterForeground();
+    /// Draws the current frame and writes it as a PNG.
+    bool screenshot(const std::string& path);
+    /// Writes the running scene's node tree as JSON.
+    bool dump(const std::string& path);
+    /// Ends the game and releases everything; also done by the destructor.
+    void shutdown();
+
+    bool isEnded() const;
+
+private:
+    EglContext m_context;
+    std::unique_ptr<engine::GLRenderer> m_renderer;
+    bool m_started = false;
+};
+
+} // namespace host
