@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the main build (unit, gl, scenario, assets, display and web
+# tests), then the test suite again under AddressSanitizer + UndefinedBehaviorSanitizer, and the
+# threaded service tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+bash scripts/setup.sh
+
+echo "== main build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON
+ninja -C build
+# The desktop-window tests need a display; a virtual one is enough.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_WERROR=ON -DQUILLON_SANITIZE=ON \
+    -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_DESKTOP=OFF -DQUILLON_BUILD_ASSETS=OFF \
+    -DQUILLON_RESOURCE_DIR="$root/build/Resources"
+ninja -C build-asan
+# Mesa's software rasteriser keeps allocations for the process's life; those are not ours.
+export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900
+
+echo "== ThreadSanitizer (services and callbacks from other threads)"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_TSAN=ON \
+    -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_DESKTOP=OFF -DQUILLON_BUILD_ASSETS=OFF \
+    -DQUILLON_RESOURCE_DIR="$root/build/Resources"
+ninja -C build-tsan test_services
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "^(Http|KeyValue|Platform|Notification|Analytics|MessageBox|Callbacks)" --timeout 900
