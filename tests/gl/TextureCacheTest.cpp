@@ -1,0 +1,164 @@
+#include "engine/resources/TextureCache.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "tests/support/GlFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using engine::Ref;
+using engine::Texture2D;
+using engine::TextureCache;
+
+engine::Image smallPicture(int width, int height)
+{
+    return engine::Image(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200));
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    ASSERT_TRUE(engine::FileUtils::getInstance().writeFileAtomically(path, bytes));
+}
+
+/// A resource folder of its own with a good picture (its name has a space), a corrupt one and
+/// a truncated one.
+class TextureCacheTest : public testsupport::GlFixture
+{
+protected:
+    void SetUp() override
+    {
+        GlFixture::SetUp();
+        m_savedRoot = engine::FileUtils::getInstance().getResourceRoot();
+        m_root = testsupport::makeTempDir("texture-cache");
+        engine::FileUtils::getInstance().setResourceRoot(m_root);
+        std::vector<std::uint8_t> png = smallPicture(4, 2).encodePng();
+        writeBytes(m_root + "/good picture.png", png);
+        writeBytes(m_root + "/other.png", smallPicture(2, 2).encodePng());
+        writeBytes(m_root + "/corrupt.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+        writeBytes(m_root + "/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40));
+    }
+    void TearDown() override
+    {
+        engine::FileUtils::getInstance().setResourceRoot(m_savedRoot);
+        std::filesystem::remove_all(m_root);
+        GlFixture::TearDown();
+    }
+    TextureCache& cache() { return TextureCache::getInstance(); }
+
+    std::string m_root, m_savedRoot;
+};
+
+TEST_F(TextureCacheTest, LoadsAPictureOnceForEverySpellingOfItsName)
+{
+    Texture2D* texture = cache().addImage("good picture.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(texture->getPixelsWide(), 4);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+    EXPECT_EQ(cache().addImage("good picture.png"), texture);
+    EXPECT_EQ(cache().addImage(m_root + "/good picture.png"), texture);
+    EXPECT_EQ(cache().textureForKey("good picture.png"), texture);
+    EXPECT_EQ(cache().getCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, BadPicturesGiveThePlaceholderAndOneErrorLineNamingTheFile)
+{
+    for (const char* name : {"missing.png", "corrupt.png", "truncated.png"})
+    {
+        testsupport::LogCapture log;
+        Texture2D* texture = cache().addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_TRUE(texture->isPlaceholder()) << name;
+        EXPECT_EQ(texture->getPixelsWide(), 32);
+        ASSERT_EQ(log.errors().size(), 1u) << name;
+        EXPECT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_NE(log.errors()[0].find(std::string("Cannot load picture: ") + name), std::string::npos)
+            << log.errors()[0];
+        EXPECT_EQ(cache().textureForKey(name), nullptr) << "a bad picture is not cached under its name";
+    }
+    EXPECT_EQ(cache().getCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, AFixedFileIsSeenOnTheNextLoad)
+{
+    testsupport::LogCapture log;
+    EXPECT_TRUE(cache().addImage("corrupt.png")->isPlaceholder());
+    writeBytes(m_root + "/corrupt.png", smallPicture(3, 3).encodePng());
+    Texture2D* fixed = cache().addImage("corrupt.png");
+    EXPECT_FALSE(fixed->isPlaceholder());
+    EXPECT_EQ(fixed->getPixelsWide(), 3);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsOnlyTexturesHeldElsewhere)
+{
+    Ref<Texture2D> held = cache().addImage("good picture.png");
+    cache().addImage("other.png");
+    engine::AutoreleasePool::shared().drain(); // the new textures' own references go
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getCount(), 1u);
+    EXPECT_EQ(cache().textureForKey("good picture.png"), held.get());
+    EXPECT_EQ(cache().textureForKey("other.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, RemoveOneAndRemoveAll)
+{
+    Ref<Texture2D> held = cache().addImage("good picture.png");
+    cache().addImage("other.png");
+    cache().removeTextureForKey("other.png");
+    EXPECT_EQ(cache().textureForKey("other.png"), nullptr);
+    EXPECT_EQ(cache().getCount(), 1u);
+    cache().removeAllTextures();
+    EXPECT_EQ(cache().getCount(), 0u);
+    EXPECT_EQ(held->getPixelsWide(), 4) << "a texture used elsewhere outlives the cache's reference";
+    EXPECT_NE(cache().addImage("good picture.png"), held.get()) << "a dropped picture is loaded anew";
+}
+
+TEST_F(TextureCacheTest, ImagesAddedUnderAKeyReplaceWhatWasThere)
+{
+    Texture2D* first = cache().addImage(smallPicture(2, 2), "Image_Key");
+    Texture2D* second = cache().addImage(smallPicture(5, 1), "Image_Key");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(cache().textureForKey("Image_Key"), second);
+    EXPECT_EQ(second->getPixelsWide(), 5);
+    EXPECT_EQ(cache().getCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, UsageReportNamesEveryTextureAndATotal)
+{
+    cache().addImage("good picture.png");
+    cache().addImage(smallPicture(16, 16), "Image_Key");
+    testsupport::LogCapture log;
+    cache().dumpCachedTextureInfo();
+    ASSERT_EQ(log.lines().size(), 3u);
+    std::string all = log.lines()[0].text + log.lines()[1].text;
+    EXPECT_NE(all.find("good picture.png"), std::string::npos);
+    EXPECT_NE(all.find("\"Image_Key\""), std::string::npos);
+    EXPECT_NE(all.find("16x16"), std::string::npos);
+    EXPECT_NE(log.lines()[2].text.find("2 textures"), std::string::npos) << log.lines()[2].text;
+}
+
+TEST_F(TextureCacheTest, SpriteFramesAreKeptByName)
+{
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    Texture2D* texture = cache().addImage("good picture.png");
+    frames.addSpriteFrame(engine::SpriteFrame::create(texture, {1, 0, 2, 2}), "part");
+    engine::AutoreleasePool::shared().drain();
+    ASSERT_NE(frames.getSpriteFrame("part"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrame("part")->getTexture(), texture);
+    EXPECT_EQ(frames.getSpriteFrame("part")->getRect(), engine::Rect(1, 0, 2, 2));
+    EXPECT_EQ(frames.getSpriteFrame("absent"), nullptr);
+    frames.removeSpriteFrame("part");
+    EXPECT_EQ(frames.getSpriteFrame("part"), nullptr);
+}
+
+} // namespace
