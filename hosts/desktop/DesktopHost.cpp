@@ -1,0 +1,236 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include "Classes/shell/ShellEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/FramebufferReader.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "hosts/desktop/DesktopAudio.h"
+#include "hosts/native/NativeServices.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace host
+{
+
+namespace
+{
+enum PointerPhase
+{
+    Down,
+    Move,
+    Up
+};
+constexpr int kMouseFinger = 0;
+} // namespace
+
+DesktopHost::DesktopHost() = default;
+
+DesktopHost::~DesktopHost()
+{
+    shutdown();
+}
+
+bool DesktopHost::start(const DesktopOptions& options)
+{
+    m_options = options;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        engine::logError("Cannot start SDL: %s", SDL_GetError());
+        return false;
+    }
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(options.resourceDir);
+    if (!options.writableDir.empty())
+        files.setWritablePath(options.writableDir);
+    engine::Random::seed(options.seed ? options.seed : SDL_GetPerformanceCounter());
+    if (!m_window.open("Quillon"))
+        return false;
+    m_renderer = engine::GLRenderer::create();
+    if (!m_renderer)
+        return false;
+    engine::Director::getInstance().setRenderer(m_renderer.get());
+    installDesktopAudio();
+    installNativeServices(PlatformCallLogging::On);
+    m_started = true;
+
+    quillonLibraryLoaded();
+    engine::Size drawable = m_window.getDrawableSize();
+    quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
+    resize();
+    return true;
+}
+
+int DesktopHost::run()
+{
+    engine::Director& director = engine::Director::getInstance();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 1; !m_quit && !director.isEnded(); ++frame)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            handle(event);
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        // A stall (a dragged window, a debugger) must not fast-forward the game.
+        drawFrame(static_cast<float>(std::min(dt, 0.1)));
+        if (m_options.frameLimit > 0 && frame >= m_options.frameLimit)
+            break;
+    }
+    int code = 0;
+    if (!m_options.screenshot.empty())
+    {
+        // Draw once more without swapping, so the back buffer holds the frame being read.
+        director.drawScene();
+        engine::Size size = m_window.getDrawableSize();
+        engine::Image shot = engine::readWindowFramebuffer(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (!shot.savePng(m_options.screenshot))
+            code = 1;
+    }
+    shutdown();
+    return code;
+}
+
+void DesktopHost::drawFrame(float dt)
+{
+    engine::Director& director = engine::Director::getInstance();
+    Uint64 start = SDL_GetPerformanceCounter();
+    director.mainLoop(dt, director.isAnimating());
+    if (director.isAnimating())
+        m_window.swap();
+    // Swapping waits for the display when vsync works; otherwise keep to the animation interval.
+    double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double rest = director.getAnimationInterval() - spent;
+    if (rest > 0.002)
+        SDL_Delay(static_cast<Uint32>(rest * 1000));
+}
+
+void DesktopHost::handle(const SDL_Event& event)
+{
+    engine::Size drawable = m_window.getDrawableSize();
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        m_quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                                  event.key.keysym.sym == SDLK_AC_BACK))
+            engine::Director::getInstance().queueBackKey();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && m_activeFinger < 0)
+        {
+            m_mouseDown = true;
+            pointer(Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_mouseDown)
+            pointer(Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown)
+        {
+            m_mouseDown = false;
+            pointer(Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    {
+        // One finger is used at a time; the others are ignored until it lifts.
+        long long finger = static_cast<long long>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN && m_activeFinger < 0 && !m_mouseDown)
+            m_activeFinger = finger;
+        if (finger != m_activeFinger)
+            break;
+        int phase = event.type == SDL_FINGERDOWN ? Down : (event.type == SDL_FINGERUP ? Up : Move);
+        if (phase == Up)
+            m_activeFinger = -1;
+        engine::Vec2 window = {event.tfinger.x * drawable.width, event.tfinger.y * drawable.height};
+        engine::Vec2 view = engine::Director::getInstance().getView().frameToView(window);
+        engine::Director::getInstance().queueTouch(
+            phase == Down ? engine::TouchPhase::Began
+                          : (phase == Up ? engine::TouchPhase::Ended : engine::TouchPhase::Moved),
+            kMouseFinger, view);
+        break;
+    }
+    case SDL_RENDER_DEVICE_RESET:
+        // The drawing context was lost and made anew: rebuild our GL objects, then tell the game.
+        m_renderer->resetGLState();
+        quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resize();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        quillonEnterBackground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        quillonEnterForeground();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        m_quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::pointer(int phase, float windowX, float windowY)
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::Vec2 view = director.getView().frameToView(m_window.windowToDrawable(windowX, windowY));
+    engine::TouchPhase touchPhase = phase == Down
+                                        ? engine::TouchPhase::Began
+                                        : (phase == Up ? engine::TouchPhase::Ended : engine::TouchPhase::Moved);
+    director.queueTouch(touchPhase, kMouseFinger, view);
+}
+
+void DesktopHost::resize()
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::Size drawable = m_window.getDrawableSize();
+    director.getView().setFrameSize(drawable);
+    m_renderer->setWindowSize(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
+    m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
+}
+
+void DesktopHost::shutdown()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    shutdownNativeServices();
+    quillonShutdown();
+    shutdownDesktopAudio();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::Director::getInstance().setRenderer(nullptr);
+    m_renderer.reset();
+    m_window.close();
+    SDL_Quit();
+}
+
+} // namespace host

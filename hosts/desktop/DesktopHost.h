@@ -1,0 +1,59 @@
+#pragma once
+
+#include "hosts/desktop/DesktopWindow.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine
+{
+class GLRenderer;
+}
+
+namespace host
+{
+
+struct DesktopOptions
+{
+    std::string resourceDir;
+    std::string writableDir; // empty: the per-user data folder
+    int frameLimit = 0;      // stop after this many frames (0: run until the window closes)
+    std::string screenshot;  // with frameLimit: write the last frame here as a PNG
+    std::uint64_t seed = 0;  // 0: seed from the clock
+};
+
+/// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the
+/// back key, focus loss and regain as background and foreground; closing the window ends the game.
+class DesktopHost
+{
+public:
+    DesktopHost();
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    bool start(const DesktopOptions& options);
+    /// Runs until the window closes or the frame limit is reached. Returns the exit code.
+    int run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void pointer(int phase, float windowX, float windowY);
+    void resize();
+    void drawFrame(float dt);
+    void shutdown();
+
+    DesktopOptions m_options;
+    DesktopWindow m_window;
+    std::unique_ptr<engine::GLRenderer> m_renderer;
+    bool m_quit = false;
+    bool m_mouseDown = false;
+    long long m_activeFinger = -1; // the one touch-screen finger in use, or -1
+    bool m_started = false;
+};
+
+} // namespace host

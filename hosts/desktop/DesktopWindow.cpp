@@ -1,0 +1,97 @@
+#include "hosts/desktop/DesktopWindow.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace host
+{
+
+namespace
+{
+
+/// 3:4 portrait, at most the design size, at most 90 % of the usable screen height.
+void pickWindowSize(int& width, int& height)
+{
+    SDL_Rect usable{0, 0, 768, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = SDL_Rect{0, 0, 768, 1024};
+    height = std::max(320, std::min(1024, usable.h * 9 / 10));
+    width = height * 3 / 4;
+}
+
+} // namespace
+
+DesktopWindow::~DesktopWindow()
+{
+    close();
+}
+
+bool DesktopWindow::open(const std::string& title)
+{
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // GL ES through EGL, as on phones
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    int width = 0, height = 0;
+    pickWindowSize(width, height);
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window)
+    {
+        engine::logError("Cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+    {
+        engine::logError("Cannot create an OpenGL ES 2 context: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void DesktopWindow::close()
+{
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    m_context = nullptr;
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+}
+
+void DesktopWindow::swap()
+{
+    SDL_GL_SwapWindow(m_window);
+}
+
+engine::Size DesktopWindow::getDrawableSize() const
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    return engine::Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+engine::Vec2 DesktopWindow::windowToDrawable(float x, float y) const
+{
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    engine::Size drawable = getDrawableSize();
+    return {x * drawable.width / static_cast<float>(std::max(1, ww)),
+            y * drawable.height / static_cast<float>(std::max(1, wh))};
+}
+
+unsigned DesktopWindow::getWindowId() const
+{
+    return SDL_GetWindowID(m_window);
+}
+
+} // namespace host
