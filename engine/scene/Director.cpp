@@ -256,9 +256,7 @@ void Director::drawScene()
 {
     if (!m_renderer)
         return;
-    m_renderer->beginFrame(Color4F{0, 0, 0, 1});
-    Size win = getWinSize();
-    m_renderer->setProjection(Mat4::orthographic(0, win.width, 0, win.height, -1024, 1024));
+    m_renderer->beginFrame(Color4F{0, 0, 0, 1}); // also resets the 2-D projection of the design size
     if (m_running)
         m_running->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();
