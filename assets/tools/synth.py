@@ -97,7 +97,7 @@ def note_freq(name):
     return 440.0 * 2 ** ((semis + 12 * (octave - 4)) / 12.0)
 
 
-def normalise(buf, rms_db=-18.0, peak=0.89):
+def normalise(buf, rms_db=-18.0, peak=0.8):
     """Scales buf to the common loudness (RMS in dBFS over the non-silent part), never clipping."""
     loud = [v * v for v in buf if abs(v) > 1e-4]
     if not loud:
@@ -125,3 +125,22 @@ def write(path, buf):
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(data.tobytes())
+
+
+def pluck(buf, start, seconds, freq, amp, wavetable=SINE, decay=0.25, attack=0.004):
+    """A struck note (mallet, pluck): quick attack, exponential fade with time constant decay.
+    Like tone(), samples past the end wrap round to the start."""
+    n = int(seconds * RATE)
+    s0 = int(start * RATE)
+    a = max(1, int(attack * RATE))
+    fall = math.exp(-1.0 / (decay * RATE))
+    step = freq * TABLE_SIZE / RATE
+    size = len(buf)
+    env, phase = 1.0, 0.0
+    tail = max(1, int(0.02 * RATE))
+    for i in range(n):
+        j = (s0 + i) % size
+        level = env * (i / a if i < a else 1.0) * (1.0 if i < n - tail else (n - i) / tail)
+        buf[j] += amp * level * wavetable[int(phase) % TABLE_SIZE]
+        phase += step
+        env *= fall
