@@ -19,6 +19,14 @@ using testsupport::TouchStep;
 namespace
 {
 
+bool logged(const testsupport::LogCapture& log, const std::string& text)
+{
+    for (const auto& line : log.lines())
+        if (line.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 constexpr Vec2 A(200, 500), B(320, 500), Gap(260, 500), Off(600, 100);
 
 /// Counts the touches that reach the scene's own (standard) handlers.
@@ -180,10 +188,10 @@ TEST_F(MenuTest, EventsWithoutATrackedTouchAssertAndReset)
     Ref<Touch> touch = Ref<Touch>::adopt(new Touch(7));
     touch->setStart(Director::getInstance().convertToUI(A));
     menu->touchMoved(touch.get());
-    EXPECT_TRUE(log.contains("Assert failed: [Menu touchMoved] -- invalid state"));
+    EXPECT_TRUE(logged(log, "Assert failed: [Menu touchMoved] -- invalid state"));
     EXPECT_FALSE(item("A")->isSelected());
     menu->touchEnded(touch.get());
-    EXPECT_TRUE(log.contains("Assert failed: [Menu touchEnded] -- invalid state"));
+    EXPECT_TRUE(logged(log, "Assert failed: [Menu touchEnded] -- invalid state"));
     EXPECT_EQ(recorder->take(), "");
     EXPECT_FALSE(menu->isTracking());
 }
