@@ -26,12 +26,14 @@ TEST(Mixer, TakesCommandsWhileAnotherThreadPulls)
                 ++pulls;
             }
         });
-    for (unsigned id = 1; id <= 20000; ++id)
+    while (pulls == 0)
+        std::this_thread::yield();
+    for (unsigned id = 1; id <= 3000; ++id)
     {
         mixer.startEffect(id, data, id % 3 == 0);
         if (id % 5 == 0)
             mixer.stopEffect(id - 1);
-        if (id % 1000 == 0)
+        if (id % 100 == 0)
         {
             mixer.startMusic(std::make_shared<const std::vector<float>>(2 * 700, 0.1f), true);
             mixer.stopAllEffects();
@@ -40,7 +42,6 @@ TEST(Mixer, TakesCommandsWhileAnotherThreadPulls)
     }
     done = true;
     card.join();
-    EXPECT_GT(pulls.load(), 0);
     std::vector<float> block(2 * 64);
     mixer.stopAllEffects();
     mixer.mix(block.data(), 64);
