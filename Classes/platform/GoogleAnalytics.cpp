@@ -57,11 +57,13 @@ GoogleAnalytics::GoogleAnalytics()
 void GoogleAnalytics::setEndpointOverride(const std::string& base)
 {
     g_endpointOverride = base;
+    g_reportedNotConfigured = false; // a new configuration gets its own notice
 }
 
 void GoogleAnalytics::setPropertyOverride(const std::string& propertyId)
 {
     g_propertyOverride = propertyId;
+    g_reportedNotConfigured = false;
 }
 
 std::string GoogleAnalytics::getEndpoint()

@@ -66,7 +66,11 @@ HttpClient::~HttpClient()
 void HttpClient::setTransport(std::unique_ptr<HttpTransport> transport)
 {
     if (m_transport)
+    {
+        // What the old transport had in flight can never complete now.
         m_transport->shutdown();
+        dropPending();
+    }
     m_transport = std::move(transport);
     m_shutDown = false;
 }
@@ -127,7 +131,13 @@ void HttpClient::shutdown()
     if (m_transport)
         m_transport->shutdown();
     m_transport.reset();
+    dropPending();
+}
+
+void HttpClient::dropPending()
+{
     // Released here, on the drawing thread; deliveries still queued find nothing and do nothing.
+    // Swapped out first, because releasing a target may run code that sends a new request.
     std::unordered_map<std::uint64_t, Ref<HttpRequest>> dropped;
     dropped.swap(m_pending);
     dropped.clear();

@@ -48,6 +48,7 @@ public:
 private:
     void deliver(std::uint64_t id, HttpTransportResult result);
     void post(std::uint64_t id, HttpTransportResult result);
+    void dropPending();
 
     std::unique_ptr<HttpTransport> m_transport;
     std::unordered_map<std::uint64_t, Ref<HttpRequest>> m_pending;

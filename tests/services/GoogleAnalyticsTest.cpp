@@ -107,9 +107,15 @@ TEST_P(GoogleAnalyticsOutcome, LogsTheResponseWithoutHoldingUpTheGame)
     testing::internal::CaptureStdout();
     sendHit("HelloWorld");
     EXPECT_FALSE(hasLine("POST test1 completed")) << "the hit returns before any answer";
-    int frames = pumpUntil([&] { return hasLine("response code: HTTP"); });
+    if (c.path && std::string(c.path) == "/slow")
+    {
+        // Frames run while the server sits on the answer.
+        pumpUntil([&] { return m_server.getHeldCount() == 1; });
+        EXPECT_EQ(m_server.getHeldCount(), 1);
+        EXPECT_FALSE(hasLine("POST test1 completed"));
+    }
+    pumpUntil([&] { return hasLine("response code: HTTP"); });
     std::string dumped = testing::internal::GetCapturedStdout();
-    EXPECT_GT(frames, 1) << "frames keep running while the request is out";
 
     std::string code = std::to_string(c.status);
     std::vector<std::string> expected = {"POST test1 completed", "response code: " + code,

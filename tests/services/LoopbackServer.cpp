@@ -8,6 +8,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_THREAD__)
+// Debian ships the loopback server as a prebuilt library that ThreadSanitizer cannot see into:
+// the atomics it synchronises its own worker threads with are invisible, so its internal
+// hand-overs look like races. Only reports inside that library are silenced; ours still count.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libcpp-httplib.so\n";
+}
+#endif
+
 namespace servicestest
 {
 
