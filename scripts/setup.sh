@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     librsvg2-bin ffmpeg espeak-ng sox python3 fonts-comic-neue
     xvfb xauth xdotool imagemagick
 )

@@ -1,0 +1,69 @@
+#include "Classes/kit/QelSound.h"
+#include "Classes/shell/GameState.h"
+#include "engine/scene/Director.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct LifecycleCase
+{
+    const char* name;
+    int soundFlag;
+    float musicAfterReturn;
+    float effectsAfterReturn;
+};
+
+TEST(Lifecycle, BackgroundSilencesThroughVolumesAndReturnRestoresOnlyWithSoundOn)
+{
+    const LifecycleCase cases[] = {
+        {"sound on comes back at full volume", 1, 1.0f, 1.0f},
+        {"muted by the player stays muted", 0, 0.0f, 0.0f},
+    };
+    host::HeadlessHost game;
+    host::HeadlessOptions options;
+    options.resourceDir = testsupport::resourceDir();
+    options.writableDir = testsupport::makeTempDir("lifecycle");
+    ASSERT_TRUE(game.start(options));
+    game.runFrames(10);
+    for (const LifecycleCase& c : cases)
+    {
+        sound_flag = c.soundFlag;
+        float mutedMusic = c.soundFlag ? 1.0f : 0.0f;
+        QelSound::applyMusicVolume(mutedMusic);
+        QelSound::applyEffectsVolume(mutedMusic);
+        game.enterBackground();
+        EXPECT_EQ(QelSound::fetchMusicVolume(), 0.0f) << c.name;
+        EXPECT_EQ(QelSound::fetchEffectsVolume(), 0.0f) << c.name;
+        EXPECT_TRUE(QelSound::checkMusicPlaying() || !QelSound::checkPlayMusic()) << "music is never paused";
+        std::uint64_t frame = engine::Director::getInstance().getFrameCount();
+        game.runFrames(30);
+        EXPECT_EQ(engine::Director::getInstance().getFrameCount(), frame) << "no frames run in the background";
+        game.enterForeground();
+        game.runFrames(1);
+        EXPECT_EQ(QelSound::fetchMusicVolume(), c.musicAfterReturn) << c.name;
+        EXPECT_EQ(QelSound::fetchEffectsVolume(), c.effectsAfterReturn) << c.name;
+    }
+    sound_flag = 1;
+}
+
+TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
+{
+    host::HeadlessHost game;
+    host::HeadlessOptions options;
+    options.resourceDir = testsupport::resourceDir();
+    options.writableDir = testsupport::makeTempDir("launch");
+    ASSERT_TRUE(game.start(options));
+    engine::Director& director = engine::Director::getInstance();
+    EXPECT_EQ(director.getWinSize(), engine::Size(768, 1024));
+    EXPECT_EQ(director.getView().getPolicy(), engine::ResolutionPolicy::ExactFit);
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director.isDisplayStats());
+    EXPECT_EQ(QelSound::fetchMusicVolume(), 1.0f);
+    EXPECT_TRUE(QelSound::checkPlayMusic());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "engine/resources/Image.h"
+#include "tests/support/Paths.h"
+#include "tests/support/TraceReader.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace
+{
+
+using testsupport::runScenario;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+}
+
+TEST(ScenarioRunner, RunsTheGameFromLaunchAndWritesTraceScreenshotAndDump)
+{
+    std::string dir = testsupport::makeTempDir("scenario");
+    std::string script = "# a short session\n"
+                         "wait 0.5\n"
+                         "tap 384 512\n"
+                         "drag 100 100 300 300 0.25\n"
+                         "screenshot " +
+                         dir +
+                         "/shot.png\n"
+                         "dump " +
+                         dir + "/tree.json\n";
+    auto run = runScenario(script, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.trace.isValid());
+
+    auto scenes = run.trace.ofType("scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes[0]["frame"], 1);
+    EXPECT_EQ(scenes[0]["transition"], "none");
+
+    auto music = run.trace.ofType("music");
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music[0]["file"], "baground.mp3");
+    EXPECT_EQ(music[0]["loop"], true);
+
+    // wait 0.5 = 30 frames, tap = 2, drag 0.25 s = 1 + 15 + 1.
+    auto files = run.trace.ofType("file");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0]["frame"], 49);
+    EXPECT_NEAR(files[0]["t"].get<double>(), 49.0 / 60, 1e-6);
+
+    engine::Image shot;
+    ASSERT_TRUE(shot.loadFile(dir + "/shot.png"));
+    EXPECT_EQ(shot.getWidth(), 768);
+    EXPECT_EQ(shot.getHeight(), 1024);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 1024; y += 64)
+        for (int x = 0; x < 768; x += 64)
+            colours.insert(shot.pixelAt(x, y));
+    EXPECT_GT(colours.size(), 3u) << "the screenshot is blank";
+
+    auto tree = nlohmann::json::parse(readFile(dir + "/tree.json"), nullptr, false);
+    ASSERT_FALSE(tree.is_discarded());
+    EXPECT_EQ(tree["class"], "Scene");
+    EXPECT_FALSE(tree["children"].empty());
+}
+
+TEST(ScenarioRunner, ReplayingWithTheSameSeedGivesTheSameTree)
+{
+    std::string dir = testsupport::makeTempDir("replay");
+    auto play = [&](const std::string& name)
+    {
+        std::string script = "wait 2\ntap 384 300\nwait 3\ndump " + dir + "/" + name + "\n";
+        return runScenario(script, dir, "--seed 42").exitCode;
+    };
+    ASSERT_EQ(play("first.json"), 0);
+    ASSERT_EQ(play("second.json"), 0);
+    std::string first = readFile(dir + "/first.json");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(std::hash<std::string>{}(first), std::hash<std::string>{}(readFile(dir + "/second.json")));
+}
+
+TEST(ScenarioRunner, RefusesAMalformedScriptNamingTheLine)
+{
+    std::string dir = testsupport::makeTempDir("badscript");
+    for (const char* script : {"wait 1\ntap 10\n", "wait -1\n", "fly 1 2\n", "drag 1 2 3 4\n", "screenshot\n"})
+    {
+        auto run = runScenario(script, dir);
+        EXPECT_EQ(run.exitCode, 2) << script;
+        EXPECT_NE(run.stderrText.find("script line"), std::string::npos) << run.stderrText;
+    }
+}
+
+TEST(ScenarioRunner, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
+{
+    std::string dir = testsupport::makeTempDir("nowrite");
+    auto run = runScenario("screenshot /nonexistent-folder/x.png\nwait 0.1\ndump " + dir + "/ok.json\n", dir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.trace.ofType("file").size(), 1u);
+}
+
+} // namespace
