@@ -1,0 +1,38 @@
+#include "engine/actions/MoveTo.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine
+{
+
+MoveBy* MoveBy::create(float durationSeconds, Vec2 delta)
+{
+    return autoreleased(new MoveBy(durationSeconds, delta));
+}
+
+void MoveBy::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_start = target ? target->getPosition() : Vec2();
+    m_end = m_start + m_delta;
+}
+
+void MoveBy::update(float t)
+{
+    if (m_target)
+        m_target->setPosition(lerp(m_start.x, m_end.x, t), lerp(m_start.y, m_end.y, t));
+}
+
+MoveTo* MoveTo::create(float durationSeconds, Vec2 end)
+{
+    return autoreleased(new MoveTo(durationSeconds, end));
+}
+
+void MoveTo::startWithTarget(Node* target)
+{
+    MoveBy::startWithTarget(target);
+    m_delta = m_destination - m_start;
+    m_end = m_destination;
+}
+
+} // namespace engine
