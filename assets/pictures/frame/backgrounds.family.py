@@ -34,7 +34,6 @@ def main_menu():
                        for a in range(0, 360, 30))
     return (
         '<rect width="768" height="1024" fill="%s"/>' % B("sky")
-        + '<rect y="560" width="768" height="464" fill="#A6E1FA"/>'
         + '<g transform="translate(110 110)">%s<circle r="70" fill="%s" %s/>'
           '<ellipse cx="-24" cy="-28" rx="22" ry="12" fill="#FFFFFF" opacity="0.55"/></g>' % (sun_rays, B("sun"), L)
         + cloud(600, 150, 1.1) + cloud(330, 90, 0.7) + cloud(120, 420, 0.8) + cloud(680, 470, 0.6)
