@@ -170,7 +170,9 @@ void GLRenderer::beginFrame(Color4F clearColor)
     // A frame starts from known state, whatever the last one left behind.
     setColorMask(ColorMask());
     setDepthTest(false);
-    clear(clearColor);
+    clearBuffers(clearColor, false);
+    // Most frames never test depth; its buffer is cleared when the first perspective drawing asks.
+    m_depthClearPending = true;
     setProjection(orthographicFor(m_designSize));
 }
 
@@ -268,10 +270,14 @@ void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& 
 void GLRenderer::clear(Color4F color)
 {
     flush();
+    clearBuffers(color, true);
+}
+
+void GLRenderer::clearBuffers(Color4F color, bool depth)
+{
     GL_CALL(glClearColor(color.r, color.g, color.b, color.a));
     GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
-    GL_CALL(glDepthMask(GL_TRUE));
-    GL_CALL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+    GL_CALL(glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0)));
     GL_CALL(glColorMask(m_colorMask.r, m_colorMask.g, m_colorMask.b, m_colorMask.a));
 }
 
@@ -290,10 +296,20 @@ void GLRenderer::setDepthTest(bool enabled)
         return;
     flush();
     m_depthTest = enabled;
+    clearPendingDepth();
     if (enabled)
         GL_CALL(glEnable(GL_DEPTH_TEST));
     else
         GL_CALL(glDisable(GL_DEPTH_TEST));
+}
+
+void GLRenderer::clearPendingDepth()
+{
+    if (m_depthTest && m_depthClearPending && m_targets.empty())
+    {
+        GL_CALL(glClear(GL_DEPTH_BUFFER_BIT));
+        m_depthClearPending = false;
+    }
 }
 
 void GLRenderer::setProjection(const Mat4& projection)
@@ -329,6 +345,7 @@ void GLRenderer::popTarget()
     m_projection = m_targets.back().savedProjection;
     m_targets.pop_back();
     bindCurrentTarget();
+    clearPendingDepth();
 }
 
 RenderTarget* GLRenderer::getCurrentTarget() const

@@ -79,6 +79,8 @@ private:
     GLRenderer() = default;
     bool createObjects();
     void invalidateStateCache();
+    void clearBuffers(Color4F color, bool depth);
+    void clearPendingDepth();
     void bindCurrentTarget();
     void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
     void bindGeometry(Geometry geometry);
@@ -106,6 +108,7 @@ private:
     Mat4 m_projection = orthographicFor({768, 1024});
     ColorMask m_colorMask;
     bool m_depthTest = false;
+    bool m_depthClearPending = true;
 
     // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
     Geometry m_boundGeometry = Geometry::None;

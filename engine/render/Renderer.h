@@ -24,7 +24,8 @@ public:
     virtual ~Renderer() = default;
 
     /// Starts a frame on the frame target: binds it, clears all of it to `clear`, sets the frame
-    /// viewport and resets the projection to `orthographicFor(designSize)`.
+    /// viewport, resets the colour mask (all channels), the depth test (off) and the projection
+    /// (`orthographicFor(designSize)`). Depth is cleared when the frame first enables the test.
     virtual void beginFrame(Color4F clear) = 0;
     /// Flushes what is batched; the counters of the frame are final afterwards. Drawing done
     /// between frames (into render targets, from input handlers) counts towards the next frame.

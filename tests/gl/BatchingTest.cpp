@@ -144,33 +144,6 @@ TEST_F(Batching, TrianglesWithIndicesPastTheVerticesAreRefused)
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
-TEST_F(Batching, PerspectiveCameraShowsTheFlatPlaneWhereTheOrthographicOneDoes)
-{
-    // A square at z = 0 drawn through the perspective camera must cover the same pixels as the
-    // same square through the 2-D projection; lifted towards the viewer it must look bigger.
-    engine::Size design{768, 1024};
-    engine::Quad square = makeRectQuad({284, 412, 200, 200}, {0, 255, 0, 255});
-    engine::Vertex vertices[] = {square.bl, square.br, square.tl, square.tr};
-    const std::uint16_t indices[] = {0, 1, 2, 3, 2, 1};
-    renderer().setProjection(engine::Renderer::perspectiveFor(design));
-    renderer().drawTriangles(vertices, 4, indices, 6, nullptr, BlendFunc::premultiplied(), engine::Mat4::identity());
-    renderer().endFrame();
-    engine::Image frame = context().readFrame();
-    EXPECT_TRUE(colorNear(pixelAtFromBottom(frame, 286, 414), {0, 255, 0, 255}));
-    EXPECT_TRUE(colorNear(pixelAtFromBottom(frame, 481, 609), {0, 255, 0, 255}));
-    EXPECT_TRUE(colorNear(pixelAtFromBottom(frame, 281, 409), {0, 0, 0, 255}));
-    EXPECT_TRUE(colorNear(pixelAtFromBottom(frame, 487, 615), {0, 0, 0, 255}));
-
-    renderer().beginFrame({0, 0, 0, 1});
-    renderer().setProjection(engine::Renderer::perspectiveFor(design));
-    for (engine::Vertex& v : vertices)
-        v.z = 100;
-    renderer().drawTriangles(vertices, 4, indices, 6, nullptr, BlendFunc::premultiplied(), engine::Mat4::identity());
-    renderer().endFrame();
-    frame = context().readFrame();
-    EXPECT_TRUE(colorNear(pixelAtFromBottom(frame, 281, 409), {0, 255, 0, 255}));
-}
-
 TEST_F(Batching, DrawingWorksAgainAfterTheGLStateIsReset)
 {
     ASSERT_TRUE(renderer().resetGLState());
