@@ -55,7 +55,7 @@ def prune(root, chain):
     target = chain[-1]
     for parent in chain[:-1]:
         for child in list(parent):
-            if id(child) in keep or local(child.tag) == "defs":
+            if id(child) in keep or local(child.tag) in ("defs", "style"):
                 continue
             parent.remove(child)
     for node in list(target.iter()):

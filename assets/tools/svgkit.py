@@ -56,13 +56,14 @@ def round_button(size, colour, symbol, pressed=False):
     face = shade(colour) if pressed else base(colour)
     parts = [
         '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (c, c + lip / 2, r, shade(colour), LINE),
-        '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (c, face_y, r, face, LINE),
+        '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (c, face_y, r, shade(colour)),
     ]
     if not pressed:
-        parts.append(
-            '<path d="M %g %g A %g %g 0 0 1 %g %g A %g %g 0 0 0 %g %g Z" fill="%s"/>'
-            % (c + r * 0.92, face_y + r * 0.2, r * 0.96, r * 0.96, c - r * 0.2, face_y + r * 0.92,
-               r * 0.8, r * 0.8, c + r * 0.92, face_y + r * 0.2, shade(colour)))
+        # the face in its base colour, nudged to the top left, leaves a shade crescent at the
+        # bottom right; the outline drawn after it hides the seam
+        parts.append('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (c - r * 0.06, face_y - r * 0.06, r * 0.92, face))
+    parts.append('<circle cx="%g" cy="%g" r="%g" fill="none" %s/>' % (c, face_y, r, LINE))
+    if not pressed:
         parts.append(highlight(c - r * 0.42, face_y - r * 0.5, r * 0.28, r * 0.14))
     k = size * 0.58 / 100.0
     parts.append('<g transform="translate(%g %g) scale(%g) translate(-50 -50)">%s</g>' % (c, face_y, k, symbol))

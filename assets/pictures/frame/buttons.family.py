@@ -48,10 +48,14 @@ def symbol(kind, w):
         return speaker + '<path d="%s" fill="none" %s/><path d="%s" %s/>' % (
             cross, line.replace('width="%g"' % w, 'width="%g"' % (w + 12)), cross, thick % 12)
     if kind == "gear":
-        teeth = "".join('<rect x="42" y="4" width="16" height="24" rx="5" %s transform="rotate(%d 50 50)"/>' % (white, a)
-                        for a in range(0, 360, 45))
-        return teeth + '<circle cx="50" cy="50" r="30" %s/><circle cx="50" cy="50" r="11" fill="%s" %s/>' % (
-            white, svgkit.base("sky"), line)
+        # The outline of the whole gear is the union drawn wide underneath, the white on top, so
+        # the teeth join the wheel without seams.
+        shapes = "".join('<rect x="40" y="6" width="20" height="26" rx="5" transform="rotate(%d 50 50)"/>' % a
+                         for a in range(0, 360, 45)) + '<circle cx="50" cy="50" r="31"/>'
+        under = '<g fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round">%s</g>' % (
+            svgkit.OUTLINE, svgkit.OUTLINE, 2 * w, shapes)
+        over = '<g fill="#FFFFFF">%s</g>' % shapes
+        return under + over + '<circle cx="50" cy="50" r="12" fill="%s" %s/>' % (svgkit.base("sky"), line)
     if kind == "home":
         return ('<path d="M50 10 L92 48 H80 V88 H20 V48 H8 Z" %s/>'
                 '<rect x="40" y="58" width="20" height="30" rx="5" fill="%s" %s/>' % (white, svgkit.base("coral"), line))
