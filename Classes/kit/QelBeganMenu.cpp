@@ -21,6 +21,11 @@ QelBeganMenu* QelBeganMenu::createWithItems(engine::MenuItem* item, va_list args
     return makeWithItems<QelBeganMenu>(item, args);
 }
 
+QelBeganMenu* QelBeganMenu::createWithArray(engine::Array* array)
+{
+    return makeWithArray<QelBeganMenu>(array);
+}
+
 QelBeganMenu* QelBeganMenu::btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* item, ...)
 {
     va_list args;

@@ -6,8 +6,9 @@
 
 namespace engine
 {
+class Array;
 class Touch;
-}
+} // namespace engine
 
 /// A menu that fires an item as soon as a touch begins on it. It takes touches at priority 0
 /// and does not swallow them, so the scene's own handlers see the same touch.
@@ -18,6 +19,8 @@ public:
     /// Holding `item` and the items after it up to a null; autoreleased.
     static QelBeganMenu* create(engine::MenuItem* item, ...);
     static QelBeganMenu* createWithItems(engine::MenuItem* item, va_list args);
+    /// With the menu items of `array` (a QelArray, for instance); other objects are skipped.
+    static QelBeganMenu* createWithArray(engine::Array* array);
     /// Such a menu at (x, y), added to `parent`.
     static QelBeganMenu* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* item, ...);
 

@@ -1,5 +1,6 @@
 #include "Classes/kit/QelButton.h"
 
+#include "engine/core/Array.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItem.h"
 
@@ -45,6 +46,20 @@ QelButton* QelButton::btnAdd(engine::Node* parent, engine::MenuItem* item, ...)
     QelButton* menu = makeMenu(item, rest);
     va_end(rest);
     return attach(menu, parent, false, 0, 0);
+}
+
+QelButton* QelButton::btnAddWithArray(engine::Array* array)
+{
+    return makeWithArray<QelButton>(array);
+}
+
+void QelButton::addItemArray(engine::Array* array)
+{
+    if (!array)
+        return;
+    for (engine::Object* object : array->getObjects())
+        if (auto* item = dynamic_cast<engine::MenuItem*>(object))
+            addChild(item);
 }
 
 void QelButton::addItemList(engine::MenuItem* first, va_list rest)

@@ -7,8 +7,9 @@
 
 namespace engine
 {
+class Array;
 class MenuItem;
-}
+} // namespace engine
 
 /// The engine's standard menu with the toolkit's vocabulary, no fields of its own. Nearly every
 /// button of the game sits alone in one of these, so that it can be moved, hidden or disabled on
@@ -23,6 +24,8 @@ public:
     /// The same at the engine's default menu position (the centre of the window).
     static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, ...);
     static QelButton* btnAdd(engine::Node* parent, engine::MenuItem* item, ...);
+    /// A menu with the items of `array` (other objects in it are skipped), not added anywhere.
+    static QelButton* btnAddWithArray(engine::Array* array);
 
     void applyRotation(float degreesClockwise) { setRotation(degreesClockwise); }
     float fetchRotation() const { return getRotation(); }
@@ -48,6 +51,14 @@ protected:
         menu->addItemList(first, rest);
         return menu;
     }
+    /// A new autoreleased menu of type M with the menu items of `array` (may be null).
+    template <typename M> static M* makeWithArray(engine::Array* array)
+    {
+        auto* menu = engine::autoreleased(new M());
+        menu->addItemArray(array);
+        return menu;
+    }
+    void addItemArray(engine::Array* array);
     /// A menu of type M holding just `first` (may be null).
     template <typename M> static M* makeWithItem(engine::MenuItem* first)
     {

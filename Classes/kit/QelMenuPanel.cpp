@@ -21,6 +21,11 @@ QelMenuPanel* QelMenuPanel::createWithItems(engine::MenuItem* item, va_list args
     return makeWithItems<QelMenuPanel>(item, args);
 }
 
+QelMenuPanel* QelMenuPanel::createWithArray(engine::Array* array)
+{
+    return makeWithArray<QelMenuPanel>(array);
+}
+
 QelMenuPanel* QelMenuPanel::btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* item, ...)
 {
     va_list args;

@@ -21,6 +21,11 @@ QelMoveMenu* QelMoveMenu::createWithItems(engine::MenuItem* item, va_list args)
     return makeWithItems<QelMoveMenu>(item, args);
 }
 
+QelMoveMenu* QelMoveMenu::createWithArray(engine::Array* array)
+{
+    return makeWithArray<QelMoveMenu>(array);
+}
+
 QelMoveMenu* QelMoveMenu::btnAdd(engine::MenuItem* item, engine::Node* parent, double x, double y, ...)
 {
     va_list args;

@@ -23,6 +23,11 @@ QelScrollingMenu* QelScrollingMenu::createWithItems(engine::MenuItem* item, va_l
     return makeWithItems<QelScrollingMenu>(item, args);
 }
 
+QelScrollingMenu* QelScrollingMenu::createWithArray(engine::Array* array)
+{
+    return makeWithArray<QelScrollingMenu>(array);
+}
+
 bool QelScrollingMenu::shouldFire(float b, float m, float e)
 {
     // Asymmetric on purpose: after a move to the right, any release left of the start still fires.

@@ -7,8 +7,9 @@
 
 namespace engine
 {
+class Array;
 class Touch;
-}
+} // namespace engine
 
 /// A menu inside something that scrolls sideways: like the standard menu (priority ahead of
 /// layers, swallowing), but a release fires the item only when the finger has not been dragged
@@ -21,6 +22,8 @@ public:
     /// Holding `item` and the items after it up to a null; autoreleased.
     static QelScrollingMenu* create(engine::MenuItem* item, ...);
     static QelScrollingMenu* createWithItems(engine::MenuItem* item, va_list args);
+    /// With the menu items of `array` (a QelArray, for instance); other objects are skipped.
+    static QelScrollingMenu* createWithArray(engine::Array* array);
 
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;

@@ -1,3 +1,4 @@
+#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelBeganMenu.h"
 #include "Classes/kit/QelButton.h"
 #include "Classes/kit/QelButtonImage.h"
@@ -274,6 +275,13 @@ TEST_F(QelMenuTest, EveryCreationFormHoldsItsItems)
     EXPECT_EQ(count(QelMoveMenu::create(makeButton(r, "A", A), makeButton(r, "B", B), nullptr)), 2u);
     EXPECT_EQ(count(QelMenuPanel::create(makeButton(r, "A", A), nullptr)), 1u);
     EXPECT_EQ(count(QelScrollingMenu::create()), 0u);
+
+    auto array = [&] { return QelArray::setObjects(makeButton(r, "A", A), layer, makeButton(r, "B", B), nullptr); };
+    EXPECT_EQ(count(QelButton::btnAddWithArray(array())), 2u) << "objects that are not items are skipped";
+    EXPECT_EQ(count(QelBeganMenu::createWithArray(array())), 2u);
+    EXPECT_EQ(count(QelMoveMenu::createWithArray(array())), 2u);
+    EXPECT_EQ(count(QelMenuPanel::createWithArray(array())), 2u);
+    EXPECT_EQ(count(QelScrollingMenu::createWithArray(array())), 2u);
 
     QelButton* placed = QelButton::btnAdd(makeButton(r, "A", A), layer, 12.5f, 30, nullptr);
     EXPECT_EQ(placed->fetchPosition(), Vec2(12.5f, 30));
