@@ -139,7 +139,9 @@ void EglContext::destroy()
             eglDestroySurface(m_display, m_surface);
         if (m_context)
             eglDestroyContext(m_display, m_context);
-        eglTerminate(m_display);
+        // The display is left initialised: it is process-wide and the next create gets it back.
+        // Terminating it would unload the driver, whose allocations for the life of the process
+        // then show up in leak reports under no library's name.
     }
     m_display = m_context = m_surface = nullptr;
     m_width = m_height = 0;
