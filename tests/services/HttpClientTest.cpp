@@ -149,6 +149,23 @@ TEST_F(HttpClientTest, ShutdownWithRequestsInFlightCallsNothingBackAndReleasesTa
     EXPECT_TRUE(late.destroyed);
 }
 
+TEST_F(HttpClientTest, ReplacingTheTransportDropsWhatWasInFlight)
+{
+    Outcome held;
+    sendWithProbe(m_server.getBase() + "/slow/collect", held);
+    for (int i = 0; i < 5000 && m_server.getHeldCount() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::HttpClient::getInstance().setTransport(std::make_unique<CurlHttpTransport>());
+    EXPECT_TRUE(held.destroyed);
+    EXPECT_EQ(engine::HttpClient::getInstance().getPendingCount(), 0u);
+
+    Outcome fresh;
+    sendWithProbe(m_server.getBase() + "/collect", fresh);
+    pumpUntil([&] { return fresh.calls > 0; });
+    EXPECT_EQ(fresh.code, 200);
+    EXPECT_EQ(held.calls, 0);
+}
+
 TEST_F(HttpClientTest, FunctionCallbackKeepsItsOptionalTargetAlive)
 {
     Outcome outcome;
