@@ -63,9 +63,15 @@ def selection():
                    for x in range(48, 768, 96) for y in range(48, 1024, 96))
     pluses = "".join('<path d="M%d %d h24 M%d %d v24" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>'
                      % (x - 12, y, x, y - 12) for x, y in ((384, 505), (384, 120), (384, 930), (30, 505), (738, 505)))
+    heart = ('<path transform="translate(%d %d) scale(%g) rotate(%d)" d="M0 14 C-20 0 -17 -15 -7 -15 C-2 -15 0 -11 0 -9 '
+             'C0 -11 2 -15 7 -15 C17 -15 20 0 0 14 Z" fill="%s" %s/>')
+    hearts = "".join(heart % (x, y, k, a, B(c), L.replace('width="6"', 'width="%g"' % (6 / k)))
+                     for x, y, k, a, c in ((70, 60, 1.6, -12, "pink"), (300, 50, 1.2, 10, "coral"),
+                                           (520, 62, 1.4, -6, "pink"), (720, 48, 1.1, 14, "sun"),
+                                           (90, 1000, 1.1, 8, "sun"), (680, 1000, 1.3, -10, "pink")))
     return ('<rect width="768" height="1024" fill="%s"/>' % B("lavender")
             + '<rect width="768" height="1024" fill="#FFFFFF" opacity="0.25"/>' + dots + pluses
-            + '<path d="M-10 1034 V960 C200 930 560 930 778 960 V1034 Z" fill="%s" %s/>' % (S("lavender"), L))
+            + '<path d="M-10 1034 V960 C200 930 560 930 778 960 V1034 Z" fill="%s" %s/>' % (S("lavender"), L) + hearts)
 
 
 def treatment():
