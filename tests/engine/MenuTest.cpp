@@ -1,4 +1,5 @@
 #include "engine/ui/Menu.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -196,7 +197,14 @@ TEST_F(MenuTest, EventsWithoutATrackedTouchAssertAndReset)
     EXPECT_FALSE(menu->isTracking());
 }
 
-TEST(MenuAlignment, RowsAndColumnsAreCentredWithPadding)
+/// For tests without a running director: what they autoreleased goes at the end.
+class MenuParts : public ::testing::Test
+{
+protected:
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+};
+
+TEST_F(MenuParts, RowsAndColumnsAreCentredWithPadding)
 {
     Menu* menu = Menu::create();
     MenuItem* wide = MenuItem::create();
@@ -215,7 +223,7 @@ TEST(MenuAlignment, RowsAndColumnsAreCentredWithPadding)
     EXPECT_EQ(scaled->getPosition(), Vec2(0, 55 - 50 - 30));
 }
 
-TEST(MenuItemImage, ShowsThePictureOfItsState)
+TEST_F(MenuParts, ItemPicturesShowTheItemsState)
 {
     auto picture = [](float w, float h)
     {

@@ -3,6 +3,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
 #include "Classes/kit/QelTimer.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +24,13 @@ template <typename T> engine::Ref<T> make()
 {
     return engine::Ref<T>::adopt(new T());
 }
+
+/// Drains what a test autoreleased, since no director frame runs.
+class QelNodeWrapper : public ::testing::Test
+{
+protected:
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+};
 
 /// One wrapper seen through the hidden accessors: how it is hidden and how it answers.
 struct HiddenCase
@@ -51,7 +59,7 @@ std::vector<HiddenCase> hiddenCases()
     };
 }
 
-TEST(QelNodeWrapper, HiddenAccessorsAnswerWhetherTheNodeIsShown)
+TEST_F(QelNodeWrapper, HiddenAccessorsAnswerWhetherTheNodeIsShown)
 {
     for (HiddenCase& c : hiddenCases())
     {
@@ -65,7 +73,7 @@ TEST(QelNodeWrapper, HiddenAccessorsAnswerWhetherTheNodeIsShown)
     }
 }
 
-TEST(QelNodeWrapper, ApplyIgnoreAnchorePointIsInvertedAndFetchIsNot)
+TEST_F(QelNodeWrapper, ApplyIgnoreAnchorePointIsInvertedAndFetchIsNot)
 {
     auto image = make<QelImage>();
     image->applyIgnoreAnchorePoint(true);
@@ -80,7 +88,7 @@ TEST(QelNodeWrapper, ApplyIgnoreAnchorePointIsInvertedAndFetchIsNot)
     EXPECT_TRUE(button->fetchIgnoreAnchorePoint());
 }
 
-TEST(QelNodeWrapper, AlphaIsTruncatedToAByteAndReadBackAsAFloat)
+TEST_F(QelNodeWrapper, AlphaIsTruncatedToAByteAndReadBackAsAFloat)
 {
     struct Case
     {
@@ -99,7 +107,7 @@ TEST(QelNodeWrapper, AlphaIsTruncatedToAByteAndReadBackAsAFloat)
     }
 }
 
-TEST(QelNodeWrapper, PicturesTakeIntColoursAndButtonsTruncatedFloats)
+TEST_F(QelNodeWrapper, PicturesTakeIntColoursAndButtonsTruncatedFloats)
 {
     auto image = make<QelImage>();
     image->applyColor(10, 266, 255);
@@ -112,7 +120,7 @@ TEST(QelNodeWrapper, PicturesTakeIntColoursAndButtonsTruncatedFloats)
     EXPECT_EQ(picture->getColor(), (engine::Color3B{12, 0, 254})) << "the picture shows the tint";
 }
 
-TEST(QelNodeWrapper, ButtonsAreAsLargeAsTheirNormalPictureAndFollowOtherNodes)
+TEST_F(QelNodeWrapper, ButtonsAreAsLargeAsTheirNormalPictureAndFollowOtherNodes)
 {
     QelButtonImage* button = QelButtonImage::imageAdd("", "");
     engine::Sprite* picture = engine::Sprite::create();
@@ -129,7 +137,7 @@ TEST(QelNodeWrapper, ButtonsAreAsLargeAsTheirNormalPictureAndFollowOtherNodes)
     EXPECT_FALSE(button->fetchEnable());
 }
 
-TEST(QelNodeWrapper, LayersArePlainOrColouredAndAddedToTheirParent)
+TEST_F(QelNodeWrapper, LayersArePlainOrColouredAndAddedToTheirParent)
 {
     auto parent = make<engine::Node>();
     QelLayer* plain = QelLayer::layerAdd(parent.get());
@@ -148,7 +156,7 @@ TEST(QelNodeWrapper, LayersArePlainOrColouredAndAddedToTheirParent)
     EXPECT_EQ(plain->QelconvertToNodeSpace(Vec2(110, 70)), Vec2(10, 20));
 }
 
-TEST(QelNodeWrapper, AnUnknownSpriteFrameNameAssertsAndGivesNull)
+TEST_F(QelNodeWrapper, AnUnknownSpriteFrameNameAssertsAndGivesNull)
 {
     testsupport::LogCapture log;
     EXPECT_EQ(QelImage::imageAddWithSpriteFrameName("no such frame.png"), nullptr);
@@ -157,7 +165,7 @@ TEST(QelNodeWrapper, AnUnknownSpriteFrameNameAssertsAndGivesNull)
     EXPECT_EQ(QelImage::imageAddWithSpriteFrame(nullptr), nullptr);
 }
 
-TEST(QelNodeWrapper, ReorderAndActionsWorkOnTheWrappedNode)
+TEST_F(QelNodeWrapper, ReorderAndActionsWorkOnTheWrappedNode)
 {
     auto parent = make<QelImage>();
     auto child = make<QelImage>();
