@@ -4,7 +4,8 @@
 // reference loop that writes the same quads straight into one vertex buffer and draws them with
 // one call. Every frame each sprite turns by one degree, so both pay for the transform.
 //
-// Usage: sprite_bench [frames]   (median of `frames` timed frames per case, default 40)
+// Usage: sprite_bench [frames [screenshot.png]]: the median of `frames` timed frames per case
+// (default 40); with a file name, the engine's last frame of 1000 large sprites is saved there.
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
@@ -304,6 +305,8 @@ int main(int argc, char** argv)
             std::unique_ptr<engine::GLRenderer> renderer = engine::GLRenderer::create();
             renderer->setFrameTarget(egl.getFrameTarget());
             Result engineResult = runEngine(*renderer, texture.get(), params, frames);
+            if (argc > 2 && size == 64 && count == 1000)
+                egl.saveScreenshot(argv[2]);
             renderer.reset();
             Result referenceResult = reference.run(texture->getName(), static_cast<float>(size), params, frames,
                                                    egl.getFrameTarget()->getFramebuffer());
