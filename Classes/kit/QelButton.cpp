@@ -17,7 +17,8 @@ QelButton* QelButton::attach(QelButton* menu, engine::Node* parent, bool placed,
 {
     if (placed)
         menu->setPosition(static_cast<float>(x), static_cast<float>(y));
-    parent->addChild(menu);
+    if (parent) // a null parent gives a menu that is simply not added
+        parent->addChild(menu);
     return menu;
 }
 

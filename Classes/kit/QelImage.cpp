@@ -18,7 +18,8 @@ QelImage* QelImage::imageAdd(engine::Node* parent, const std::string& file, floa
 QelImage* QelImage::imageAdd(engine::Node* parent, const std::string& file)
 {
     QelImage* image = imageAdd(file);
-    parent->addChild(image);
+    if (parent) // a null parent gives a node that is simply not added
+        parent->addChild(image);
     return image;
 }
 

@@ -5,7 +5,8 @@
 QelLayer* QelLayer::layerAdd(engine::Node* parent)
 {
     auto* layer = engine::autoreleased(new QelLayer());
-    parent->addChild(layer);
+    if (parent) // a null parent gives a node that is simply not added
+        parent->addChild(layer);
     return layer;
 }
 
@@ -23,7 +24,8 @@ QelLayer* QelLayer::layerAdd(engine::Node* parent, std::uint8_t r, std::uint8_t 
     layer->setColor(engine::Color3B{r, g, b});
     layer->setOpacity(a);
     layer->setContentSize(engine::Size(width, height));
-    parent->addChild(layer);
+    if (parent)
+        parent->addChild(layer);
     return layer;
 }
 
