@@ -142,7 +142,7 @@ TEST_P(GoogleAnalyticsOutcome, LogsTheResponseWithoutHoldingUpTheGame)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, GoogleAnalyticsOutcome,
+INSTANTIATE_TEST_SUITE_P(GoogleAnalytics, GoogleAnalyticsOutcome,
                          ::testing::Values(OutcomeCase{"Ok", "", 200, "ok", nullptr},
                                            OutcomeCase{"NotFound", "/missing", 404, "gone", nullptr},
                                            OutcomeCase{"SlowPastTimeout", "/slow", 0, nullptr, "timed out"},

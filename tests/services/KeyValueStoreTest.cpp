@@ -133,7 +133,7 @@ TEST_P(CorruptStore, ReadsAsEmptyWithOneLogLineAndIsRepairedBySaving)
     EXPECT_EQ(m_capture.lines().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CorruptStore,
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, CorruptStore,
                          ::testing::Values(std::string(), std::string("\x00\xff\x13 binary", 10),
                                            "<?xml version=\"1.0\"?><map/>", "quillon-settings 2\nb\tflag\t1\n",
                                            "quillon-settings 1\nb\tflag\t2\n",
