@@ -7,6 +7,7 @@ rest:   the patient at rest on the treatment background.
 faces:  the last frame of each expression on tiles (mouth, lids, brows, pupil shifts).
 frames: every eyelid and mouth frame on its own tile (eyes and mouth cut out of the face).
 tools:  each phase 1 tool at its working position over the patient.
+(faces also shows the tall-layout body and the pupils at the far ends of their moves.)
 
 The pictures are embedded in one SVG (placed with their anchor, scale, rotation and flip like the
 game's nodes, in design points) and rendered with rsvg-convert. Standard library only.
@@ -58,6 +59,11 @@ FACES = [
     ("shock", dict(lid=(2, 2), mouth=13)),
     ("laugh 16", dict(lid=(1, 1), mouth=16)),
     ("yawn 8", dict(lid=(7, 7), mouth=8)),
+    ("tall layout body", dict(tall=True)),
+    ("pupils far right up", dict(shift={"pupil_L": (17, 13), "pupil_R": (17, 13)})),
+    ("pupils far left down", dict(lid=(6, 6), shift={"pupil_L": (-17, -18), "pupil_R": (-17, -18)})),
+    ("pupils down, white down", dict(lid=(1, 1), shift={"pupil_L": (-7, -10), "pupil_R": (-7, -10),
+                                                       "white_L": (0, -11)})),
 ]
 
 # Phase 1 tools at work: (picture, x, y, anchor, z, flip, rotation in degrees clockwise).
@@ -160,6 +166,9 @@ def patient(pics, face, extra=()):
             sy = face.get("face", 1.0)
         if part == "mouth":
             sx = sy = face.get("mouth_scale", 1.0)
+        if part == "body" and face.get("tall"):
+            # The tall layout stretches the body and moves it up (the patient's own layout rule).
+            sx, sy, dx, dy = 1.1, 1.55, 0, 630 - y
         svg = node(pics, names[part], x + dx, y + dy, flip=part == "mouth" and face.get("flip_mouth"),
                    sx=sx, sy=sy)
         items.append((z, 0, order, svg))

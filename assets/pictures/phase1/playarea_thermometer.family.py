@@ -18,8 +18,8 @@ INK = svgkit.OUTLINE
 LINE = svgkit.LINE
 
 # The thermometer, 80 x 330, tip at the top.
-BODY = ("M 28 30 Q 28 8 40 8 Q 52 8 52 30 L 52 58 L 62 68 Q 66 72 66 80 L 66 296 Q 66 320 40 320 "
-        "Q 14 320 14 296 L 14 80 Q 14 72 18 68 L 28 58 Z")
+BODY = ("M 30 30 Q 30 8 40 8 Q 50 8 50 30 L 50 58 L 58 66 Q 62 70 62 78 L 62 298 Q 62 320 40 320 "
+        "Q 18 320 18 298 L 18 78 Q 18 70 22 66 L 30 58 Z")
 
 # The display card, 200 x 170, placed at design (632, 124): its top-left corner is design (532, 209).
 CARD_ORIGIN = (532.0, 209.0)
@@ -37,23 +37,23 @@ def along(point, distance):
 
 
 def thermometer():
-    ticks = "".join('<path d="M 50 %d H 57"/>' % y for y in range(88, 190, 16))
+    ticks = "".join('<path d="M 49 %d H 55"/>' % y for y in range(88, 190, 16))
     body = "\n".join([
         '<clipPath id="b"><path d="%s"/></clipPath>' % BODY,
         '<g clip-path="url(#b)">',
         '<rect width="80" height="330" fill="%s"/>' % svgkit.base("white"),
         '<rect y="0" width="80" height="62" fill="%s"/>' % svgkit.base("steel"),
         '<rect y="200" width="80" height="130" fill="%s"/>' % svgkit.base("sky"),
-        '<rect x="54" y="0" width="26" height="330" fill="%s" opacity="0.9"/>' % svgkit.shade("white"),
-        '<rect x="54" y="200" width="26" height="130" fill="%s"/>' % svgkit.shade("sky"),
+        '<rect x="53" y="0" width="26" height="330" fill="%s" opacity="0.9"/>' % svgkit.shade("white"),
+        '<rect x="53" y="200" width="26" height="130" fill="%s"/>' % svgkit.shade("sky"),
         '<rect x="44" y="0" width="26" height="62" fill="%s"/>' % svgkit.shade("steel"),
         "</g>",
-        '<path d="M 14 200 H 66" fill="none" %s/>' % LINE,
+        '<path d="M 18 200 H 62" fill="none" %s/>' % LINE,
         '<rect x="34" y="40" width="12" height="132" rx="6" fill="%s"/>' % svgkit.base("coral"),
         '<g fill="none" stroke="%s" stroke-width="4" stroke-linecap="round">%s</g>' % (INK, ticks),
         '<path d="%s" fill="none" %s/>' % (BODY, LINE),
-        '<circle cx="40" cy="262" r="13" fill="%s" %s/>' % (svgkit.base("sun"), LINE),
-        svgkit.highlight(24, 110, 4, 26, 0),
+        '<circle cx="40" cy="262" r="11" fill="%s" %s/>' % (svgkit.base("sun"), LINE),
+        svgkit.highlight(26, 110, 3.5, 26, 0),
         svgkit.highlight(36, 256, 4, 2.5, -30),
     ])
     return svgkit.document(80, 330, body)
