@@ -104,8 +104,10 @@ void TouchDispatcher::setPriority(const void* delegate, int priority)
 
 void TouchDispatcher::insert(std::vector<Handler>& list, Handler handler)
 {
-    auto at = std::upper_bound(list.begin(), list.end(), handler.priority,
-                               [](int p, const Handler& h) { return p < h.priority; });
+    // Among equal priorities the newest registration goes first: an overlay added over a scene
+    // (a blocker, a board) takes touches before the buttons underneath it.
+    auto at = std::lower_bound(list.begin(), list.end(), handler.priority,
+                               [](const Handler& h, int p) { return h.priority < p; });
     list.insert(at, std::move(handler));
 }
 

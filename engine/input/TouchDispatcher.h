@@ -19,8 +19,8 @@ enum class TouchPhase
     Cancelled
 };
 
-/// Delivers touches: first to targeted handlers in priority order (lower value first; equal
-/// priorities in order of registration), then whatever was not swallowed to the standard handlers
+/// Delivers touches: first to targeted handlers in priority order (lower value first; among equal
+/// priorities the most recently registered first), then whatever was not swallowed to the standard handlers
 /// all at once, also in priority order. A targeted handler that claims a touch in began gets that
 /// touch's later phases; if it swallows, the touch reaches no handler after it. Handlers added or
 /// removed during dispatch take effect once the current dispatch is over. Delegates that are engine

@@ -91,6 +91,15 @@ TEST_F(TouchDispatcherTest, LowerPriorityValueGoesFirstAndASwallowedTouchStopsTh
     EXPECT_EQ(g_log, (std::vector<std::string>{"early began", "early moved", "early ended"}));
 }
 
+TEST_F(TouchDispatcherTest, AmongEqualPrioritiesTheNewestRegistrationGoesFirst)
+{
+    scene()->addChild(Claimer::create("scene button", -128, true, true));
+    scene()->addChild(Claimer::create("overlay blocker", -128, true, true));
+    touch(TouchPhase::Began, 100, 100);
+    frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"overlay blocker began"}));
+}
+
 TEST_F(TouchDispatcherTest, ATouchNobodyClaimsReachesTheStandardHandlers)
 {
     scene()->addChild(Watcher::create());
