@@ -3,6 +3,7 @@
 #include "engine/actions/EaseBounce.h"
 #include "engine/actions/EaseElastic.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -68,6 +69,7 @@ const EaseCase Cases[] = {
 class EaseCurve : public ::testing::TestWithParam<EaseCase>
 {
 protected:
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
     /// The eased progress at t, read as the x of a node moved from 0 to 1000.
     double progressAt(float t, bool* endsExact = nullptr)
     {
