@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Log.h"
+#include "engine/grid/GridBase.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -397,6 +398,19 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
     if (!m_visible)
         return;
+    if (!m_grid || !m_grid->isActive())
+    {
+        visitContent(renderer, parentToWorld);
+        return;
+    }
+    Ref<GridBase> grid = m_grid; // the grid that captured must draw, whatever the subtree does
+    grid->beforeDraw(renderer);
+    visitContent(renderer, parentToWorld);
+    grid->afterDraw(renderer);
+}
+
+void Node::visitContent(Renderer& renderer, const AffineTransform& parentToWorld)
+{
     AffineTransform world = nodeToParentTransform().then(parentToWorld);
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
@@ -407,5 +421,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
+
+void Node::setGrid(GridBase* grid)
+{
+    m_grid = grid;
+}
 
 } // namespace engine

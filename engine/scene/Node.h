@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Selectors.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace engine
 {
 
 class Action;
+class GridBase;
 class Renderer;
 
 /// A node of the scene tree. A parent retains its children; the tree's root is a Scene.
@@ -133,6 +135,10 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     /// Draws the node itself; `nodeToWorld` is its full transform.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    /// The grid the node and its subtree are drawn through while it is active (retained; grid
+    /// actions set it). Null draws the node as it is.
+    void setGrid(GridBase* grid);
+    GridBase* getGrid() const { return m_grid.get(); }
 
     /// The picture file a node shows, for the dump (empty when none).
     virtual std::string getDescriptionFile() const { return {}; }
@@ -142,6 +148,7 @@ public:
 
 protected:
     void insertChild(Node* child, int zOrder);
+    void visitContent(Renderer& renderer, const AffineTransform& parentToWorld);
 
     Vec2 m_position;
     Vec2 m_anchor;
@@ -166,6 +173,7 @@ protected:
 
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    Ref<GridBase> m_grid;
 };
 
 } // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/grid/GridBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+int clampCells(float requested, int most, const char* what)
+{
+    int cells = std::isfinite(requested) ? static_cast<int>(requested) : 1;
+    if (cells < 1 || cells > most)
+    {
+        logError("grid: %d %s is out of range, using %d", cells, what, std::clamp(cells, 1, most));
+        cells = std::clamp(cells, 1, most);
+    }
+    return cells;
+}
+} // namespace
+
+GridBase::GridBase(Size gridSize, Size captureSize, int maxCellsEachWay)
+    : m_columns(clampCells(gridSize.width, maxCellsEachWay, "columns")),
+      m_rows(clampCells(gridSize.height, maxCellsEachWay, "rows")), m_capture(captureSize),
+      m_textureSize(std::max(1.0f, std::ceil(captureSize.width)), std::max(1.0f, std::ceil(captureSize.height)))
+{
+    m_step = Vec2(m_capture.width / static_cast<float>(m_columns), m_capture.height / static_cast<float>(m_rows));
+}
+
+GridBase::~GridBase() = default;
+
+Size GridBase::getGridSize() const
+{
+    return Size(static_cast<float>(m_columns), static_cast<float>(m_rows));
+}
+
+bool GridBase::ensureTarget()
+{
+    if (m_target || m_targetFailed)
+        return m_target != nullptr;
+    m_target = RenderTarget::create(static_cast<int>(m_textureSize.width), static_cast<int>(m_textureSize.height));
+    m_targetFailed = !m_target;
+    return m_target != nullptr;
+}
+
+void GridBase::beforeDraw(Renderer& renderer)
+{
+    m_capturing = ensureTarget();
+    if (!m_capturing)
+        return;
+    renderer.pushTarget(m_target.get());
+    renderer.clear(Color4F{0, 0, 0, 0});
+}
+
+void GridBase::afterDraw(Renderer& renderer)
+{
+    if (!m_capturing)
+        return;
+    m_capturing = false;
+    renderer.popTarget();
+    // The camera must span the space the mesh is drawn into: the window, or the render target
+    // that the node's parent is being drawn into.
+    Size space = m_capture;
+    if (RenderTarget* outer = renderer.getCurrentTarget())
+        space = Size(static_cast<float>(outer->getWidth()), static_cast<float>(outer->getHeight()));
+    Mat4 saved = renderer.getProjection();
+    renderer.setProjection(Renderer::perspectiveFor(space));
+    blit(renderer, m_target->getTexture());
+    renderer.setProjection(saved);
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine
+{
+
+class Renderer;
+class RenderTarget;
+class Texture2D;
+
+/// The surface a node is drawn through while a grid effect runs on it. The node and its subtree
+/// are drawn into a window-sized render target at their world position (`beforeDraw`), and that
+/// picture is then drawn as a mesh of columns x rows cells (`afterDraw`) through the perspective
+/// camera, so cells lifted in z come towards the viewer. Grid actions move the mesh's vertices.
+/// A node retains its grid; the render target is made on first use and kept with the grid.
+class GridBase : public Object
+{
+public:
+    ~GridBase() override;
+
+    int getColumns() const { return m_columns; }
+    int getRows() const { return m_rows; }
+    /// The cell count as a size (columns, rows), the form the effects are given.
+    Size getGridSize() const;
+    /// One cell in design points.
+    Vec2 getStep() const { return m_step; }
+    /// The window area the grid covers, in design points.
+    Size getCaptureSize() const { return m_capture; }
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
+    /// While positive, the next grid effect on the node starts from the current shape instead
+    /// of the flat one; each such start uses up one.
+    int getReuseGrid() const { return m_reuse; }
+    void setReuseGrid(int times) { m_reuse = times; }
+
+    virtual bool isTiled() const = 0;
+    /// Makes the current shape the one the next effect starts from.
+    virtual void reuse() = 0;
+    /// Puts every vertex back where the flat grid has it.
+    virtual void restore() = 0;
+
+    /// Redirects drawing into the grid's render target (cleared). Does nothing, and the node
+    /// is drawn as it is, when no render target can be made.
+    void beforeDraw(Renderer& renderer);
+    /// Ends the redirection and draws the captured picture as the deformed mesh.
+    void afterDraw(Renderer& renderer);
+
+    /// The captured picture (null before the first draw).
+    RenderTarget* getTarget() const { return m_target.get(); }
+
+protected:
+    /// Cell counts below 1 or above `maxCellsEachWay` (what 16-bit indices can address) are
+    /// clamped with a log line.
+    GridBase(Size gridSize, Size captureSize, int maxCellsEachWay);
+
+    /// Draws the mesh with `texture` in world space; the projection is the perspective camera.
+    virtual void blit(Renderer& renderer, Texture2D* texture) = 0;
+    /// Texture coordinates of a design point in the capture (render targets are bottom-up).
+    float textureU(float x) const { return x / m_textureSize.width; }
+    float textureV(float y) const { return y / m_textureSize.height; }
+
+private:
+    bool ensureTarget();
+
+    int m_columns = 1;
+    int m_rows = 1;
+    Vec2 m_step;
+    Size m_capture;
+    Size m_textureSize;
+    bool m_active = false;
+    int m_reuse = 0;
+    bool m_capturing = false;
+    bool m_targetFailed = false;
+    Ref<RenderTarget> m_target;
+};
+
+} // namespace engine
