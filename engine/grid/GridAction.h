@@ -3,12 +3,12 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/grid/GridBase.h"
 #include "engine/grid/GridGeometry.h"
 
 namespace engine
 {
 
-class GridBase;
 class Grid3D;
 class TiledGrid3D;
 

@@ -1,0 +1,80 @@
+#include "Classes/kit/QelNavigation.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/transitions/TransitionFactory.h"
+#include "engine/transitions/TransitionScene.h"
+
+#include <iterator>
+
+namespace
+{
+using engine::TransitionKind;
+
+// QelTransition value -> engine transition; 15 has no shape of its own and cross-fades.
+const TransitionKind Kinds[] = {
+    TransitionKind::CrossFade,         TransitionKind::FadeColor,         TransitionKind::FadeTilesBottomLeft,
+    TransitionKind::FadeStripesDown,   TransitionKind::FadeTilesTopRight, TransitionKind::FadeStripesUp,
+    TransitionKind::FlipDiagonal,      TransitionKind::FlipHorizontal,    TransitionKind::FlipVertical,
+    TransitionKind::JumpAndZoom,       TransitionKind::MoveInFromBottom,  TransitionKind::MoveInFromLeft,
+    TransitionKind::MoveInFromRight,   TransitionKind::MoveInFromTop,     TransitionKind::PageCurl,
+    TransitionKind::CrossFade,         TransitionKind::RevealHorizontal,  TransitionKind::RevealInOut,
+    TransitionKind::RevealOutIn,       TransitionKind::RevealRadialCCW,   TransitionKind::RevealRadialCW,
+    TransitionKind::RevealVertical,    TransitionKind::SpinZoom,          TransitionKind::ShrinkAndGrow,
+    TransitionKind::SlideInFromBottom, TransitionKind::SlideInFromLeft,   TransitionKind::SlideInFromRight,
+    TransitionKind::SlideInFromTop,    TransitionKind::SplitColumns,      TransitionKind::SplitRows,
+    TransitionKind::TilesOff,          TransitionKind::ZoomFlipDiagonal,  TransitionKind::ZoomFlipHorizontal,
+    TransitionKind::ZoomFlipVertical};
+static_assert(std::size(Kinds) == ZoomFlipVertical + 1, "one engine transition per QelTransition value");
+
+engine::Director& director()
+{
+    return engine::Director::getInstance();
+}
+} // namespace
+
+void QelNavigation::presentView(engine::Scene* scene, int transition, float duration)
+{
+    if (transition < 0 || transition >= static_cast<int>(std::size(Kinds)))
+    {
+        engine::log("presentView: no transition %d, the scene stays", transition);
+        return;
+    }
+    if (engine::TransitionScene* change = engine::createTransition(Kinds[transition], duration, scene))
+        director().replaceScene(change);
+}
+
+void QelNavigation::presentView(engine::Scene* scene)
+{
+    director().replaceScene(scene);
+}
+
+void QelNavigation::pushView(engine::Scene* scene)
+{
+    director().pushScene(scene);
+}
+
+void QelNavigation::popView()
+{
+    director().popScene();
+}
+
+void QelNavigation::popToRootView()
+{
+    director().popToRootScene();
+}
+
+void QelNavigation::end()
+{
+    director().end();
+}
+
+void QelNavigation::pause()
+{
+    director().pause();
+}
+
+void QelNavigation::resume()
+{
+    director().resume();
+}

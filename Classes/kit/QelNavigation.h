@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+/// The animated transitions of a scene change, in this order. 15 is the engine's generic
+/// progress transition, which has no shape of its own; it is shown as a cross-fade.
+enum QelTransition
+{
+    CrossFade = 0,
+    FadeColor,
+    FadeTilesBottomLeft,
+    FadeStripesDown,
+    FadeTilesTopRight,
+    FadeStripesUp,
+    FlipDiagonal,
+    FlipHorizontal,
+    FlipVertical,
+    JumpAndZoom,
+    MoveInFromBottom,
+    MoveInFromLeft,
+    MoveInFromRight,
+    MoveInFromTop,
+    PageCurl,
+    RevealHorizontal = 16,
+    RevealInOut,
+    RevealOutIn,
+    RevealRadialCCW,
+    RevealRadialCW,
+    RevealVertical,
+    SpinZoom,
+    ShrinkAndGrow,
+    SlideInFromBottom,
+    SlideInFromLeft,
+    SlideInFromRight,
+    SlideInFromTop,
+    SplitColumns,
+    SplitRows,
+    TilesOff,
+    ZoomFlipDiagonal,
+    ZoomFlipHorizontal,
+    ZoomFlipVertical
+};
+
+/// Scene changes, all through the director. Every change the game makes replaces the running
+/// scene, whose nodes are released once the change is over; during an animated change touches
+/// reach neither scene.
+class QelNavigation
+{
+public:
+    QelNavigation() = delete;
+
+    /// Replaces the running scene by `scene` through `transition` (a QelTransition value)
+    /// lasting `duration` seconds. A value outside 0 to 33 does nothing: the running scene stays.
+    static void presentView(engine::Scene* scene, int transition, float duration);
+    /// Replaces the running scene by `scene` at once.
+    static void presentView(engine::Scene* scene);
+    /// Pushes `scene` over the running one, which stays underneath.
+    static void pushView(engine::Scene* scene);
+    /// Pops the top scene, returning to the one below (ending the game when it was the last).
+    static void popView();
+    /// Pops down to the first scene.
+    static void popToRootView();
+    /// Ends the director: the game stops drawing and closes.
+    static void end();
+    /// Pauses or resumes the director's timers and actions.
+    static void pause();
+    static void resume();
+};

@@ -1,0 +1,53 @@
+#include "engine/transitions/TransitionGridEffect.h"
+
+#include "engine/actions/Easing.h"
+#include "engine/grid/GridAction.h"
+
+namespace engine
+{
+
+TransitionGridEffect* TransitionGridEffect::create(float durationSeconds, Scene* inScene, GridAction* effect,
+                                                   bool eased, const std::string& name)
+{
+    if (!effect)
+        return nullptr;
+    TransitionGridEffect* transition = created(new TransitionGridEffect(), durationSeconds, inScene, name);
+    if (transition)
+    {
+        transition->m_effect = effect;
+        transition->m_eased = eased;
+    }
+    return transition;
+}
+
+void TransitionGridEffect::startEffect()
+{
+    if (!getOutScene())
+        return;
+    m_effect->startWithTarget(getOutScene());
+    m_effectRunning = true;
+}
+
+void TransitionGridEffect::updateEffect(float t)
+{
+    if (m_effectRunning)
+        m_effect->update(m_eased ? static_cast<float>(easing::rateInOut(t, 2)) : t);
+}
+
+void TransitionGridEffect::restoreScenes()
+{
+    if (m_effectRunning)
+    {
+        m_effectRunning = false;
+        m_effect->stop();
+    }
+    TransitionScene::restoreScenes();
+}
+
+void TransitionGridEffect::drawScenes(Renderer& renderer)
+{
+    drawScene(renderer, getInScene());
+    drawScene(renderer, getOutScene());
+}
+
+} // namespace engine
