@@ -1,7 +1,7 @@
 #include "Classes/shell/AppDelegate.h"
 
+#include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/FirstScene.h"
 #include "Classes/shell/GameState.h"
 #include "engine/scene/Director.h"
 
@@ -15,7 +15,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
 
-    engine::Scene* scene = createFirstScene();
+    engine::Scene* scene = HelloWorld::scene();
     QelSound::applyMusicVolume(1.0f);
     director.runWithScene(scene);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine
+{
+class Scene;
+}
+class QelImage;
+class QelParticle;
+
+/// The injury selection: four cards slide in; touching one sends them all away and, 1.5 s later,
+/// opens the treatment scene of that phase.
+class InjurySelection : public engine::Layer
+{
+public:
+    static engine::Scene* scene();
+    static InjurySelection* create();
+
+    bool init();
+    void ScaleMyView(float dt);
+    void ScaleMyView_Init();
+    void character_Entry(float dt);
+    void Injury_Selected();
+    void Phase1Screen(float dt);
+
+    void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void backKeyPressed() override;
+
+    int getSelection() const { return m_selection; }
+
+private:
+    void addBackground();
+    void storeLocation(const std::vector<engine::Touch*>& touches);
+
+    engine::Vec2 m_location;
+    int m_selection = 0;
+    QelImage* m_background = nullptr;
+    QelImage* m_cards[4] = {};
+    QelParticle* m_sparkle = nullptr;
+};
