@@ -28,7 +28,7 @@ public:
         for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
         {
             pugi::xml_node value = key.next_sibling();
-            if (!value)
+            if (!value || std::strcmp(value.name(), "key") == 0)
             {
                 error = std::string("key without a value: ") + key.text().get();
                 return false;
