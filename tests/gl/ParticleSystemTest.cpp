@@ -180,6 +180,28 @@ TEST_F(ParticleSystemTest, GoodFileLoadsItsDescriptionAndPicture)
     EXPECT_EQ(stars->getTexture(), engine::TextureCache::getInstance().addImage("particle_star.png"));
 }
 
+TEST_F(ParticleSystemTest, EveryShippedDescriptionLoadsWithItsPicture)
+{
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::resourceDir()))
+    {
+        if (entry.path().extension() != ".plist")
+            continue;
+        ++found;
+        std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        testsupport::LogCapture log;
+        Ref<ParticleSystem> system = ParticleSystem::create(name);
+        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+        EXPECT_TRUE(system->isLoaded());
+        ASSERT_TRUE(system->getTexture());
+        EXPECT_FALSE(system->getTexture()->isPlaceholder());
+        run(system.get(), 0.5f);
+        EXPECT_GT(system->getParticleCount(), 0u);
+    }
+    EXPECT_GE(found, 1);
+}
+
 TEST_F(ParticleSystemTest, BurstEmitsForItsDurationThenDiesOutAndRemovesItself)
 {
     Ref<engine::Node> parent = engine::Node::create();
