@@ -289,6 +289,7 @@ void Director::reset()
     m_paused = false;
     m_animating = true;
     m_ended = false;
+    m_hasView = false; // a game started again after a reset launches anew
     m_frames = 0;
     m_totalTime = 0;
 }

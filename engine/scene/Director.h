@@ -101,7 +101,8 @@ public:
     /// Game seconds run so far (sum of the dt of every frame run).
     double getTotalTime() const { return m_totalTime; }
 
-    /// Releases every scene and clears all subsystems (end of the game, or between tests).
+    /// Releases every scene, clears all subsystems and forgets the view (end of the game, or
+    /// between tests).
     void reset();
 
 private:
