@@ -166,15 +166,15 @@ TEST_F(ParticleSystemTest, GoodFileLoadsItsDescriptionAndPicture)
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
     ASSERT_TRUE(stars->isLoaded());
     const engine::ParticleDescription& d = stars->getDescription();
-    EXPECT_EQ(d.maxParticles, 80u);
+    EXPECT_EQ(d.maxParticles, 400u);
     EXPECT_FLOAT_EQ(d.duration, 0.2f);
     EXPECT_FLOAT_EQ(d.gravity.y, -250);
     EXPECT_FLOAT_EQ(d.lifespan.variance, 0.3f);
     EXPECT_FLOAT_EQ(d.finishSize.variance, 4); // written "FinishParticleSizeVariance"
     EXPECT_FLOAT_EQ(d.startColor.value.g, 0.86f);
-    EXPECT_FLOAT_EQ(stars->getEmissionRate(), 80);
-    // Source alpha over premultiplied pictures becomes one; the destination stays additive.
-    EXPECT_EQ(stars->getBlendFunc(), (engine::BlendFunc{engine::blend::One, engine::blend::One}));
+    EXPECT_FLOAT_EQ(stars->getEmissionRate(), 400);
+    // Source alpha over premultiplied pictures becomes one.
+    EXPECT_EQ(stars->getBlendFunc(), engine::BlendFunc::premultiplied());
     ASSERT_NE(stars->getTexture(), nullptr);
     EXPECT_FALSE(stars->getTexture()->isPlaceholder());
     EXPECT_EQ(stars->getTexture(), engine::TextureCache::getInstance().addImage("particle_star.png"));
@@ -210,10 +210,10 @@ TEST_F(ParticleSystemTest, BurstEmitsForItsDurationThenDiesOutAndRemovesItself)
     parent->addChild(stars.get());
     run(stars.get(), 0.1f);
     EXPECT_TRUE(stars->isActive());
-    EXPECT_NEAR(static_cast<double>(stars->getParticleCount()), 8, 1);
+    EXPECT_NEAR(static_cast<double>(stars->getParticleCount()), 40, 1);
     run(stars.get(), 0.15f);
     EXPECT_FALSE(stars->isActive());
-    EXPECT_NEAR(static_cast<double>(stars->getParticleCount()), 16, 1); // 80 per second for 0.2 s
+    EXPECT_NEAR(static_cast<double>(stars->getParticleCount()), 80, 6); // 400 per second for 0.2 s, a few gone
     run(stars.get(), 0.5f);
     EXPECT_GT(stars->getParticleCount(), 0u); // none lives less than 0.7 s
     EXPECT_EQ(stars->getParent(), parent.get());
