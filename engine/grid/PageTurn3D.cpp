@@ -38,17 +38,17 @@ void PageTurn3D::update(float t)
     const float start = page.width * c;
     const float end = -page.height * s - radius - Margin;
     const float eased = t * t * (3 - 2 * t); // a hand lifts the page slowly, turns it, slows down
-    const float fold = start + (end - start) * eased;
+    m_fold = Fold{Vec2(c, -s), start + (end - start) * eased, radius};
     for (int j = 0; j <= rows(); ++j)
         for (int i = 0; i <= columns(); ++i)
-            curl(i, j, angle, fold, radius);
+            curl(i, j);
 }
 
-void PageTurn3D::curl(int i, int j, float foldAngle, float foldOffset, float radius)
+void PageTurn3D::curl(int i, int j)
 {
     const Vec3 o = getOriginalVertex(i, j);
-    const float nx = std::cos(foldAngle), ny = -std::sin(foldAngle);
-    const float across = o.x * nx + o.y * ny - foldOffset; // how far past the fold
+    const float nx = m_fold.direction.x, ny = m_fold.direction.y, radius = m_fold.radius;
+    const float across = o.x * nx + o.y * ny - m_fold.offset; // how far past the fold
     if (across <= 0)
     {
         setVertex(i, j, o);

@@ -12,12 +12,26 @@ namespace engine
 class PageTurn3D : public Grid3DAction
 {
 public:
+    /// Where the page folds, in window points: the points p with dot(p, direction) > offset are
+    /// lifted, rolled over a cylinder of `radius`. `direction` points from the fold to the part
+    /// already lifted (towards the bottom-right).
+    struct Fold
+    {
+        Vec2 direction{1, 0};
+        float offset = 0;
+        float radius = 0;
+    };
+
     static PageTurn3D* create(float durationSeconds, Size gridSize);
     void update(float t) override;
+    /// The fold of the last update (a transition shades the uncovered scene along it).
+    Fold getFold() const { return m_fold; }
 
 private:
     PageTurn3D(float durationSeconds, Size gridSize) : Grid3DAction(durationSeconds, gridSize) {}
-    void curl(int i, int j, float foldAngle, float foldOffset, float radius);
+    void curl(int i, int j);
+
+    Fold m_fold;
 };
 
 } // namespace engine

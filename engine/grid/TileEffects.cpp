@@ -181,7 +181,9 @@ JumpTiles3D::JumpTiles3D(float durationSeconds, Size gridSize, unsigned jumps, f
 
 void JumpTiles3D::update(float t)
 {
-    const float z = std::sin(t * Pi * 2.0f * static_cast<float>(m_jumps)) * m_amplitude * getAmplitudeRate();
+    // Each jump is half a sine: one colour of the board goes up and back while the other goes
+    // down and back; the next jump swaps them.
+    const float z = std::sin(t * Pi * static_cast<float>(m_jumps)) * m_amplitude * getAmplitudeRate();
     for (int j = 0; j < rows(); ++j)
         for (int i = 0; i < columns(); ++i)
             setTile(i, j, getOriginalTile(i, j) + Vec3(0, 0, (i + j) % 2 == 0 ? z : -z));

@@ -82,7 +82,8 @@ private:
     float m_amplitude;
 };
 
-/// Tiles in a checkerboard jump towards and away from the viewer in turn, `jumps` times.
+/// Tiles in a checkerboard jump, `jumps` times: in each jump the tiles of one colour rise
+/// towards the viewer and settle while the others sink away and come back; then they swap.
 class JumpTiles3D : public TiledGrid3DAction
 {
 public:

@@ -140,8 +140,8 @@ void Twirl::update(float t)
 {
     const Vec2 step = grid().getStep();
     // The turn grows with the distance counted in cells, so the amplitude means the same on any
-    // grid; sin makes it swing from straight, to one side, back and to the other.
-    const float swing = std::sin(phase(t, m_twirls)) * 0.1f * m_amplitude * getAmplitudeRate();
+    // grid. Each twirl wrings the picture to one side and back; the next one to the other side.
+    const float swing = std::sin(t * Pi * static_cast<float>(m_twirls)) * 0.1f * m_amplitude * getAmplitudeRate();
     for (int j = 0; j <= rows(); ++j)
         for (int i = 0; i <= columns(); ++i)
         {

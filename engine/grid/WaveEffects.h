@@ -66,8 +66,8 @@ private:
     float m_amplitude;
 };
 
-/// The picture is wrung around `centre`: it turns there, the more the further from the centre,
-/// back and forth `twirls` times.
+/// The picture is wrung around `centre`: it turns, the more the further from the centre, to
+/// one side and back, then to the other side and back, `twirls` times in all.
 class Twirl : public Grid3DAction
 {
 public:

@@ -2,13 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/grid/FadeOutTiles.h"
-#include "engine/grid/PageTurn3D.h"
 #include "engine/grid/TileEffects.h"
 #include "engine/scene/Director.h"
 #include "engine/transitions/TransitionFades.h"
 #include "engine/transitions/TransitionFlip.h"
 #include "engine/transitions/TransitionGridEffect.h"
 #include "engine/transitions/TransitionMotion.h"
+#include "engine/transitions/TransitionPageCurl.h"
 #include "engine/transitions/TransitionReveal.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ TransitionScene* createGridKind(TransitionKind kind, float d, Scene* in)
     case TransitionKind::FadeStripesUp:
         return gridEffect(d, in, FadeOutUpTiles::create(d, stripes()), false, kind);
     case TransitionKind::PageCurl:
-        return gridEffect(d, in, PageTurn3D::create(d, cellsOf(PageCell)), false, kind);
+        return TransitionPageCurl::create(d, in, cellsOf(PageCell), transitionName(kind));
     case TransitionKind::SplitColumns:
         return gridEffect(d, in, SplitCols::create(d, 3), true, kind);
     case TransitionKind::SplitRows:

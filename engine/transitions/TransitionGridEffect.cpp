@@ -13,16 +13,19 @@ TransitionGridEffect* TransitionGridEffect::create(float durationSeconds, Scene*
         return nullptr;
     TransitionGridEffect* transition = created(new TransitionGridEffect(), durationSeconds, inScene, name);
     if (transition)
-    {
-        transition->m_effect = effect;
-        transition->m_eased = eased;
-    }
+        transition->setEffect(effect, eased);
     return transition;
+}
+
+void TransitionGridEffect::setEffect(GridAction* effect, bool eased)
+{
+    m_effect = effect;
+    m_eased = eased;
 }
 
 void TransitionGridEffect::startEffect()
 {
-    if (!getOutScene())
+    if (!getOutScene() || !m_effect)
         return;
     m_effect->startWithTarget(getOutScene());
     m_effectRunning = true;

@@ -20,6 +20,7 @@ public:
 
 protected:
     TransitionGridEffect() = default;
+    void setEffect(GridAction* effect, bool eased);
     void startEffect() override;
     void updateEffect(float t) override;
     void restoreScenes() override;

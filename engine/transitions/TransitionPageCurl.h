@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/transitions/TransitionGridEffect.h"
+
+namespace engine
+{
+
+class PageTurn3D;
+
+/// The old scene is turned away like a page (PageTurn3D) uncovering the new one, on which the
+/// lifted page casts a soft shadow along its curl.
+class TransitionPageCurl : public TransitionGridEffect
+{
+public:
+    static TransitionPageCurl* create(float durationSeconds, Scene* inScene, Size gridSize, const std::string& name);
+
+protected:
+    TransitionPageCurl() = default;
+    void drawScenes(Renderer& renderer) override;
+
+private:
+    void drawShadow(Renderer& renderer) const;
+
+    Ref<PageTurn3D> m_turn;
+};
+
+} // namespace engine
