@@ -1,0 +1,76 @@
+# Assembles the web build's site folder (run with cmake -P by the quillon_web_site target):
+#   SHELL_DIR      the page shell sources (web/)
+#   SITE_DIR       where the site is built; quillon.js and quillon.wasm are linked there
+#   RESOURCE_DIR   the game's runtime resources, packed into resources.data at /resources
+#   PACKAGER       Emscripten's file_packager.py;  PYTHON  the interpreter to run it
+#   RSVG_CONVERT   renders the icons from web/icon.svg
+# Files are written only when their content changes, so the browser's caches keep what is current.
+cmake_minimum_required(VERSION 3.20)
+
+foreach(name SHELL_DIR SITE_DIR RESOURCE_DIR PACKAGER PYTHON RSVG_CONVERT)
+    if(NOT DEFINED ${name})
+        message(FATAL_ERROR "WebSite.cmake: ${name} is not set")
+    endif()
+endforeach()
+if(NOT EXISTS "${RESOURCE_DIR}")
+    message(FATAL_ERROR "web site: no resource folder at ${RESOURCE_DIR}")
+endif()
+file(MAKE_DIRECTORY "${SITE_DIR}")
+
+# The page shell, as written (the service worker is filled in below).
+file(GLOB shell_files "${SHELL_DIR}/*")
+foreach(source IN LISTS shell_files)
+    get_filename_component(name "${source}" NAME)
+    if(NOT name MATCHES "^(sw\\.js|icon\\.svg)$")
+        file(COPY_FILE "${source}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
+    endif()
+endforeach()
+
+# The resources, packed into one download with its loader.
+set(staging "${SITE_DIR}/.staging")
+file(MAKE_DIRECTORY "${staging}")
+execute_process(
+    COMMAND "${PYTHON}" "${PACKAGER}" resources.data "--preload" "${RESOURCE_DIR}@/resources"
+            "--js-output=resources.js"
+    WORKING_DIRECTORY "${staging}"
+    RESULT_VARIABLE packed)
+if(NOT packed EQUAL 0)
+    message(FATAL_ERROR "web site: packing ${RESOURCE_DIR} failed")
+endif()
+foreach(name resources.data resources.js)
+    file(COPY_FILE "${staging}/${name}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
+endforeach()
+
+# Icons for the home screen and the browser's tab.
+foreach(size 180 192 512)
+    set(icon "${SITE_DIR}/icon-${size}.png")
+    if(NOT EXISTS "${icon}" OR "${SHELL_DIR}/icon.svg" IS_NEWER_THAN "${icon}")
+        execute_process(COMMAND "${RSVG_CONVERT}" -w ${size} -h ${size} -o "${icon}" "${SHELL_DIR}/icon.svg"
+                        RESULT_VARIABLE drawn)
+        if(NOT drawn EQUAL 0)
+            message(FATAL_ERROR "web site: drawing ${icon} failed")
+        endif()
+    endif()
+endforeach()
+
+# The service worker keeps every file of the site for offline play, in a cache named after a hash
+# of their contents: a new build replaces the cache as a whole, an unchanged one keeps it.
+set(offline_files index.html shell.css shell.js manifest.webmanifest quillon.js quillon.wasm resources.js
+                  resources.data icon-180.png icon-192.png icon-512.png)
+set(digest_input "")
+set(file_list "")
+foreach(name IN LISTS offline_files)
+    if(NOT EXISTS "${SITE_DIR}/${name}")
+        message(FATAL_ERROR "web site: ${name} is missing from ${SITE_DIR}")
+    endif()
+    file(SHA256 "${SITE_DIR}/${name}" hash)
+    string(APPEND digest_input "${name}=${hash}\n")
+    string(APPEND file_list "  './${name}',\n")
+endforeach()
+string(SHA256 version "${digest_input}")
+string(SUBSTRING "${version}" 0 16 version)
+file(READ "${SHELL_DIR}/sw.js" worker)
+string(REPLACE "@QUILLON_VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@QUILLON_FILES@" "${file_list}" worker "${worker}")
+file(WRITE "${staging}/sw.js" "${worker}")
+file(COPY_FILE "${staging}/sw.js" "${SITE_DIR}/sw.js" ONLY_IF_DIFFERENT)

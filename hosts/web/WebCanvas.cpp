@@ -1,0 +1,74 @@
+#include "hosts/web/WebCanvas.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host
+{
+
+namespace
+{
+
+// Twice the design's width: sharper than any picture the game has, and cheap to fill.
+constexpr double MostPixelsWide = 1536;
+
+EM_JS(void, quillon_canvas_rect, (double* rect), {
+    var box = document.querySelector("#canvas").getBoundingClientRect();
+    HEAPF64[rect >> 3] = box.left;
+    HEAPF64[(rect >> 3) + 1] = box.top;
+    HEAPF64[(rect >> 3) + 2] = box.width;
+    HEAPF64[(rect >> 3) + 3] = box.height;
+});
+
+} // namespace
+
+bool WebCanvas::create()
+{
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE; // the page behind never shows through the game
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    attributes.failIfMajorPerformanceCaveat = EM_FALSE;
+    m_context = emscripten_webgl_create_context(Selector, &attributes);
+    if (m_context <= 0)
+        return false;
+    emscripten_webgl_make_context_current(m_context);
+    fitDrawingBuffer();
+    return true;
+}
+
+bool WebCanvas::fitDrawingBuffer()
+{
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size(Selector, &cssWidth, &cssHeight);
+    cssWidth = std::max(cssWidth, 1.0);
+    cssHeight = std::max(cssHeight, 1.0);
+    double scale = std::min(emscripten_get_device_pixel_ratio(), MostPixelsWide / cssWidth);
+    int width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
+    if (width == static_cast<int>(m_pixels.width) && height == static_cast<int>(m_pixels.height))
+        return false;
+    emscripten_set_canvas_element_size(Selector, width, height);
+    m_pixels = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    return true;
+}
+
+engine::Vec2 WebCanvas::clientToPixels(double clientX, double clientY) const
+{
+    double rect[4];
+    quillon_canvas_rect(rect);
+    double sx = rect[2] > 0 ? m_pixels.width / rect[2] : 1;
+    double sy = rect[3] > 0 ? m_pixels.height / rect[3] : 1;
+    return engine::Vec2(static_cast<float>((clientX - rect[0]) * sx), static_cast<float>((clientY - rect[1]) * sy));
+}
+
+} // namespace host

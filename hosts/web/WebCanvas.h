@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace host
+{
+
+/// The page's canvas ("#canvas") and its WebGL 1 context. The page lays the canvas out (portrait
+/// 3:4, centred); the drawing buffer follows its size on screen times the device pixel ratio,
+/// capped so that the buffer is never much larger than twice the design.
+class WebCanvas
+{
+public:
+    static constexpr const char* Selector = "#canvas";
+
+    /// Creates the context and makes it current. False when the browser has no WebGL.
+    bool create();
+    /// Matches the drawing buffer to the canvas's size on screen; true when the size changed.
+    bool fitDrawingBuffer();
+    /// Size of the drawing buffer in pixels.
+    engine::Size getPixelSize() const { return m_pixels; }
+    /// A point in the window's CSS pixels (clientX, clientY) in drawing-buffer pixels.
+    engine::Vec2 clientToPixels(double clientX, double clientY) const;
+
+private:
+    int m_context = 0;
+    engine::Size m_pixels;
+};
+
+} // namespace host

@@ -1,0 +1,230 @@
+#include "hosts/web/WebHost.h"
+
+#include "Classes/platform/GoogleAnalytics.h"
+#include "Classes/shell/ShellEntry.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "hosts/web/WebAudioDevice.h"
+#include "hosts/web/WebPage.h"
+#include "hosts/web/WebServices.h"
+#include "hosts/web/WebSoundDecoder.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace host
+{
+
+namespace
+{
+
+WebHost* g_host = nullptr;
+
+// Both preparations run at once; the game launches when the second one ends.
+EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
+    var left = 2;
+    var ready = function()
+    {
+        if (--left == = 0)
+            Module._quillon_web_launch();
+    };
+    QuillonWeb.decodeSounds(UTF8ToString(resources), ready);
+    QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
+    QuillonWeb.watchHistory();
+});
+
+/// Options for tests and development, read only when the page runs with "?debug": the random
+/// seed, and where analytics hits go (the build sends none unless it names a property).
+void applyDebugOptions()
+{
+    if (!page::hasQueryParameter("debug"))
+        return;
+    std::string seed = page::queryParameter("seed");
+    if (!seed.empty())
+        engine::Random::seed(std::strtoull(seed.c_str(), nullptr, 10));
+    std::string endpoint = page::queryParameter("analytics-endpoint");
+    if (!endpoint.empty())
+        GoogleAnalytics::setEndpointOverride(endpoint);
+    std::string property = page::queryParameter("analytics-property");
+    if (!property.empty())
+        GoogleAnalytics::setPropertyOverride(property);
+}
+
+} // namespace
+
+/// The browser's callbacks, in the exact types it calls them through.
+struct WebHostCallbacks
+{
+    static void frame(void* self) { static_cast<WebHost*>(self)->frame(); }
+
+    static EM_BOOL resize(int, const EmscriptenUiEvent*, void* self)
+    {
+        static_cast<WebHost*>(self)->resize();
+        return EM_FALSE;
+    }
+
+    static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self)
+    {
+        static_cast<WebHost*>(self)->setVisible(!event->hidden);
+        return EM_FALSE;
+    }
+
+    static EM_BOOL contextLost(int, const void*, void* self)
+    {
+        static_cast<WebHost*>(self)->contextLost();
+        return EM_TRUE; // lets the browser restore the context
+    }
+
+    static EM_BOOL contextRestored(int, const void*, void* self)
+    {
+        static_cast<WebHost*>(self)->contextRestored();
+        return EM_TRUE;
+    }
+};
+
+WebHost::WebHost() : m_trace(WritableFolder), m_input(m_canvas)
+{
+    g_host = this;
+}
+
+WebHost::~WebHost()
+{
+    g_host = nullptr;
+}
+
+bool WebHost::start()
+{
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(ResourceFolder);
+    files.setWritablePath(WritableFolder);
+    engine::Random::seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0));
+    applyDebugOptions();
+    if (!m_canvas.create())
+    {
+        engine::logError("This browser has no WebGL: the game cannot draw");
+        page::dispatch("nowebgl");
+        return false;
+    }
+    m_renderer = engine::GLRenderer::create();
+    if (!m_renderer)
+    {
+        page::dispatch("nowebgl");
+        return false;
+    }
+    engine::Director::getInstance().setRenderer(m_renderer.get());
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.setDecoder(std::make_unique<WebSoundDecoder>());
+    audio.setDevice(std::make_unique<WebAudioDevice>());
+    installWebServices();
+    std::string persistent = WritableFolder;
+    persistent.pop_back(); // the folder itself, without its closing slash
+    quillon_prepare(ResourceFolder, persistent.c_str());
+    return true;
+}
+
+void WebHost::launch()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+    quillonLibraryLoaded();
+    engine::Size pixels = m_canvas.getPixelSize();
+    quillonSurfaceReady(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    resize();
+    m_input.install();
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHostCallbacks::resize);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebHostCallbacks::visibility);
+    emscripten_set_webglcontextlost_callback(WebCanvas::Selector, this, EM_FALSE, &WebHostCallbacks::contextLost);
+    emscripten_set_webglcontextrestored_callback(WebCanvas::Selector, this, EM_FALSE,
+                                                 &WebHostCallbacks::contextRestored);
+    m_lastFrameMs = emscripten_get_now();
+    emscripten_set_main_loop_arg(&WebHostCallbacks::frame, this, 0, EM_FALSE);
+}
+
+void WebHost::backKey()
+{
+    if (m_launched)
+        engine::Director::getInstance().queueBackKey();
+}
+
+void WebHost::frame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    double now = emscripten_get_now();
+    // A stall (a hidden tab, a debugger) must not fast-forward the game.
+    double dt = std::min((now - m_lastFrameMs) / 1000.0, 0.1);
+    m_lastFrameMs = now;
+    if (m_canvas.fitDrawingBuffer())
+        resize();
+    bool draw = director.isAnimating() && !m_contextLost;
+    director.mainLoop(static_cast<float>(dt), draw);
+    if (draw && !m_firstFrameDrawn)
+    {
+        m_firstFrameDrawn = true;
+        double ms = page::millisecondsSinceLoad();
+        engine::log("First frame drawn %.0f ms after the page began loading", ms);
+        page::dispatch("firstframe", "{\"ms\":" + std::to_string(ms) + "}");
+    }
+}
+
+void WebHost::resize()
+{
+    m_canvas.fitDrawingBuffer();
+    engine::Director& director = engine::Director::getInstance();
+    engine::Size pixels = m_canvas.getPixelSize();
+    director.getView().setFrameSize(pixels);
+    m_renderer->setWindowSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
+}
+
+void WebHost::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (visible)
+        quillonEnterForeground();
+    else
+        quillonEnterBackground();
+}
+
+void WebHost::contextLost()
+{
+    m_contextLost = true;
+}
+
+void WebHost::contextRestored()
+{
+    m_contextLost = false;
+    m_renderer->resetGLState();
+    engine::Size pixels = m_canvas.getPixelSize();
+    quillonSurfaceReady(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    resize();
+}
+
+} // namespace host
+
+extern "C"
+{
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_launch()
+    {
+        if (host::g_host)
+            host::g_host->launch();
+    }
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_back()
+    {
+        if (host::g_host)
+            host::g_host->backKey();
+    }
+
+} // extern "C"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "hosts/web/WebCanvas.h"
+#include "hosts/web/WebInput.h"
+#include "hosts/web/WebTrace.h"
+
+#include <memory>
+
+namespace engine
+{
+class GLRenderer;
+}
+
+namespace host
+{
+
+/// The game in a browser page. Starting makes the WebGL context, the renderer and the backends,
+/// then lets the page decode the sounds and read back the saved files; once both are done the
+/// game launches and runs on the page's animation frames. The page learns of progress through
+/// DOM events: "quillon:progress", "quillon:firstframe" (with `ms`, since the page began
+/// loading) and "quillon:nowebgl". One instance per page.
+class WebHost
+{
+public:
+    static constexpr const char* ResourceFolder = "/resources";
+    static constexpr const char* WritableFolder = "/persistent/";
+
+    WebHost();
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    /// False (and "quillon:nowebgl" for the page) when the browser has no WebGL.
+    bool start();
+    /// Called by the page when the sounds and saved files are ready.
+    void launch();
+    void backKey();
+
+private:
+    friend struct WebHostCallbacks;
+
+    void frame();
+    void resize();
+    void setVisible(bool visible);
+    void contextLost();
+    void contextRestored();
+
+    WebCanvas m_canvas;
+    WebTrace m_trace;
+    WebInput m_input;
+    std::unique_ptr<engine::GLRenderer> m_renderer;
+    double m_lastFrameMs = 0;
+    bool m_launched = false;
+    bool m_firstFrameDrawn = false;
+    bool m_visible = true;
+    bool m_contextLost = false;
+};
+
+} // namespace host

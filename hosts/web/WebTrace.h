@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace host
+{
+
+/// Writes the game's trace to the browser's console, one "trace: {json}" line per event, in the
+/// scenario runner's format ("t", "frame", "type", then the event's fields); log lines are "log"
+/// events. A file written into `writableFolder` asks the page to store the folder.
+class WebTrace
+{
+public:
+    explicit WebTrace(std::string writableFolder);
+    ~WebTrace();
+    WebTrace(const WebTrace&) = delete;
+    WebTrace& operator=(const WebTrace&) = delete;
+
+private:
+    void write(const std::string& type, const std::string& fields);
+
+    std::string m_writableFolder;
+};
+
+} // namespace host

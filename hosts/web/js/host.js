@@ -1,0 +1,233 @@
+// The browser side of the web host, joined to the compiled module (the C++ side calls into it).
+// It decodes the sounds, runs the audio output, keeps the writable folder in IndexedDB, turns the
+// browser's back gesture into the game's back key and tells the page what happens, as DOM events
+// named "quillon:..." on window.
+
+var QuillonWeb = {
+  sampleRate: 48000,
+
+  /// Sends a DOM event so that the page (or a page embedding the game) can react.
+  dispatch: function (name, detail) {
+    window.dispatchEvent(new CustomEvent('quillon:' + name, { detail: detail }));
+  },
+
+  /// The page's address parameter `name`, or null.
+  queryParameter: function (name) {
+    return new URLSearchParams(window.location.search).get(name);
+  },
+
+  // ---- sounds: decoded once by the browser, handed to the engine's mixer as PCM
+
+  sounds: new Map(), // full path -> { pcm: Float32Array (stereo, interleaved) } or { error: text }
+
+  /// What was decoded for `path` (doubled slashes do not matter).
+  sound: function (path) {
+    var entry = QuillonWeb.sounds.get(path.replace(/\/+/g, '/'));
+    return entry || { error: 'the browser was not given it to decode' };
+  },
+
+  /// Decodes every sound file in `folder` at 48 kHz, then calls `done`.
+  decodeSounds: function (folder, done) {
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    var names = FS.readdir(folder).filter(function (n) { return /\.(mp3|m4a|aac|wav|ogg)$/i.test(n); });
+    var left = names.length;
+    if (left === 0) return done();
+    var context = Offline ? new Offline(2, 1, QuillonWeb.sampleRate) : null;
+    names.forEach(function (name) {
+      var path = (folder + '/' + name).replace(/\/+/g, '/');
+      var finish = function (entry) {
+        QuillonWeb.sounds.set(path, entry);
+        QuillonWeb.dispatch('progress', { phase: 'sounds', done: names.length - left + 1, total: names.length });
+        if (--left === 0) done();
+      };
+      if (!context) return finish({ error: 'this browser decodes no sound' });
+      var bytes = FS.readFile(path);
+      var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+      var decoded = function (buffer) { finish({ pcm: QuillonWeb.interleave(buffer) }); };
+      var failed = function () { finish({ error: 'the browser cannot decode it' }); };
+      // The callback form is the one every browser has; some also return a promise.
+      var promise = context.decodeAudioData(copy, decoded, failed);
+      if (promise && promise.catch) promise.catch(function () {});
+    });
+  },
+
+  interleave: function (buffer) {
+    var left = buffer.getChannelData(0);
+    var right = buffer.numberOfChannels > 1 ? buffer.getChannelData(1) : left;
+    var out = new Float32Array(buffer.length * 2);
+    for (var i = 0; i < buffer.length; ++i) {
+      out[2 * i] = left[i];
+      out[2 * i + 1] = right[i];
+    }
+    return out;
+  },
+
+  // ---- audio output: a script processor pulls the mixer on the page's thread
+
+  audio: null,
+
+  openAudio: function () {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return false;
+    var context;
+    try {
+      context = new Context({ sampleRate: QuillonWeb.sampleRate, latencyHint: 'interactive' });
+    } catch (e) {
+      context = new Context();
+    }
+    var node = context.createScriptProcessor(2048, 0, 2);
+    var audio = { context: context, node: node, position: 0, previous: [0, 0], pulledFrames: 0, peak: 0 };
+    node.onaudioprocess = function (event) { QuillonWeb.fillAudio(audio, event.outputBuffer); };
+    node.connect(context.destination);
+    QuillonWeb.audio = audio;
+    QuillonWeb.unlockAudioOnGesture(context);
+    return true;
+  },
+
+  /// Browsers start sound only from a gesture: the first touch, click or key resumes the output.
+  unlockAudioOnGesture: function (context) {
+    var events = ['touchstart', 'touchend', 'mousedown', 'pointerdown', 'keydown'];
+    var unlock = function () {
+      if (context.state !== 'suspended') return;
+      context.resume().then(function () {
+        events.forEach(function (e) { window.removeEventListener(e, unlock, true); });
+        QuillonWeb.dispatch('audio', { state: context.state });
+      }, function () {});
+    };
+    events.forEach(function (e) { window.addEventListener(e, unlock, true); });
+    unlock();
+  },
+
+  /// Fills one output block from the mixer, resampling linearly when the output's rate is not 48 kHz.
+  fillAudio: function (audio, output) {
+    var frames = output.length;
+    var step = QuillonWeb.sampleRate / audio.context.sampleRate;
+    var need = step === 1 ? frames : Math.ceil(audio.position + frames * step);
+    var pointer = Module._quillon_web_audio_pull(need);
+    var mixed = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + need * 2);
+    var left = output.getChannelData(0);
+    var right = output.getChannelData(1);
+    var peak = 0;
+    for (var i = 0; i < frames; ++i) {
+      if (step === 1) {
+        left[i] = mixed[2 * i];
+        right[i] = mixed[2 * i + 1];
+      } else {
+        var at = audio.position + i * step;
+        var whole = Math.floor(at);
+        var part = at - whole;
+        var l0 = whole === 0 ? audio.previous[0] : mixed[2 * (whole - 1)];
+        var r0 = whole === 0 ? audio.previous[1] : mixed[2 * (whole - 1) + 1];
+        left[i] = l0 + (mixed[2 * whole] - l0) * part;
+        right[i] = r0 + (mixed[2 * whole + 1] - r0) * part;
+      }
+      peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
+    }
+    if (step !== 1) {
+      audio.position = audio.position + frames * step - need;
+      audio.previous = [mixed[2 * need - 2], mixed[2 * need - 1]];
+    }
+    audio.pulledFrames += need;
+    audio.peak = Math.max(audio.peak, peak);
+  },
+
+  closeAudio: function () {
+    var audio = QuillonWeb.audio;
+    if (!audio) return;
+    audio.node.onaudioprocess = null;
+    audio.node.disconnect();
+    audio.context.close();
+    QuillonWeb.audio = null;
+  },
+
+  // ---- the key-value store's text in local storage
+
+  // Text that is valid UTF-8 is stored as it reads; other bytes (the store keeps whatever a game
+  // gives it) are stored as base64 behind this marker, which the store's own text never starts with.
+  binaryMarker: '\u0000b64:',
+
+  /// The stored bytes under `key`, or null when there are none or storage is unavailable.
+  storageRead: function (key) {
+    var value = null;
+    try {
+      value = window.localStorage.getItem(key);
+    } catch (e) {}
+    if (value === null) return null;
+    if (!value.startsWith(QuillonWeb.binaryMarker)) return new TextEncoder().encode(value);
+    var binary = atob(value.substring(QuillonWeb.binaryMarker.length));
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  },
+
+  /// Replaces the value under `key` as a whole; false when the browser refuses (quota, privacy).
+  storageWrite: function (key, bytes) {
+    var value;
+    try {
+      value = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);
+    } catch (e) {
+      var binary = '';
+      for (var i = 0; i < bytes.length; ++i) binary += String.fromCharCode(bytes[i]);
+      value = QuillonWeb.binaryMarker + btoa(binary);
+    }
+    try {
+      window.localStorage.setItem(key, value);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  },
+
+  // ---- the writable folder, kept in IndexedDB
+
+  persistentFolder: null,
+  syncing: false,
+  syncAgain: false,
+
+  mountPersistent: function (folder, done) {
+    FS.mkdirTree(folder);
+    FS.mount(IDBFS, {}, folder);
+    QuillonWeb.persistentFolder = folder;
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('quillon: the saved files could not be read', error);
+      done();
+    });
+    var persist = function () { QuillonWeb.persist(); };
+    window.addEventListener('pagehide', persist);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') persist();
+    });
+  },
+
+  /// Copies the folder to IndexedDB; a request made while one runs is served once it ends.
+  persist: function () {
+    if (!QuillonWeb.persistentFolder) return;
+    if (QuillonWeb.syncing) {
+      QuillonWeb.syncAgain = true;
+      return;
+    }
+    QuillonWeb.syncing = true;
+    FS.syncfs(false, function (error) {
+      QuillonWeb.syncing = false;
+      if (error) console.warn('quillon: the saved files could not be stored', error);
+      else QuillonWeb.dispatch('saved', { folder: QuillonWeb.persistentFolder });
+      if (QuillonWeb.syncAgain) {
+        QuillonWeb.syncAgain = false;
+        QuillonWeb.persist();
+      }
+    });
+  },
+
+  // ---- the back gesture: one history entry of our own, so going back stays on the page
+
+  watchHistory: function () {
+    var mark = { quillon: 'game' };
+    if (!history.state || history.state.quillon !== 'game') history.pushState(mark, '');
+    window.addEventListener('popstate', function () {
+      history.pushState(mark, '');
+      Module._quillon_web_back();
+    });
+  },
+};
+
+Module['QuillonWeb'] = QuillonWeb;
