@@ -77,8 +77,6 @@ public:
     engine::Vec2 leftGazeCentre() const { return m_leftGaze; }
     engine::Vec2 rightGazeCentre() const { return m_rightGaze; }
     const PatientTraits& traits() const { return m_traits; }
-    /// For a scene whose layer is made before it knows its traits; call before CreateCharacter.
-    void setTraits(const PatientTraits& traits) { m_traits = traits; }
 
     /// Each pupil a little way (0.023) from its gaze centre towards `touchPoint`.
     void pupilsFollow(engine::Vec2 touchPoint);

@@ -54,10 +54,13 @@ protected:
         nlohmann::json scene =
             nlohmann::json::parse(engine::dumpNodeTree(engine::Director::getInstance().getRunningScene()));
         const nlohmann::json& stage = scene["children"].at(0);
-        for (const nlohmann::json& child : stage["children"])
-            if (child["z"] == 1)
-                return child["children"];
-        return nlohmann::json::array();
+        nlohmann::json parts = nlohmann::json::array();
+        for (const nlohmann::json& layer : stage["children"])
+            if (layer["z"] == 1)
+                for (const nlohmann::json& child : layer["children"])
+                    if (child.value("name", "") != "patient") // the live patient's own, invisible node
+                        parts.push_back(child);
+        return parts;
     }
 
     /// Drawing order: by z, then by order of adding.
@@ -99,8 +102,8 @@ TEST_F(PatientAssembly, EveryPartStandsAtItsPlaceWithItsPictureAndZAndRestsThere
     expectDumpShows(drawingOrder(4, 6), 1, 1);
     for (const PartRow& row : Assembly)
         EXPECT_EQ(rest(row.part), Vec2(row.x, row.y)) << row.file;
-    EXPECT_EQ(m_stage->patient().leftGazeCentre(), Vec2(300, 465));
-    EXPECT_EQ(m_stage->patient().rightGazeCentre(), Vec2(448, 465));
+    EXPECT_EQ(live()->patient().leftGazeCentre(), Vec2(300, 465));
+    EXPECT_EQ(live()->patient().rightGazeCentre(), Vec2(448, 465));
 }
 
 TEST_F(PatientAssembly, TheRestingFaceKeepsMouthFourteenAndLidsTwoUntilAFaceRuns)
@@ -109,7 +112,7 @@ TEST_F(PatientAssembly, TheRestingFaceKeepsMouthFourteenAndLidsTwoUntilAFaceRuns
     EXPECT_EQ(file(P::Mouth), "char1_lips14.png");
     EXPECT_EQ(file(P::LeftEyelid), "char1_eyeani_2_L.png");
     EXPECT_EQ(file(P::RightEyelid), "char1_eyeani_2_R.png");
-    m_stage->SadExpression();
+    live()->SadExpression();
     frames(60);
     EXPECT_EQ(file(P::Mouth), "char1_lips6.png");
 }
@@ -120,7 +123,7 @@ TEST_F(PatientAssembly, AWindowOfOtherProportionsScalesPositionsAndPartsByItsFac
     view.setDesignResolutionSize(engine::Size(1536, 512), engine::ResolutionPolicy::ExactFit);
     newStage();
     expectDumpShows(drawingOrder(4, 6), 2, 0.5f);
-    EXPECT_EQ(m_stage->patient().leftGazeCentre(), Vec2(600, 232.5f));
+    EXPECT_EQ(live()->patient().leftGazeCentre(), Vec2(600, 232.5f));
     view.setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
 }
 
@@ -142,16 +145,19 @@ TEST_F(PatientAssembly, TheLastScenesPatientLaysItsEyesOneLowerInTheSameOrder)
     expectDumpShows(drawingOrder(3, 5), 1, 1);
 }
 
-TEST_F(PatientAssembly, APatientNeverCreatedIgnoresFacesAndGestures)
+TEST_F(PatientAssembly, NoLayerMakesNoPatientAndAnUnbuiltPatientIgnoresFacesAndGestures)
 {
-    PatientLayer* empty = engine::autoreleased(new PatientLayer());
-    empty->CharacterSelect();
-    empty->WeiredExpression();
-    empty->LeftEyeExpression();
-    empty->patientTouchBegan(Vec2(10, 10));
-    empty->patientTouchEnded(Vec2(10, 10));
-    empty->xtDoubleTapGesture(Vec2(10, 10));
-    EXPECT_FALSE(empty->patient().isCreated());
+    EXPECT_EQ(LivePatient::CreateCharacter(nullptr), nullptr);
+    Patient unbuilt;
+    PatientExpressions faces(unbuilt);
+    unbuilt.CharacterSelect();
+    faces.play(Expression::Weird);
+    faces.play(Expression::LeftEye);
+    unbuilt.pupilsFollow(Vec2(10, 10));
+    unbuilt.leanTowards(Vec2(10, 10));
+    unbuilt.pupilsToRest();
+    EXPECT_FALSE(unbuilt.isCreated());
+    EXPECT_EQ(faces.leftEyeDraw(), 0) << "nothing drawn from the random source";
 }
 
 } // namespace

@@ -78,7 +78,7 @@ protected:
 struct FaceRow
 {
     const char* name;
-    void (PatientLayer::*start)();
+    void (LivePatient::*start)();
     float faceY;
     D hair, ears, nose;
     int mouth; // 0: the mouth is left alone
@@ -97,7 +97,7 @@ struct FaceRow
 };
 
 const FaceRow Rows[] = {
-    {"normal",   &PatientLayer::NormalExpression,
+    {"normal",   &LivePatient::NormalExpression,
      1.0f,       {},
      {},         {},
      14,         1.0f,
@@ -108,7 +108,7 @@ const FaceRow Rows[] = {
      {},         {},
      1,          P::LeftEyelid,
      lid(3, 'L')},
-    {"happy", &PatientLayer::happyExpression,
+    {"happy", &LivePatient::happyExpression,
      1.05f,   {0, 2},
      {0, 5},  {0, 5},
      17,      0.9f,
@@ -119,7 +119,7 @@ const FaceRow Rows[] = {
      {},      {0, 15},
      4,       P::Mouth,
      lips(16)},
-    {"sad",    &PatientLayer::SadExpression,
+    {"sad",    &LivePatient::SadExpression,
      1.02f,    {},
      {0, 5},   {},
      6,        1.0f,
@@ -130,7 +130,7 @@ const FaceRow Rows[] = {
      {},       {},
      3,        P::Mouth,
      lips(5)},
-    {"tired",    &PatientLayer::TiredExpression,
+    {"tired",    &LivePatient::TiredExpression,
      0.97f,      {0, -10},
      {0, -5},    {},
      10,         1.0f,
@@ -141,7 +141,7 @@ const FaceRow Rows[] = {
      {0, -5},    {0, -5},
      5,          P::RightEyelid,
      lid(8, 'R')},
-    {"blinking", &PatientLayer::BlinkingEyeExpression,
+    {"blinking", &LivePatient::BlinkingEyeExpression,
      0.95f,      {0, -5},
      {},         {},
      0,          0,
@@ -152,7 +152,7 @@ const FaceRow Rows[] = {
      {},         {},
      14,         P::LeftEyelid,
      lid(8, 'L')},
-    {"confused",  &PatientLayer::ConfusedExpression,
+    {"confused",  &LivePatient::ConfusedExpression,
      0.95f,       {0, -5},
      {},          {},
      11,          1.0f,
@@ -164,7 +164,7 @@ const FaceRow Rows[] = {
      1,           P::LeftEyelid,
      lid(16, 'L')},
     {"left eye closed",
-     &PatientLayer::LeftEyeCloseExpression,
+     &LivePatient::LeftEyeCloseExpression,
      0.95f,
      {0, -2},
      {0, -10},
@@ -185,7 +185,7 @@ const FaceRow Rows[] = {
      P::RightEyelid,
      lid(14, 'R')},
     {"right eye closed",
-     &PatientLayer::RightEyeCloseExpression,
+     &LivePatient::RightEyeCloseExpression,
      0.98f,
      {0, -5},
      {0, -10},
@@ -205,7 +205,7 @@ const FaceRow Rows[] = {
      1,
      P::LeftEyelid,
      lid(14, 'L')},
-    {"weird",  &PatientLayer::WeiredExpression,
+    {"weird",  &LivePatient::WeiredExpression,
      0.95f,    {0, -10},
      {0, -7},  {},
      13,       1.0f,
@@ -224,7 +224,7 @@ TEST_F(PatientFaces, EveryRowOfTheFaceTable)
     {
         SCOPED_TRACE(row.name);
         newStage();
-        (m_stage->*row.start)();
+        (live()->*row.start)();
 
         // Put in place at once.
         if (row.mouth)
@@ -271,7 +271,7 @@ TEST_F(PatientFaces, EveryRowOfTheFaceTable)
 
 TEST_F(PatientFaces, TheHappyMouthHopsHomeOnceAfterItsThreeFrames)
 {
-    m_stage->happyExpression();
+    live()->happyExpression();
     // 0.15 s of frames, then half of the 0.3 s hop: halfway down from +5 and 2 points up.
     frames(18);
     EXPECT_NEAR(part(P::Mouth)->getPosition().y, rest(P::Mouth).y + 2.5f * Fy + 2, 0.05f);
@@ -280,7 +280,7 @@ TEST_F(PatientFaces, TheHappyMouthHopsHomeOnceAfterItsThreeFrames)
 
 TEST_F(PatientFaces, TheConfusedPupilsRollRoundAndComeHome)
 {
-    m_stage->ConfusedExpression();
+    live()->ConfusedExpression();
     const D left[] = {{-13, -15}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
     const D right[] = {{-11, -18}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
     for (int move = 0; move < 6; ++move)
@@ -294,13 +294,13 @@ TEST_F(PatientFaces, TheConfusedPupilsRollRoundAndComeHome)
 TEST_F(PatientFaces, TheLastScenesConfusedLookStopsFarLeftAndItsTiredFaceSinksFurther)
 {
     newStageWith(PatientTraits::phase5());
-    m_stage->ConfusedExpression();
+    live()->ConfusedExpression();
     frames(60);
     EXPECT_TRUE(at(P::LeftPupil, {-17, -1}));
     EXPECT_TRUE(at(P::RightPupil, {-17, -1}));
     frames(60);
     EXPECT_TRUE(at(P::LeftPupil, {-17, -1})) << "no move back";
-    m_stage->TiredExpression();
+    live()->TiredExpression();
     frames(30);
     EXPECT_TRUE(scaled(P::Face, Fx, Fy * 0.95f));
 }
@@ -309,8 +309,8 @@ TEST_F(PatientFaces, TheLastScenesConfusedLookStopsFarLeftAndItsTiredFaceSinksFu
 struct StopCase
 {
     const char* name;
-    void (PatientLayer::*first)();
-    void (PatientLayer::*second)();
+    void (LivePatient::*first)();
+    void (LivePatient::*second)();
     P part;
     std::size_t actionsAfter;
 };
@@ -318,25 +318,23 @@ struct StopCase
 TEST_F(PatientFaces, OnlyTheStatedFacesStopWhatAnEarlierFaceStarted)
 {
     const StopCase cases[] = {
-        {"sad stops the rolling pupils", &PatientLayer::ConfusedExpression, &PatientLayer::SadExpression, P::LeftPupil,
+        {"sad stops the rolling pupils", &LivePatient::ConfusedExpression, &LivePatient::SadExpression, P::LeftPupil,
          1},
-        {"tired stops them", &PatientLayer::ConfusedExpression, &PatientLayer::TiredExpression, P::RightPupil, 1},
-        {"blinking stops them", &PatientLayer::ConfusedExpression, &PatientLayer::BlinkingEyeExpression, P::LeftPupil,
-         1},
-        {"the left-eye face stops them", &PatientLayer::ConfusedExpression, &PatientLayer::LeftEyeExpression,
+        {"tired stops them", &LivePatient::ConfusedExpression, &LivePatient::TiredExpression, P::RightPupil, 1},
+        {"blinking stops them", &LivePatient::ConfusedExpression, &LivePatient::BlinkingEyeExpression, P::LeftPupil, 1},
+        {"the left-eye face stops them", &LivePatient::ConfusedExpression, &LivePatient::LeftEyeExpression,
          P::LeftPupil, 1},
-        {"weird lets them roll on", &PatientLayer::ConfusedExpression, &PatientLayer::WeiredExpression, P::LeftPupil,
-         2},
-        {"happy stops the face", &PatientLayer::TiredExpression, &PatientLayer::happyExpression, P::Face, 1},
-        {"happy stops the hair", &PatientLayer::TiredExpression, &PatientLayer::happyExpression, P::Hair, 1},
-        {"sad leaves the face", &PatientLayer::TiredExpression, &PatientLayer::SadExpression, P::Face, 2},
+        {"weird lets them roll on", &LivePatient::ConfusedExpression, &LivePatient::WeiredExpression, P::LeftPupil, 2},
+        {"happy stops the face", &LivePatient::TiredExpression, &LivePatient::happyExpression, P::Face, 1},
+        {"happy stops the hair", &LivePatient::TiredExpression, &LivePatient::happyExpression, P::Hair, 1},
+        {"sad leaves the face", &LivePatient::TiredExpression, &LivePatient::SadExpression, P::Face, 2},
     };
     for (const StopCase& c : cases)
     {
         newStage();
-        (m_stage->*c.first)();
+        (live()->*c.first)();
         frames(3);
-        (m_stage->*c.second)();
+        (live()->*c.second)();
         EXPECT_EQ(part(c.part)->numberOfRunningActions(), c.actionsAfter) << c.name;
     }
 }
@@ -372,8 +370,8 @@ TEST_F(PatientFaces, TheEyeFacesDrawOneOfThreeLooksFromTheSeededSource)
         for (std::uint64_t seed = 1; seed <= 12; ++seed)
         {
             newStageWith(PatientTraits::phase1(), seed);
-            right ? m_stage->RightEyeExpression() : m_stage->LeftEyeExpression();
-            int drawn = right ? m_stage->rightEyeDraw() : m_stage->leftEyeDraw();
+            right ? live()->RightEyeExpression() : live()->LeftEyeExpression();
+            int drawn = right ? live()->rightEyeDraw() : live()->leftEyeDraw();
             ASSERT_GE(drawn, 1);
             ASSERT_LE(drawn, 3);
             seen[drawn - 1] = true;
@@ -409,15 +407,15 @@ TEST_F(PatientFaces, TheSameSeedDrawsTheSameLook)
     for (std::uint64_t seed : {3u, 11u, 29u})
     {
         newStageWith(PatientTraits::phase1(), seed);
-        m_stage->LeftEyeExpression();
-        m_stage->RightEyeExpression();
-        int left = m_stage->leftEyeDraw();
-        int right = m_stage->rightEyeDraw();
+        live()->LeftEyeExpression();
+        live()->RightEyeExpression();
+        int left = live()->leftEyeDraw();
+        int right = live()->rightEyeDraw();
         newStageWith(PatientTraits::phase1(), seed);
-        m_stage->LeftEyeExpression();
-        m_stage->RightEyeExpression();
-        EXPECT_EQ(m_stage->leftEyeDraw(), left);
-        EXPECT_EQ(m_stage->rightEyeDraw(), right);
+        live()->LeftEyeExpression();
+        live()->RightEyeExpression();
+        EXPECT_EQ(live()->leftEyeDraw(), left);
+        EXPECT_EQ(live()->rightEyeDraw(), right);
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(PatientGestures, ADragLeansAfterTheFingerAndTheReleasePointIsWhereItStays
 TEST_F(PatientGestures, TouchingPausesTheRandomFacesAndLettingGoStartsAFullPeriod)
 {
     testsupport::LogCapture log;
-    m_stage->startRandomExpressions();
+    live()->startRandomExpressions();
     int started = frameNow();
     EXPECT_EQ(frameOfLog(log, 400, isDrawLine), started + 300) << "every 5 s";
     touch(TouchPhase::Began, 500, 500);
@@ -126,7 +126,7 @@ TEST_F(PatientGestures, TouchingPausesTheRandomFacesAndLettingGoStartsAFullPerio
 TEST_F(PatientGestures, ADoubleTapPullsTheWeirdFaceNormalHalfASecondLaterAndRestartsTheTimer)
 {
     testsupport::LogCapture log;
-    m_stage->startRandomExpressions();
+    live()->startRandomExpressions();
     frames(200);
     touch(TouchPhase::Began, 400, 300);
     frames(2);
@@ -141,11 +141,11 @@ TEST_F(PatientGestures, ADoubleTapPullsTheWeirdFaceNormalHalfASecondLaterAndRest
     frames(20);
     EXPECT_EQ(file(P::LeftEyelid), "char1_eyeani_15_L.png");
     EXPECT_EQ(file(P::Mouth), "char1_lips13.png");
-    EXPECT_TRUE(m_stage->isNormalExpressionPending());
+    EXPECT_TRUE(live()->isNormalExpressionPending());
     frames(9);
-    EXPECT_TRUE(m_stage->isNormalExpressionPending()) << "0.5 s, not sooner";
+    EXPECT_TRUE(live()->isNormalExpressionPending()) << "0.5 s, not sooner";
     frames(1);
-    EXPECT_FALSE(m_stage->isNormalExpressionPending());
+    EXPECT_FALSE(live()->isNormalExpressionPending());
     EXPECT_EQ(file(P::Mouth), "char1_lips14.png") << "normal again";
     EXPECT_EQ(file(P::LeftEyebrow), "char1_eyebrow_5_L.png");
     EXPECT_EQ(frameOfLog(log, 400, isDrawLine), tapped + 300) << "the next random face 5 s after the double tap";
@@ -158,7 +158,7 @@ struct Signature
     int lidL, lidR, mouth, brow;
 };
 
-Signature expectedFace(int number, const PatientLayer& stage)
+Signature expectedFace(int number, const LivePatient& stage)
 {
     static const Signature leftLooks[3] = {{8, 8, 5, 5}, {5, 5, 8, 5}, {1, 3, 5, 5}};
     static const Signature rightLooks[3] = {{8, 8, 5, 5}, {5, 5, 10, 5}, {1, 1, 11, 5}};
@@ -184,7 +184,7 @@ Signature expectedFace(int number, const PatientLayer& stage)
 TEST_F(PatientGestures, EveryFiveSecondsARandomFaceAndTheNormalFaceAfterPointEightOrForConfusedOnePointFive)
 {
     testsupport::LogCapture log;
-    m_stage->startRandomExpressions();
+    live()->startRandomExpressions();
     std::vector<Draw> draws;
     bool seen[12] = {};
     for (int d = 0; d < 60; ++d)
@@ -204,7 +204,7 @@ TEST_F(PatientGestures, EveryFiveSecondsARandomFaceAndTheNormalFaceAfterPointEig
 
         int normalAfter = number == 7 ? 90 : 48;
         frames(45);
-        Signature face = expectedFace(number, *m_stage);
+        Signature face = expectedFace(number, *live());
         EXPECT_EQ(file(P::LeftEyelid), "char1_eyeani_" + std::to_string(face.lidL) + "_L.png");
         EXPECT_EQ(file(P::RightEyelid), "char1_eyeani_" + std::to_string(face.lidR) + "_R.png");
         if (face.mouth)
@@ -213,9 +213,9 @@ TEST_F(PatientGestures, EveryFiveSecondsARandomFaceAndTheNormalFaceAfterPointEig
         }
         EXPECT_EQ(file(P::LeftEyebrow), "char1_eyebrow_" + std::to_string(face.brow) + "_L.png");
         frames(normalAfter - 46);
-        EXPECT_TRUE(m_stage->isNormalExpressionPending());
+        EXPECT_TRUE(live()->isNormalExpressionPending());
         frames(1);
-        EXPECT_FALSE(m_stage->isNormalExpressionPending()) << "normal after " << normalAfter << " frames";
+        EXPECT_FALSE(live()->isNormalExpressionPending()) << "normal after " << normalAfter << " frames";
         EXPECT_EQ(file(P::LeftEyebrow), "char1_eyebrow_5_L.png");
     }
     EXPECT_TRUE(seen[7]) << "the seed shows the confused face";
@@ -226,7 +226,7 @@ TEST_F(PatientGestures, EveryFiveSecondsARandomFaceAndTheNormalFaceAfterPointEig
 
     // A replay with the same seed draws the same faces.
     newStage();
-    m_stage->startRandomExpressions();
+    live()->startRandomExpressions();
     for (std::size_t d = 0; d < 10; ++d)
     {
         ASSERT_GT(frameOfLog(log, 301, isDrawLine), 0);

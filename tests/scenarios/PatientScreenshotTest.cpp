@@ -14,22 +14,22 @@ namespace
 struct Shot
 {
     const char* name;
-    void (PatientLayer::*start)();
+    void (LivePatient::*start)();
     int frames;
 };
 
 const Shot Shots[] = {
-    {"normal", &PatientLayer::NormalExpression, 20},
-    {"happy", &PatientLayer::happyExpression, 12},
-    {"sad", &PatientLayer::SadExpression, 14},
-    {"tired", &PatientLayer::TiredExpression, 14},
-    {"left-eye", &PatientLayer::LeftEyeExpression, 20},
-    {"right-eye", &PatientLayer::RightEyeExpression, 20},
-    {"blinking", &PatientLayer::BlinkingEyeExpression, 14},
-    {"confused", &PatientLayer::ConfusedExpression, 30},
-    {"left-eye-closed", &PatientLayer::LeftEyeCloseExpression, 12},
-    {"right-eye-closed", &PatientLayer::RightEyeCloseExpression, 12},
-    {"weird", &PatientLayer::WeiredExpression, 20},
+    {"normal", &LivePatient::NormalExpression, 20},
+    {"happy", &LivePatient::happyExpression, 12},
+    {"sad", &LivePatient::SadExpression, 14},
+    {"tired", &LivePatient::TiredExpression, 14},
+    {"left-eye", &LivePatient::LeftEyeExpression, 20},
+    {"right-eye", &LivePatient::RightEyeExpression, 20},
+    {"blinking", &LivePatient::BlinkingEyeExpression, 14},
+    {"confused", &LivePatient::ConfusedExpression, 30},
+    {"left-eye-closed", &LivePatient::LeftEyeCloseExpression, 12},
+    {"right-eye-closed", &LivePatient::RightEyeCloseExpression, 12},
+    {"weird", &LivePatient::WeiredExpression, 20},
 };
 
 /// Pixels of the head (design box x 180..580, y 280..800) that differ clearly between two shots.
@@ -69,7 +69,7 @@ TEST_F(PatientShots, EveryFaceShowsClearlyOnTheHead)
     for (const Shot& shot : Shots)
     {
         newStage();
-        (m_stage->*shot.start)();
+        (live()->*shot.start)();
         frames(shot.frames);
         std::string path = folder + "/" + shot.name + ".png";
         ASSERT_TRUE(game().screenshot(path)) << path;

@@ -17,12 +17,11 @@ std::unique_ptr<host::HeadlessHost> PatientFixture::s_game;
 PatientStage* PatientStage::create(const PatientTraits& traits)
 {
     auto* stage = new PatientStage();
-    stage->setPatientTraits(traits);
     QelImage::imageAdd(stage, "baground-ipad.png", 384, 512);
     stage->characterLayer = QelLayer::layerAdd(nullptr);
     stage->addChild(stage->characterLayer, 1);
-    stage->CreateCharacter(stage->characterLayer);
-    stage->CharacterSelect();
+    stage->live = LivePatient::CreateCharacter(stage->characterLayer, traits);
+    stage->live->CharacterSelect();
     stage->setTouchEnabled(true);
     return engine::autoreleased(stage);
 }
@@ -38,19 +37,19 @@ engine::Vec2 PatientStage::touchPoint(const std::vector<engine::Touch*>& touches
 void PatientStage::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
 {
     touch_point = touchPoint(touches);
-    patientTouchBegan(touch_point);
+    live->patientTouchBegan(touch_point);
 }
 
 void PatientStage::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
 {
     touch_point = touchPoint(touches);
-    patientTouchMoved(touch_point);
+    live->patientTouchMoved(touch_point);
 }
 
 void PatientStage::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
 {
     touch_point = touchPoint(touches);
-    patientTouchEnded(touch_point);
+    live->patientTouchEnded(touch_point);
 }
 
 void PatientFixture::SetUpTestSuite()
@@ -108,12 +107,12 @@ int PatientFixture::frameNow() const
 
 QelImage* PatientFixture::part(PatientPart which) const
 {
-    return m_stage->patient().part(which);
+    return live()->patient().part(which);
 }
 
 engine::Vec2 PatientFixture::rest(PatientPart which) const
 {
-    return m_stage->patient().rest(which);
+    return live()->patient().rest(which);
 }
 
 std::string PatientFixture::file(PatientPart which) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Classes/treatment/PatientLayer.h"
+#include "Classes/kit/XTLayer.h"
+#include "Classes/treatment/LivePatient.h"
 #include "hosts/headless/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace testsupport
 /// The live patient on a plain scene: the treatment background, a character layer, the patient,
 /// and touch handlers that give the patient its share of each touch as the check-up scene does
 /// (nothing else: no lamp, no tools).
-class PatientStage : public PatientLayer
+class PatientStage : public XTLayer
 {
 public:
     using XTLayer::xtTouchesBegan;
@@ -31,8 +32,10 @@ public:
     void xtTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void xtTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void xtTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void xtDoubleTapGesture(engine::Vec2 point) override { live->xtDoubleTapGesture(point); }
 
     QelLayer* characterLayer = nullptr;
+    LivePatient* live = nullptr;
     engine::Vec2 touch_point;
 
 private:
@@ -56,6 +59,7 @@ protected:
     /// Frames since the stage became the running scene.
     int frameNow() const;
 
+    LivePatient* live() const { return m_stage->live; }
     QelImage* part(PatientPart which) const;
     engine::Vec2 rest(PatientPart which) const;
     /// The picture `which` shows now.

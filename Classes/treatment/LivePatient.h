@@ -1,26 +1,26 @@
 #pragma once
 
-#include "Classes/kit/XTLayer.h"
 #include "Classes/treatment/Patient.h"
 #include "Classes/treatment/PatientExpressions.h"
 
-/// The gesture layer of the scenes that show the live patient (the check-up scene and the last
-/// scene derive from it): it owns the Patient and its faces, and runs on itself the timers that
-/// keep the patient alive (a random face every 5 s, the normal face a moment after each face).
+#include "engine/scene/Node.h"
+
+/// The live patient of the check-up scene and the last scene: the assembled parts, their faces,
+/// the face gestures, and the timers that keep the patient alive (a random face every 5 s, the
+/// normal face a moment after each face). A scene makes one with CreateCharacter and keeps a plain
+/// pointer to it.
 ///
-/// The scene still builds the character layer and converts its touches; it calls CreateCharacter
-/// and CharacterSelect while it builds, schedules RandomExpression, and passes each touch point
-/// to patientTouchBegan / Moved / Ended before its own lamp and tool handling.
-class PatientLayer : public XTLayer
+/// It is an invisible node on the character layer, next to the parts: the layer owns it, and its
+/// timers run and stop with the scene. The scene converts its touches and passes each touch point
+/// to patientTouchBegan / Moved / Ended before its own lamp and tool handling, and hands its
+/// double taps to xtDoubleTapGesture.
+class LivePatient : public engine::Node
 {
 public:
-    explicit PatientLayer(const PatientTraits& traits = PatientTraits::phase1());
-
-    /// How this scene's patient differs (the last scene's); call before CreateCharacter.
-    void setPatientTraits(const PatientTraits& traits) { m_patient.setTraits(traits); }
-
-    /// Adds the parts to the scene's character layer (which owns them).
-    void CreateCharacter(engine::Node* characterLayer) { m_patient.CreateCharacter(characterLayer); }
+    /// Adds the sixteen parts and the patient itself to `characterLayer` (which owns them all);
+    /// null when there is no layer.
+    static LivePatient* CreateCharacter(engine::Node* characterLayer,
+                                        const PatientTraits& traits = PatientTraits::phase1());
     /// Places the parts and records their rests and the gaze centres.
     void CharacterSelect() { m_patient.CharacterSelect(); }
 
@@ -42,11 +42,13 @@ public:
     /// (Re)starts the 5 s random-face timer, so the next face comes a full period from now.
     void startRandomExpressions();
     void stopRandomExpressions();
+    bool isRandomExpressionScheduled() const;
     /// Cancels a pending normal face and asks for one after `delaySeconds`.
     void scheduleNormalExpression(float delaySeconds);
+    bool isNormalExpressionPending() const;
 
     /// A double tap: the weird face, normal 0.5 s later, and the random timer restarted.
-    void xtDoubleTapGesture(engine::Vec2 point) override;
+    void xtDoubleTapGesture(engine::Vec2 point);
 
     /// The face lean while the screen is touched: random faces pause and the face leans towards
     /// `touchPoint` (drawing coordinates).
@@ -63,14 +65,15 @@ public:
     /// Pupils back to rest, then the lean stops.
     void patientTouchEnded(engine::Vec2 touchPoint);
 
+    /// The parts, their rests and gaze centres (tools borrow the mouth and put parts back).
     Patient& patient() { return m_patient; }
     const Patient& patient() const { return m_patient; }
     /// The left-eye and right-eye variants last drawn, plus one; nothing in the game reads them.
     int leftEyeDraw() const { return m_expressions.leftEyeDraw(); }
     int rightEyeDraw() const { return m_expressions.rightEyeDraw(); }
-    bool isNormalExpressionPending() const;
 
 private:
+    explicit LivePatient(const PatientTraits& traits) : m_patient(traits) {}
     void normalExpressionDue(float dt);
 
     Patient m_patient;
