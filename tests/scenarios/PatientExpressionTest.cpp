@@ -1,77 +1,13 @@
-#include "Classes/kit/QelImage.h"
-#include "engine/scene/Director.h"
-#include "tests/scenarios/PatientStage.h"
+#include "tests/scenarios/PatientFaces.h"
 
 #include <string>
 
 namespace
 {
 
+using namespace testsupport;
 using engine::Vec2;
 using P = PatientPart;
-
-// The faces are checked in a window of other proportions than the design (x factor 2, y factor
-// 0.5, design scale 1.25), so that every shift and scale shows which factor it was given.
-constexpr float Fx = 2.0f;
-constexpr float Fy = 0.5f;
-constexpr float S = 1.25f;
-
-struct D
-{
-    float dx = 0;
-    float dy = 0;
-};
-
-std::string lips(int frame)
-{
-    return "char1_lips" + std::to_string(frame) + ".png";
-}
-std::string lid(int frame, char side)
-{
-    return "char1_eyeani_" + std::to_string(frame) + "_" + side + ".png";
-}
-std::string brow(int frame, char side)
-{
-    return "char1_eyebrow_" + std::to_string(frame) + "_" + side + ".png";
-}
-
-class PatientFaces : public testsupport::PatientFixture
-{
-protected:
-    void SetUp() override
-    {
-        PatientFixture::SetUp();
-        engine::Director::getInstance().getView().setDesignResolutionSize(engine::Size(768 * Fx, 1024 * Fy),
-                                                                          engine::ResolutionPolicy::ExactFit);
-        newStage();
-    }
-    void TearDown() override
-    {
-        engine::Director::getInstance().getView().setDesignResolutionSize(engine::Size(768, 1024),
-                                                                          engine::ResolutionPolicy::ExactFit);
-        PatientFixture::TearDown();
-    }
-    void newStageWith(const PatientTraits& traits, std::uint64_t seed = 7) { newStage(traits, seed); }
-
-    /// Passes when `which` stands at its rest moved by `d` design points.
-    ::testing::AssertionResult at(P which, D d) const
-    {
-        Vec2 expected = rest(which) + Vec2(d.dx * Fx, d.dy * Fy);
-        Vec2 actual = part(which)->getPosition();
-        if (std::abs(actual.x - expected.x) < 0.01f && std::abs(actual.y - expected.y) < 0.01f)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "at (" << actual.x << ", " << actual.y << "), expected (" << expected.x << ", " << expected.y << ")";
-    }
-    ::testing::AssertionResult scaled(P which, float sx, float sy) const
-    {
-        QelImage* image = part(which);
-        if (std::abs(image->getScaleX() - sx) < 1e-4f && std::abs(image->getScaleY() - sy) < 1e-4f)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "scale (" << image->getScaleX() << ", " << image->getScaleY()
-                                             << "), expected (" << sx << ", " << sy << ")";
-    }
-};
 
 /// One row of the face table: what the face shows once it has played out, what it sets at once,
 /// and one moment on the way.
@@ -80,17 +16,17 @@ struct FaceRow
     const char* name;
     void (LivePatient::*start)();
     float faceY;
-    D hair, ears, nose;
+    Offset hair, ears, nose;
     int mouth; // 0: the mouth is left alone
     float mouthScale;
     bool mouthFlip;
-    D mouthAtOnce; // where the mouth is put before it hops home
+    Offset mouthAtOnce; // where the mouth is put before it hops home
     int lidL, lidR;
-    D eyes; // whites and lids
+    Offset eyes; // whites and lids
     bool whitesScaled;
-    D pupils;
+    Offset pupils;
     int browFrame;
-    D browL, browR;
+    Offset browL, browR;
     int midFrames; // a moment on the way: after this many frames, `midPart` shows `midFile`
     P midPart;
     std::string midFile;
@@ -281,8 +217,8 @@ TEST_F(PatientFaces, TheHappyMouthHopsHomeOnceAfterItsThreeFrames)
 TEST_F(PatientFaces, TheConfusedPupilsRollRoundAndComeHome)
 {
     live()->ConfusedExpression();
-    const D left[] = {{-13, -15}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
-    const D right[] = {{-11, -18}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
+    const Offset left[] = {{-13, -15}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
+    const Offset right[] = {{-11, -18}, {-17, -16}, {-13, -18}, {16, -16}, {-14, -1}, {0, 0}};
     for (int move = 0; move < 6; ++move)
     {
         frames(12); // each look takes 0.2 s
@@ -336,86 +272,6 @@ TEST_F(PatientFaces, OnlyTheStatedFacesStopWhatAnEarlierFaceStarted)
         frames(3);
         (live()->*c.second)();
         EXPECT_EQ(part(c.part)->numberOfRunningActions(), c.actionsAfter) << c.name;
-    }
-}
-
-/// One look of the left-eye or right-eye face.
-struct EyeLook
-{
-    int mouth;
-    int lidL, lidR;
-    float pupilWidth, pupilHeight; // of the window factors
-    D pupilL, pupilR;
-    bool leftWhiteDown;
-    char rightBrowSide; // the right brow shows the left picture in some looks
-    D browL, browR;
-};
-
-const EyeLook LeftLooks[3] = {
-    {5, 8, 8, 0.9f, 1.05f, {-10, 0}, {-12, 0}, false, 'L', {}, {}},
-    {8, 5, 5, 1, 1, {-7, 7}, {-7, 7}, false, 'R', {0, 10}, {0, -10}},
-    {5, 1, 3, 1, 1, {-7, -10}, {-7, -10}, true, 'R', {0, 5}, {0, -5}},
-};
-const EyeLook RightLooks[3] = {
-    {5, 8, 8, 0.9f, 1.05f, {12, 0}, {12, 0}, false, 'L', {5, -5}, {-5, -5}},
-    {10, 5, 5, 0.9f, 1.05f, {12, -7}, {12, -7}, false, 'R', {0, 5}, {0, -5}},
-    {11, 1, 1, 0.9f, 1.05f, {12, 0}, {12, 0}, true, 'R', {0, -5}, {0, 5}},
-};
-
-TEST_F(PatientFaces, TheEyeFacesDrawOneOfThreeLooksFromTheSeededSource)
-{
-    for (bool right : {false, true})
-    {
-        bool seen[3] = {};
-        for (std::uint64_t seed = 1; seed <= 12; ++seed)
-        {
-            newStageWith(PatientTraits::phase1(), seed);
-            right ? live()->RightEyeExpression() : live()->LeftEyeExpression();
-            int drawn = right ? live()->rightEyeDraw() : live()->leftEyeDraw();
-            ASSERT_GE(drawn, 1);
-            ASSERT_LE(drawn, 3);
-            seen[drawn - 1] = true;
-            SCOPED_TRACE(std::string(right ? "right" : "left") + " look " + std::to_string(drawn) + ", seed " +
-                         std::to_string(seed));
-            const EyeLook& look = (right ? RightLooks : LeftLooks)[drawn - 1];
-            frames(45);
-            EXPECT_TRUE(scaled(P::Face, Fx, Fy * 1.05f));
-            EXPECT_TRUE(at(P::Hair, {0, right ? 2.0f : 0.0f}));
-            EXPECT_TRUE(at(P::LeftEar, {}));
-            EXPECT_TRUE(at(P::Nose, {}));
-            EXPECT_EQ(file(P::Mouth), lips(look.mouth));
-            EXPECT_TRUE(at(P::Mouth, {}));
-            EXPECT_TRUE(scaled(P::Mouth, S, S));
-            EXPECT_EQ(file(P::LeftEyelid), lid(look.lidL, 'L'));
-            EXPECT_EQ(file(P::RightEyelid), lid(look.lidR, 'R'));
-            EXPECT_TRUE(at(P::LeftPupil, look.pupilL));
-            EXPECT_TRUE(at(P::RightPupil, look.pupilR));
-            EXPECT_TRUE(scaled(P::LeftPupil, Fx * look.pupilWidth, Fy * look.pupilHeight));
-            EXPECT_TRUE(at(P::LeftEyeWhite, look.leftWhiteDown ? D{0, -11} : D{}));
-            EXPECT_TRUE(at(P::RightEyeWhite, {}));
-            EXPECT_EQ(file(P::LeftEyebrow), brow(5, 'L'));
-            EXPECT_EQ(file(P::RightEyebrow), brow(5, look.rightBrowSide));
-            EXPECT_TRUE(at(P::LeftEyebrow, look.browL));
-            EXPECT_TRUE(at(P::RightEyebrow, look.browR));
-        }
-        EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << "twelve seeds show all three looks";
-    }
-}
-
-TEST_F(PatientFaces, TheSameSeedDrawsTheSameLook)
-{
-    for (std::uint64_t seed : {3u, 11u, 29u})
-    {
-        newStageWith(PatientTraits::phase1(), seed);
-        live()->LeftEyeExpression();
-        live()->RightEyeExpression();
-        int left = live()->leftEyeDraw();
-        int right = live()->rightEyeDraw();
-        newStageWith(PatientTraits::phase1(), seed);
-        live()->LeftEyeExpression();
-        live()->RightEyeExpression();
-        EXPECT_EQ(live()->leftEyeDraw(), left);
-        EXPECT_EQ(live()->rightEyeDraw(), right);
     }
 }
 
