@@ -265,7 +265,9 @@ TEST_F(Transition, DISABLED_ANewTransitionDuringOneTakesOverItsNewScene)
     QelNavigation::presentView(b, PageCurl, 1.0f);
     frames(31, true);
     TouchCounter* bLayer = m_new;
+    const std::int64_t beforeC = engine::Node::getLiveNodeCount();
     engine::Scene* c = colourScene(Black, NewBar, &m_new);
+    const std::int64_t cNodes = engine::Node::getLiveNodeCount() - beforeC;
     const std::int64_t before = engine::Node::getLiveNodeCount();
     QelNavigation::presentView(c, MoveInFromRight, 0.5f);
     frames(1);
@@ -274,12 +276,15 @@ TEST_F(Transition, DISABLED_ANewTransitionDuringOneTakesOverItsNewScene)
     frames(15, true);
     engine::Image frame = context().readFrame();
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(frame, 50, 512), NewColor, 12)) << "B, flat again";
-    frames(15);
+    tap(Centre);
+    EXPECT_EQ(bLayer->getBegan(), 0);
+    EXPECT_EQ(m_new->getBegan(), 0);
+    frames(14);
     EXPECT_EQ(director().getRunningScene(), c);
+    frames(1);
+    EXPECT_EQ(engine::Node::getLiveNodeCount(), m_baseNodes + cNodes) << "A or B was kept";
     tap(Centre);
     EXPECT_EQ(m_new->getBegan(), 1);
-    EXPECT_EQ(bLayer->getBegan(), 0);
-    EXPECT_EQ(m_old->getBegan(), 0);
 }
 
 TEST_F(Transition, DISABLED_APlainChangeDuringOneEndsBothOfItsScenes)
