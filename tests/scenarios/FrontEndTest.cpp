@@ -147,4 +147,21 @@ TEST_F(FrontEndTest, ACardCanBeChosenBeforeItHasArrived)
     ASSERT_EQ(effects.size(), 2u) << "play, then the card";
 }
 
+TEST_F(FrontEndTest, ASecondCardWhileTheyLeaveChangesThePhaseButNotTheMoment)
+{
+    // Card 1, then 0.3 s later (the cards wait 0.4 s before leaving) card 3.
+    auto run = runScenario("wait 2.5\ntap 402 292\nwait 3.5\ntap 207 709\nwait 0.3\ntap 555 709\nwait 2\n", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    auto effects = run.trace.ofType("effect");
+    ASSERT_GE(effects.size(), 3u); // play, card 1, card 3 (then the new scene's own sounds)
+    EXPECT_EQ(effects[2]["file"], "button sound.mp3");
+    int firstCardFrame = effects[1]["frame"];
+    auto scenes = run.trace.ofType("scene");
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2]["to"], "CharacterPhase3");
+    EXPECT_EQ(scenes[2]["transition"], "PageCurl");
+    EXPECT_EQ(scenes[2]["duration"], 1);
+    EXPECT_EQ(scenes[2]["frame"], firstCardFrame + 90) << "1.5 s after the first card, not the second";
+}
+
 } // namespace
