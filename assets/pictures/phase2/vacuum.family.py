@@ -39,14 +39,17 @@ def vacuum():
         '<circle cx="118" cy="203" r="7" fill="%s"/><circle cx="162" cy="203" r="7" fill="%s"/>'
         % (k.base("coral"), k.base("mint")),
         k.highlight(70, 178, 18, 7, -15),
-        # the wand from the grip to the mouth, then the flared mouth opening up-right
-        tube("M %g %g L %g %g" % (gx - 8, gy + 14, mx - 26, my + 30), k.base("steel"), 16),
-        '<rect x="%g" y="%g" width="30" height="56" rx="12" transform="rotate(-30 %g %g)" fill="%s" %s/>'
-        % (gx - 15, gy - 16, gx, gy + 12, k.base("sun"), k.LINE),
+        # the wand from the grip to the nozzle, and the nozzle flaring out to its mouth, which
+        # faces the upper right just inside the picture's corner
+        tube("M %g %g L %g %g" % (gx - 8, gy + 14, mx - 40, my + 44), k.base("steel"), 18),
+        '<rect x="%g" y="%g" width="32" height="58" rx="12" transform="rotate(-30 %g %g)" fill="%s" %s/>'
+        % (gx - 16, gy - 16, gx, gy + 12, k.base("sun"), k.LINE),
         '<path d="M %g %g L %g %g L %g %g L %g %g Z" fill="%s" %s/>'
-        % (mx - 38, my + 42, mx - 4, my - 12, mx + 4, my + 2, mx - 18, my + 48, k.base("lavender"), k.LINE),
-        '<path d="M %g %g L %g %g" stroke="%s" stroke-width="8" stroke-linecap="round"/>'
-        % (mx - 6, my - 4, mx + 1, my + 2, k.INK),
+        % (mx - 48, my + 34, mx - 28, my - 8, mx + 4, my + 24, mx - 34, my + 48, k.base("lavender"), k.LINE),
+        '<path d="M %g %g L %g %g" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+        % (mx - 40, my + 40, mx - 28, my + 46, k.shade("lavender")),
+        '<ellipse cx="%g" cy="%g" rx="22" ry="8" transform="rotate(45 %g %g)" fill="%s" %s/>'
+        % (mx - 12, my + 8, mx - 12, my + 8, k.INK, k.line(4)),
     ]
     return k.document(W, H, "".join(parts))
 
