@@ -12,10 +12,12 @@ import carekit as k  # noqa: E402
 
 
 def hole():
+    """A little round dent: a soft pink rim round a dark pit whose far wall catches the light."""
     parts = [
         '<ellipse cx="28" cy="23" rx="24" ry="18" fill="%s" %s/>' % (k.shade("pink"), k.line(5)),
-        '<ellipse cx="29" cy="25" rx="15" ry="10" fill="%s"/>' % k.shade("lavender"),
-        '<ellipse cx="31" cy="27" rx="9" ry="5" fill="%s"/>' % k.INK,
+        '<clipPath id="pit"><ellipse cx="29" cy="24" rx="15" ry="10"/></clipPath>',
+        '<ellipse cx="29" cy="24" rx="15" ry="10" fill="%s"/>' % k.INK,
+        '<ellipse cx="29" cy="33" rx="15" ry="8" fill="%s" clip-path="url(#pit)"/>' % k.shade("lavender"),
         k.highlight(17, 14, 6, 2.5, -20),
     ]
     return k.document(56, 44, "".join(parts))
