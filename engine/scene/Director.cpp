@@ -221,9 +221,11 @@ void Director::setNextScene()
 {
     Ref<Scene> next = std::move(m_next);
     Ref<Scene> old = m_running;
-    bool oldIsTransition = old && old->isTransition();
     bool nextIsTransition = next->isTransition();
-    if (!(oldIsTransition && old->getInScene() == next.get()))
+    // A transition that ends hands over the scene it has already entered; any other change made
+    // while a transition runs replaces the transition like a plain scene.
+    bool handedOver = old && old->isTransition() && old->getInScene() == next.get();
+    if (!handedOver)
         traceSceneChange(old.get(), next.get());
     if (old && !nextIsTransition)
     {
@@ -234,7 +236,7 @@ void Director::setNextScene()
     }
     m_running = next;
     old.reset(); // the old scene and everything in it go here, unless pushed or in a transition
-    if (!oldIsTransition)
+    if (!handedOver)
     {
         m_running->onEnter();
         m_running->onEnterTransitionDidFinish();

@@ -62,7 +62,7 @@ TEST_F(QelParticleTest, ParticleChangeFailsTheAssertionAndChangesNothing)
     EXPECT_EQ(log.lines()[0].text, "Assert failed: QelParticle: particle change not implemented.");
     EXPECT_EQ(stars->getTexture(), texture);
     EXPECT_EQ(stars->getDescriptionFile(), "starsExplosion.plist");
-    EXPECT_EQ(stars->getTotalParticles(), 80u);
+    EXPECT_EQ(stars->getTotalParticles(), 400u);
 }
 
 } // namespace

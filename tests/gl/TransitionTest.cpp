@@ -255,9 +255,9 @@ TEST_F(Transition, PresentingWithoutATransitionSwitchesInTheNextFrame)
     EXPECT_EQ(m_sceneChanges, std::vector<std::string>{"\"none\""});
 }
 
-// These two need the director to enter a scene that replaces a running transition other than
-// the transition's own new scene; it enters none after a transition today.
-TEST_F(Transition, DISABLED_ANewTransitionDuringOneTakesOverItsNewScene)
+// A scene change made while a transition runs: the director must enter the scene that replaces
+// the transition, unless it is the transition's own new scene.
+TEST_F(Transition, ANewTransitionDuringOneTakesOverItsNewScene)
 {
     // Half-way through a page curl to B, a move-in to C starts: B is what C covers, A goes at
     // once, and when the move ends only C is left.
@@ -287,7 +287,7 @@ TEST_F(Transition, DISABLED_ANewTransitionDuringOneTakesOverItsNewScene)
     EXPECT_EQ(m_new->getBegan(), 1);
 }
 
-TEST_F(Transition, DISABLED_APlainChangeDuringOneEndsBothOfItsScenes)
+TEST_F(Transition, APlainChangeDuringOneEndsBothOfItsScenes)
 {
     QelNavigation::presentView(newScene(), PageCurl, 1.0f);
     frames(31);
