@@ -247,8 +247,11 @@ void Director::traceSceneChange(Scene* from, Scene* to)
 {
     if (!Trace::isEnabled())
         return;
-    Scene* shown = to->isTransition() && to->getInScene() ? to->getInScene() : to;
-    Trace::emit("scene", {{"from", from ? sceneNameOf(from) : std::string()},
+    // Transitions are named by the scene they bring in, on either side of a change.
+    auto shownOf = [](Scene* scene)
+    { return scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene; };
+    Scene* shown = shownOf(to);
+    Trace::emit("scene", {{"from", from ? sceneNameOf(shownOf(from)) : std::string()},
                           {"to", sceneNameOf(shown)},
                           {"transition", to->isTransition() ? to->getTransitionName() : std::string("none")},
                           {"duration", static_cast<double>(to->getTransitionDuration())}});
