@@ -80,7 +80,7 @@ int DesktopHost::run()
         double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         // A stall (a dragged window, a debugger) must not fast-forward the game.
-        drawFrame(static_cast<float>(std::min(dt, 0.1)));
+        drawFrame(m_options.fixedStep ? 1.0f / 60 : static_cast<float>(std::min(dt, 0.1)));
         if (m_options.frameLimit > 0 && frame >= m_options.frameLimit)
             break;
     }

@@ -23,6 +23,7 @@ struct DesktopOptions
     int frameLimit = 0;      // stop after this many frames (0: run until the window closes)
     std::string screenshot;  // with frameLimit: write the last frame here as a PNG
     std::uint64_t seed = 0;  // 0: seed from the clock
+    bool fixedStep = false;  // every frame is 1/60 s of game time, whatever the clock says
 };
 
 /// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the

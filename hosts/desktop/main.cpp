@@ -9,7 +9,8 @@
 namespace
 {
 
-const char* kUsage = "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--frames N --screenshot FILE]\n";
+const char* kUsage =
+    "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--frames N --screenshot FILE] [--fixed-step]\n";
 
 bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
 {
@@ -17,6 +18,11 @@ bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
     for (int i = 1; i < argc; ++i)
     {
         std::string flag = argv[i];
+        if (flag == "--fixed-step")
+        {
+            options.fixedStep = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         std::string value = argv[++i];

@@ -38,8 +38,9 @@ TEST(DesktopWindow, ShowsTheSameSceneAsTheHeadlessRunner)
     ASSERT_EQ(headless.exitCode, 0) << headless.stderrText;
 
     std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QUILLON_DESKTOP_EXE + "' --resources '" +
-                          testsupport::resourceDir() + "' --writable '" + dir + "/w' --frames 30 --screenshot '" + dir +
-                          "/window.png' 2> '" + dir + "/desktop.log'";
+                          testsupport::resourceDir() + "' --writable '" + dir +
+                          "/w' --seed 1 --fixed-step --frames 30 --screenshot '" + dir + "/window.png' 2> '" + dir +
+                          "/desktop.log'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     engine::Image a, b;
