@@ -1,6 +1,9 @@
 #include "Classes/phases/CharacterPhase1.h"
 
+#include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
+#include "Classes/kit/QelSound.h"
 #include "Classes/phases/CharacterPhase2.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +29,18 @@ std::vector<BagSlot> phase1Bag()
             {nullptr, "sthethoscope_demo.png"}};
 }
 
+enum BagSlotIndex
+{
+    ShockSlot = 0,
+    ThermometerSlot = 1,
+    HeartbeatSlot = 2,
+    BloodPressureSlot = 3,
+    StethoscopeSlot = 4
+};
+
+/// The patient's face settles back this long after the face a tool pulled.
+constexpr float kToolFaceSeconds = 0.8f;
+
 } // namespace
 
 engine::Scene* CharacterPhase1::scene()
@@ -44,7 +59,12 @@ void CharacterPhase1::createContent()
 {
     // The tools are made around the patient: the shock machine before it, the other four before
     // CharacterSelect, which records where every part rests.
+    shockCreate();
     m_patient = LivePatient::CreateCharacter(m_characterLayer);
+    sthethoscopeCreate();
+    thermometerCreate();
+    heartbeatCreate();
+    bloodpressureCreate();
     m_patient->CharacterSelect();
 }
 
@@ -58,6 +78,9 @@ void CharacterPhase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
     touch_point = frameTouchPoint(touches);
     m_patient->patientTouchBegan(touch_point);
     lampTouchBegan();
+    startToolsUnderTouch();
+    if (shock_active == 1)
+        shockTakePaddle();
 }
 
 void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
@@ -68,6 +91,11 @@ void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;
+    shockDrag();
+    thermometerDrag();
+    heartbeatDrag();
+    bloodpressureDrag();
+    sthethoscopeDrag();
 }
 
 void CharacterPhase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
@@ -76,9 +104,77 @@ void CharacterPhase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
     engine::log("%3.0f %3.0f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
     m_patient->patientTouchEnded(touch_point);
     lampTouchEnded();
+    shockRelease();
+    thermometerRelease();
+    heartbeatRelease();
+    bloodpressureRelease();
+    sthethoscopeRelease();
 }
 
 void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
 {
     m_patient->xtDoubleTapGesture(point);
+}
+
+void CharacterPhase1::startToolsUnderTouch()
+{
+    // Every picture holding the touch starts its tool, in slot order; the boxes count whether the
+    // pictures are shown or not.
+    for (int slot = ShockSlot; slot <= StethoscopeSlot; ++slot)
+    {
+        QelImage* picture = bagToolPicture(slot);
+        if (!picture || !picture->boundingBox().containsPoint(touch_point))
+            continue;
+        QelSound::playEffect("button sound.mp3");
+        switch (slot)
+        {
+        case ShockSlot:
+            shockAction();
+            m_patient->stopRandomExpressions();
+            m_patient->WeiredExpression();
+            break;
+        case ThermometerSlot:
+            thermometerAction();
+            m_patient->stopRandomExpressions();
+            continue; // the thermometer pulls no face
+        case HeartbeatSlot:
+            heartbeatAction();
+            m_patient->stopRandomExpressions();
+            m_patient->ConfusedExpression();
+            break;
+        case BloodPressureSlot:
+            bloodpressureAction();
+            m_patient->stopRandomExpressions();
+            m_patient->SadExpression();
+            break;
+        default:
+            sthethoscopeAction();
+            m_patient->stopRandomExpressions();
+            m_patient->SadExpression();
+            break;
+        }
+        m_patient->scheduleNormalExpression(kToolFaceSeconds);
+    }
+}
+
+void CharacterPhase1::showSlotEmpty(int slot)
+{
+    bagToolPicture(slot)->imageChange("playarea_button_0.png");
+}
+
+void CharacterPhase1::putToolBack(int slot, const char* picture)
+{
+    setTouchEnabled(true);
+    menuHidden(false);
+    QelImage* inBag = bagToolPicture(slot);
+    inBag->imageChange(picture);
+    QelActionEffects::QelEntryAction(inBag, 0.3f, 0.2f, Jelly);
+    m_patient->startRandomExpressions();
+}
+
+void CharacterPhase1::scheduleStep(engine::ScheduleSelector step, float delaySeconds)
+{
+    // A pending one-shot keeps its old deadline when scheduled again.
+    unschedule(step);
+    scheduleOnce(step, delaySeconds);
 }

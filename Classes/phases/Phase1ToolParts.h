@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+
+namespace engine
+{
+class Action;
+class FiniteTimeAction;
+class Node;
+} // namespace engine
+class QelImage;
+
+// Small builders shared by the check-up tools. Positions are design points; pictures are added to
+// `parent` (the scene layer, which owns them) and returned.
+
+/// Where a tool's pictures wait while the tool is not in use: far off the window, so that no box
+/// test can hit them.
+const engine::Vec2 kToolParked{10000, 10000};
+
+/// A picture at a design point at the design scale s.
+QelImage* toolPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
+/// A picture at a design point scaled to the window.
+QelImage* windowPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
+/// A hidden picture whose box alone is used for hit tests, scaled `factor` times the window.
+QelImage* hitPoint(engine::Node* parent, const std::string& file, engine::Vec2 design, int z, float factor);
+/// A shift of (dx, dy) design points in node space (x by W/768, y by H/1024).
+engine::Vec2 designOffset(float dx, float dy);
+/// Puts `node` at a design point at once.
+void placeAt(engine::Node* node, engine::Vec2 design);
+
+/// The little hop a tool makes as it comes out: s × 1.2, s, s × 1.2, s, each step `stepSeconds`.
+engine::FiniteTimeAction* toolHop(float stepSeconds);
+/// A marker breathing for ever: s × 0.85 and back, twice a round, half a second a step.
+engine::Action* markerPulse();
+/// Waits `delaySeconds`, glides to a design point in `seconds`, then hides.
+engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, engine::Vec2 design);
+/// A particle burst of `file` at a node-space point, scaled to the window, added to `parent` at z.
+void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z);
+/// Whether the boxes of two nodes overlap.
+bool boxesMeet(const engine::Node* a, const engine::Node* b);
