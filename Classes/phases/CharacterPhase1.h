@@ -145,7 +145,7 @@ protected:
     QelImage* m_probeMarkerB = nullptr;
     QelImage* m_probePoint = nullptr;
 
-    QelImage* m_cuffPump = nullptr;
+    QelImage* m_cuffGauge = nullptr;
     QelImage* m_cuffBelt = nullptr;
     QelImage* m_cuffStick = nullptr;
     QelImage* m_cuffMarker = nullptr;

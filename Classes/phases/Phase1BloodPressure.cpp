@@ -1,7 +1,8 @@
-// The blood pressure set: three pictures that move together, the pump (part one), the cuff (part
-// three, the piece the finger holds) and the gauge stick. Dragged onto the marker on the arm, they
-// snap in; the pump works for 6 s while the cuff swells a little every 1.5 s and the stick tilts;
-// then everything relaxes over 2 s and the check-up's entry 3 is set.
+// The blood pressure set: three pictures that move together, the gauge (part one), the cuff (part
+// three, the piece the finger holds) and the stick (the pump bulb on its tube). Dragged onto the
+// marker on the arm, they snap in; the gauge's needle pumps for 6 s while the cuff swells a little
+// every 1.5 s and the stick tilts; then everything relaxes over 2 s and the check-up's entry 3 is
+// set.
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelArray.h"
@@ -30,18 +31,18 @@ struct CuffPlace
 };
 
 const CuffPlace kBelt{{155, 236}, {537, 212}, {0, 0}};
-const CuffPlace kPump{{132, 324}, {512, 302}, {-23, 88}};
+const CuffPlace kGauge{{132, 324}, {512, 302}, {-23, 88}};
 const CuffPlace kStick{{49, 291}, {430, 270}, {-106, 55}};
 const engine::Vec2 kPointRest{170, 230};
 const engine::Vec2 kPointFromFinger{25, 0};
 
-const char* const kPumpUp = "playarea_bloodPressure_part_1.png";
-const char* const kPumpDown = "playarea_bloodPressure_part_2.png";
+const char* const kGaugeLow = "playarea_bloodPressure_part_1.png";
+const char* const kGaugeHigh = "playarea_bloodPressure_part_2.png";
 
 engine::Action* pumping()
 {
     QelArray* frames = engine::autoreleased(new QelArray());
-    for (const char* file : {kPumpUp, kPumpDown})
+    for (const char* file : {kGaugeLow, kGaugeHigh})
     {
         QelString* name = QelString::string(file);
         frames->setObject(name);
@@ -54,8 +55,8 @@ engine::Action* pumping()
 
 void CharacterPhase1::bloodpressureCreate()
 {
-    m_cuffPump = toolPicture(this, kPumpUp, kToolParked, 4);
-    m_cuffPump->setName("cuff pump");
+    m_cuffGauge = toolPicture(this, kGaugeLow, kToolParked, 4);
+    m_cuffGauge->setName("cuff gauge");
     m_cuffBelt = toolPicture(this, "playarea_bloodPressure_part_3.png", kToolParked, 4);
     m_cuffBelt->setAnchorPoint(engine::Vec2(0.57f, 0.25f));
     m_cuffBelt->setName("cuff belt");
@@ -81,17 +82,17 @@ void CharacterPhase1::bloodpressureAction()
     unschedule(engine::scheduleSelector<CharacterPhase1>(&CharacterPhase1::bloodpressureHide));
     showSlotEmpty(kSlot);
 
-    for (QelImage* part : {m_cuffBelt, m_cuffPump, m_cuffStick, m_cuffMarker})
+    for (QelImage* part : {m_cuffBelt, m_cuffGauge, m_cuffStick, m_cuffMarker})
         part->setVisible(true);
     placeAt(m_cuffBelt, kBelt.rest);
-    placeAt(m_cuffPump, kPump.rest);
+    placeAt(m_cuffGauge, kGauge.rest);
     placeAt(m_cuffStick, kStick.rest);
     placeAt(m_cuffMarker, kMarkerAt);
     // A pulse left from an earlier use would fight the new one.
     m_cuffMarker->stopAllActions();
     m_cuffMarker->runAction(markerPulse());
     placeAt(m_cuffPoint, kPointRest);
-    for (QelImage* part : {m_cuffBelt, m_cuffPump, m_cuffStick})
+    for (QelImage* part : {m_cuffBelt, m_cuffGauge, m_cuffStick})
     {
         part->stopAllActions();
         part->runAction(toolHop(0.1f));
@@ -104,13 +105,13 @@ void CharacterPhase1::bloodpressureDrag()
     if (bloodpressure_state != 1)
         return;
     m_cuffBelt->setPosition(touch_point);
-    m_cuffPump->setPosition(touch_point + designOffset(kPump.fromFinger.x, kPump.fromFinger.y));
+    m_cuffGauge->setPosition(touch_point + designOffset(kGauge.fromFinger.x, kGauge.fromFinger.y));
     m_cuffStick->setPosition(touch_point + designOffset(kStick.fromFinger.x, kStick.fromFinger.y));
     m_cuffPoint->setPosition(touch_point + designOffset(kPointFromFinger.x, kPointFromFinger.y));
     if (!boxesMeet(m_cuffPoint, m_cuffMarker))
         return;
     placeAt(m_cuffBelt, kBelt.inPlace);
-    placeAt(m_cuffPump, kPump.inPlace);
+    placeAt(m_cuffGauge, kGauge.inPlace);
     placeAt(m_cuffStick, kStick.inPlace);
     setTouchEnabled(false);
     m_cuffMarker->setVisible(false);
@@ -123,7 +124,7 @@ void CharacterPhase1::bloodpressureRelease()
     if (bloodpressure_state != 1)
         return;
     const std::pair<QelImage*, engine::Vec2> parts[] = {
-        {m_cuffStick, kStick.rest}, {m_cuffPump, kPump.rest}, {m_cuffBelt, kBelt.rest}};
+        {m_cuffStick, kStick.rest}, {m_cuffGauge, kGauge.rest}, {m_cuffBelt, kBelt.rest}};
     for (const auto& [part, rest] : parts)
     {
         part->stopAllActions();
@@ -138,7 +139,7 @@ void CharacterPhase1::bloodpressureRelease()
 void CharacterPhase1::bloodpressureAnimation(float)
 {
     m_pumpSound = QelSound::playEffect("blood pressure_sound.mp3", true);
-    m_cuffPump->runAction(pumping());
+    m_cuffGauge->runAction(pumping());
     scheduleStep(engine::scheduleSelector(&CharacterPhase1::bloodpressure_AnimationStop), 6.0f);
     schedule(engine::scheduleSelector(&CharacterPhase1::bloodpressure_BeltAnimation), 1.5f);
 }
@@ -159,9 +160,9 @@ void CharacterPhase1::bloodpressure_AnimationStop(float)
 {
     QelSound::stopAllEffects();
     QelSound::stopEffect(m_pumpSound);
-    m_cuffPump->imageChange(kPumpUp);
+    m_cuffGauge->imageChange(kGaugeLow);
     unschedule(engine::scheduleSelector(&CharacterPhase1::bloodpressure_BeltAnimation));
-    m_cuffPump->stopAllActions();
+    m_cuffGauge->stopAllActions();
     m_cuffStick->stopAllActions();
     m_cuffStick->runAction(QelRotateTo::applyRotate(2.0f, 0));
     m_cuffBelt->stopAllActions();
@@ -174,7 +175,7 @@ void CharacterPhase1::bloodpressureAnimation_Complete(float)
     m_cuffStick->imageChange("playarea_bloodPressure_stick.png");
     toolBurst(this, "starsExplosion.plist", m_cuffBelt->getPosition(), 300);
     const std::pair<QelImage*, engine::Vec2> parts[] = {
-        {m_cuffStick, kStick.rest}, {m_cuffPump, kPump.rest}, {m_cuffBelt, kBelt.rest}};
+        {m_cuffStick, kStick.rest}, {m_cuffGauge, kGauge.rest}, {m_cuffBelt, kBelt.rest}};
     for (const auto& [part, rest] : parts)
     {
         part->stopAllActions();
@@ -198,7 +199,7 @@ void CharacterPhase1::bloodpressureHide()
     // Put away by another tool: that tool keeps the menus hidden and the touches as they are.
     unschedule(engine::scheduleSelector(&CharacterPhase1::bloodpressureMenuHide));
     bloodpressure_state = 0;
-    for (QelImage* part : {m_cuffBelt, m_cuffPump, m_cuffStick, m_cuffMarker, m_cuffPoint})
+    for (QelImage* part : {m_cuffBelt, m_cuffGauge, m_cuffStick, m_cuffMarker, m_cuffPoint})
         placeAt(part, kToolParked);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
     bagToolPicture(kSlot)->imageChange("bloodpressure_demo.png");
