@@ -20,6 +20,8 @@ options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-D
          "-DQUILLON_WERROR=${QUILLON_WERROR:-OFF}")
 if [ -n "${QUILLON_RESOURCE_DIR:-}" ]; then
     options+=(-DQUILLON_BUILD_ASSETS=OFF "-DQUILLON_RESOURCE_DIR=$QUILLON_RESOURCE_DIR")
+else
+    options+=(-DQUILLON_BUILD_ASSETS=ON "-DQUILLON_RESOURCE_DIR=$dir/Resources")
 fi
 echo "== web build ($dir)"
 emcmake cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null

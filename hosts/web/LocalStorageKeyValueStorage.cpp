@@ -10,9 +10,11 @@ namespace
 // The stored text travels as bytes with their length (see QuillonWeb.storageRead and storageWrite).
 
 // A malloc'd copy of the stored bytes with their length in `*size`, or null when there are none.
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(char*, quillon_storage_read, (const char* key, int* size), {
     var bytes = QuillonWeb.storageRead(UTF8ToString(key));
-    if (bytes == = null)
+    if (bytes == null)
         return 0;
     var copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
@@ -22,6 +24,7 @@ EM_JS(char*, quillon_storage_read, (const char* key, int* size), {
 
 EM_JS(bool, quillon_storage_write, (const char* key, const char* data, int size),
       { return QuillonWeb.storageWrite(UTF8ToString(key), HEAPU8.slice(data, data + size)); });
+// clang-format on
 
 } // namespace
 

@@ -10,8 +10,11 @@
 namespace
 {
 
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(bool, quillon_open_audio, (), { return QuillonWeb.openAudio(); });
 EM_JS(void, quillon_close_audio, (), { QuillonWeb.closeAudio(); });
+// clang-format on
 
 engine::AudioDevice::PullCallback g_pull;
 std::vector<float> g_block;

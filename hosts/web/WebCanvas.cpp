@@ -15,8 +15,11 @@ namespace
 // Twice the design's width: sharper than any picture the game has, and cheap to fill.
 constexpr double MostPixelsWide = 1536;
 
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(void, quillon_canvas_rect, (double* rect), {
     var box = document.querySelector("#canvas").getBoundingClientRect();
+    // clang-format on
     HEAPF64[rect >> 3] = box.left;
     HEAPF64[(rect >> 3) + 1] = box.top;
     HEAPF64[(rect >> 3) + 2] = box.width;

@@ -29,17 +29,18 @@ namespace
 WebHost* g_host = nullptr;
 
 // Both preparations run at once; the game launches when the second one ends.
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
     var left = 2;
-    var ready = function()
-    {
-        if (--left == = 0)
-            Module._quillon_web_launch();
+    var ready = function() {
+        if (--left == 0) Module._quillon_web_launch();
     };
     QuillonWeb.decodeSounds(UTF8ToString(resources), ready);
     QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
     QuillonWeb.watchHistory();
 });
+// clang-format on
 
 /// Options for tests and development, read only when the page runs with "?debug": the random
 /// seed, and where analytics hits go (the build sends none unless it names a property).
@@ -219,6 +220,12 @@ extern "C"
     {
         if (host::g_host)
             host::g_host->launch();
+    }
+
+    /// Seconds of game time so far (the trace's clock), for the page and the browser tests.
+    EMSCRIPTEN_KEEPALIVE double quillon_web_game_seconds()
+    {
+        return engine::Director::getInstance().getTotalTime();
     }
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_back()

@@ -8,9 +8,11 @@ namespace
 {
 
 // Returns a malloc'd copy of the parameter's value, or null when the address lacks it.
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(char*, quillon_query_parameter, (const char* name), {
     var value = QuillonWeb.queryParameter(UTF8ToString(name));
-    if (value == = null)
+    if (value == null)
         return 0;
     var size = lengthBytesUTF8(value) + 1;
     var copy = _malloc(size);
@@ -24,6 +26,7 @@ EM_JS(void, quillon_dispatch, (const char* name, const char* detail),
 EM_JS(void, quillon_console_line, (const char* line), { console.log(UTF8ToString(line)); });
 
 EM_JS(double, quillon_since_load, (), { return performance.now(); });
+// clang-format on
 
 } // namespace
 

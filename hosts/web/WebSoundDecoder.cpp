@@ -8,6 +8,8 @@ namespace
 {
 
 // Frames decoded for `path`; -1 and a malloc'd reason in `*error` when there are none.
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(int, quillon_sound_frames, (const char* path, char** error), {
     var entry = QuillonWeb.sound(UTF8ToString(path));
     if (entry.pcm)
@@ -22,6 +24,7 @@ EM_JS(int, quillon_sound_frames, (const char* path, char** error), {
 
 EM_JS(void, quillon_sound_copy, (const char* path, float* out),
       { HEAPF32.set(QuillonWeb.sound(UTF8ToString(path)).pcm, out >> 2); });
+// clang-format on
 
 } // namespace
 

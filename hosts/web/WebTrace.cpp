@@ -16,7 +16,10 @@ namespace host
 namespace
 {
 
+// JavaScript, kept as written.
+// clang-format off
 EM_JS(void, quillon_persist, (), { QuillonWeb.persist(); });
+// clang-format on
 
 } // namespace
 

@@ -382,8 +382,8 @@ private:
     {
         std::size_t start = m_pos;
         bool blank = true;
-        while (m_pos < m_size && m_data[m_pos] != '<')
-            blank = blank && isSpace(m_data[m_pos++]);
+        for (; m_pos < m_size && m_data[m_pos] != '<'; ++m_pos)
+            blank = blank && isSpace(m_data[m_pos]);
         // Text outside the document element and whitespace between elements are not kept.
         if (!blank && m_cursor != &m_document)
         {

@@ -1,0 +1,143 @@
+// The web build played in Chromium as a person would: on a desktop window with the mouse and on a
+// phone-sized portrait screen with touch. Each run goes from the page's first frame through the
+// main menu and the injury selection into a treatment scene and back out with the back key.
+import { describe, it, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFile, mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { serveSite, launchBrowser, GamePage, artifactDir, packedResourceNames } from './support.mjs';
+
+// Where the game puts things, in design points (x right, y up).
+const PlayButton = [402, 292];
+const FirstCard = [207, 709];
+
+const devices = [
+  { name: 'desktop', viewport: { width: 1280, height: 800 }, touch: false },
+  {
+    name: 'phone',
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+    touch: true,
+  },
+];
+
+const figures = {};
+
+for (const device of devices) {
+  describe(`the game on a ${device.name}`, () => {
+    let site;
+    let browser;
+    let game;
+
+    before(async () => {
+      site = await serveSite();
+      browser = await launchBrowser();
+      const context = await browser.newContext({
+        viewport: device.viewport,
+        deviceScaleFactor: device.deviceScaleFactor || 1,
+        isMobile: Boolean(device.isMobile),
+        hasTouch: Boolean(device.hasTouch),
+      });
+      game = await GamePage.open(context, site.base, { touch: device.touch });
+    });
+
+    after(async () => {
+      await browser?.close();
+      await site?.close();
+    });
+
+    it('draws its first frame, in a centred 3:4 canvas', async () => {
+      const ms = await game.waitForFirstFrame();
+      figures[device.name] = { firstFrameMs: Math.round(ms) };
+      const box = await game.canvasBox();
+      assert.ok(Math.abs(box.width / box.height - 0.75) < 0.01, `canvas is ${box.width} x ${box.height}`);
+      const { width, height } = device.viewport;
+      assert.ok(Math.abs(box.x + box.width / 2 - width / 2) <= 1, 'centred across');
+      assert.ok(Math.abs(box.y + box.height / 2 - height / 2) <= 1, 'centred down');
+      assert.ok(box.width === width || box.height === height, 'as large as the window allows');
+      assert.equal(await game.page.isHidden('#loading'), true, 'the loading panel is gone');
+    });
+
+    it('shows the main menu, not a blank canvas', async () => {
+      await game.waitForScene('HelloWorld', 0, 5000);
+      await game.waitGameSeconds(2.5); // the play button has grown in
+      const shot = await game.canvasShot(`${device.name}-main-menu.png`);
+      assert.ok(shot.colours > 40 && shot.spread > 20, `the canvas shows a picture (${JSON.stringify(shot)})`);
+      const drawing = await game.page.evaluate(() => [document.querySelector('#canvas').width, document.querySelector('#canvas').height]);
+      const box = await game.canvasBox();
+      const ratio = Math.min(device.deviceScaleFactor || 1, 1536 / box.width);
+      assert.ok(Math.abs(drawing[0] - box.width * ratio) <= 1, `the drawing buffer follows the screen size (${drawing})`);
+    });
+
+    it('plays the music once the first touch unlocks sound', async () => {
+      assert.ok(game.trace.some((e) => e.type === 'music' && e.action === 'play'), 'the main menu starts its music');
+      await game.tap(60, 400); // a touch on the hills: nothing but the unlock
+      await game.page.waitForFunction(() => Module.QuillonWeb.audio && Module.QuillonWeb.audio.context.state === 'running',
+        null, { timeout: 5000 });
+      await game.page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 5000 });
+      const peak = await game.page.evaluate(() => Module.QuillonWeb.audio.peak);
+      assert.ok(peak > 0.01, `the mixed music reaches the output (peak ${peak})`);
+    });
+
+    it('goes to the injury selection when play is tapped', async () => {
+      const mark = game.mark();
+      await game.tap(...PlayButton);
+      const change = await game.waitForScene('InjurySelection', mark, 5000);
+      assert.equal(change.from, 'HelloWorld');
+      assert.ok(game.trace.some((e) => e.type === 'effect' && e.file === 'button sound.mp3'), 'the button sounds');
+    });
+
+    it('goes to a treatment scene when a card is tapped', async () => {
+      await game.waitGameSeconds(2.2); // the first card has slid in
+      await game.canvasShot(`${device.name}-injury-selection.png`);
+      const mark = game.mark();
+      await game.tap(...FirstCard);
+      const change = await game.waitForTrace(
+        (e, i) => i >= mark && e.type === 'scene' && e.from === 'InjurySelection', 8000, 'a treatment scene');
+      assert.match(change.to, /^CharacterPhase\d$/);
+      assert.equal(change.transition !== 'none', true, 'the page turns to it');
+      await game.waitGameSeconds(1.5);
+      await game.canvasShot(`${device.name}-treatment.png`);
+    });
+
+    it('goes back with the Escape key and with the browser back gesture, staying on the page', async () => {
+      const treatment = game.trace.filter((e) => e.type === 'scene').at(-1).to;
+      let mark = game.mark();
+      await game.page.keyboard.press('Escape');
+      const escaped = await game.waitForScene('InjurySelection', mark, 5000);
+      assert.equal(escaped.from, treatment);
+      const url = game.page.url();
+      mark = game.mark();
+      await game.page.goBack();
+      const backed = await game.waitForScene('HelloWorld', mark, 5000);
+      assert.equal(backed.from, 'InjurySelection');
+      assert.equal(game.page.url(), url, 'still the game page');
+      // Back on the main menu asks the platform for its own back screen.
+      await game.page.keyboard.press('Escape');
+      await game.page.waitForFunction(
+        () => window.quillonEvents.some((e) => e.name === 'platform' && e.detail.method === 'getInstance'), null, { timeout: 5000 });
+    });
+
+    it('reported no errors', async () => {
+      // A picture or sound that the build does not make yet is the asset tests' business; any
+      // other error line (a sound the browser could not decode, an unreadable particle file) is ours.
+      const packed = await packedResourceNames();
+      const absent = (e) => {
+        const missing = /^Cannot load \w+: (.+) \(no such file\)$/.exec(e.text) || /^Audio: sound file not found: "(.+)"$/.exec(e.text);
+        return missing && !packed.has(missing[1]);
+      };
+      const notMade = game.errorLogs().filter(absent).map((e) => e.text);
+      if (notMade.length) console.log(`web: resources not in this build yet: ${[...new Set(notMade)].join('; ')}`);
+      assert.deepEqual(game.errorLogs().filter((e) => !absent(e)), [], 'no other error lines in the trace');
+      assert.deepEqual(game.errors, [], 'no uncaught page errors');
+    });
+  });
+}
+
+after(async () => {
+  await mkdir(artifactDir, { recursive: true });
+  await writeFile(path.join(artifactDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  for (const [name, value] of Object.entries(figures)) console.log(`web: ${name}: first frame ${value.firstFrameMs} ms after the page began loading`);
+});

@@ -1,0 +1,210 @@
+// What the browser tests share: a static server for the built site, the system's Chromium driven
+// by Playwright, and a page wrapper that reads the game's trace from the console and touches the
+// canvas at design points.
+import { createServer } from 'node:http';
+import { readFile, mkdir, writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteDir = process.env.QUILLON_WEB_SITE || path.resolve(here, '../../build-web/site');
+export const artifactDir = process.env.QUILLON_WEB_ARTIFACTS || path.resolve(siteDir, '../test-artifacts');
+
+export const DesignWidth = 768;
+export const DesignHeight = 1024;
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.data': 'application/octet-stream',
+};
+
+/// Serves the site on a free loopback port; `requests` counts the paths asked for.
+export async function serveSite() {
+  if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
+  const requests = [];
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    requests.push(url.pathname);
+    const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
+    const file = path.resolve(siteDir, name);
+    if (!file.startsWith(siteDir + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  return { base, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+/// The resource file names packed into the site (from the packed data's loader).
+export async function packedResourceNames() {
+  const loader = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
+  return new Set([...loader.matchAll(/"filename":\s*"\/resources\/([^"]+)"/g)].map((m) => m[1]));
+}
+
+function findChromium() {
+  if (process.env.QUILLON_CHROMIUM) return process.env.QUILLON_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium on PATH (set QUILLON_CHROMIUM)');
+}
+
+/// Chromium without a display: WebGL through the software rasteriser, and none of the background
+/// connections that a closed network refuses.
+export async function launchBrowser(extraArgs = []) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: [
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-quic',
+      '--no-first-run',
+      ...extraArgs,
+    ],
+  });
+}
+
+/// A page of the game: its trace events, DOM events and the canvas at design points.
+export class GamePage {
+  constructor(page, options = {}) {
+    this.page = page;
+    this.touch = Boolean(options.touch);
+    this.trace = [];
+    this.errors = [];
+    page.on('console', (message) => {
+      const text = message.text();
+      if (text.startsWith('trace: ')) this.trace.push(JSON.parse(text.slice(7)));
+    });
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  static async open(context, url, options) {
+    const page = await context.newPage();
+    // Every "quillon:" DOM event the game sends is kept, from the very start of the page.
+    await page.addInitScript(() => {
+      window.quillonEvents = [];
+      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl']) {
+        window.addEventListener('quillon:' + name, (e) => window.quillonEvents.push({ name, detail: e.detail }));
+      }
+    });
+    const game = new GamePage(page, options);
+    await page.goto(url);
+    return game;
+  }
+
+  /// Waits until a trace event matches; returns it.
+  async waitForTrace(predicate, timeoutMs = 10000, what = 'a trace event') {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const found = this.trace.find(predicate);
+      if (found) return found;
+      if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}; last events: ${JSON.stringify(this.trace.slice(-5))}`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  /// The trace's length now: events after it are the ones an action causes.
+  mark() {
+    return this.trace.length;
+  }
+
+  /// Waits for a change to the scene `to` at or after the trace position `since`.
+  waitForScene(to, since, timeoutMs = 10000) {
+    return this.waitForTrace((e, i) => i >= since && e.type === 'scene' && e.to === to, timeoutMs, `the scene ${to}`);
+  }
+
+  async waitForFirstFrame(timeoutMs = 15000) {
+    const handle = await this.page.waitForFunction(
+      () => window.quillonEvents.find((e) => e.name === 'firstframe'), null, { timeout: timeoutMs });
+    return (await handle.jsonValue()).detail.ms;
+  }
+
+  events(name) {
+    return this.page.evaluate((n) => window.quillonEvents.filter((e) => e.name === n).map((e) => e.detail), name);
+  }
+
+  canvasBox() {
+    return this.page.locator('#canvas').boundingBox();
+  }
+
+  /// A design point (x right, y up, 768 x 1024) in the page's CSS pixels.
+  async pagePoint(x, y) {
+    const box = await this.canvasBox();
+    return { x: box.x + (x / DesignWidth) * box.width, y: box.y + (1 - y / DesignHeight) * box.height };
+  }
+
+  /// A tap with the finger on touch screens, a click of the mouse otherwise.
+  async tap(x, y) {
+    const point = await this.pagePoint(x, y);
+    if (this.touch) await this.page.touchscreen.tap(point.x, point.y);
+    else await this.page.mouse.click(point.x, point.y);
+  }
+
+  /// Waits `seconds` of game time, so that a slow machine waits longer in real time.
+  async waitGameSeconds(seconds) {
+    const start = await this.gameTime();
+    await this.page.waitForFunction((until) => Module._quillon_web_game_seconds() >= until, start + seconds,
+      { timeout: 60000, polling: 50 });
+  }
+
+  gameTime() {
+    return this.page.evaluate(() => Module._quillon_web_game_seconds());
+  }
+
+  /// Saves a screenshot of the canvas among the test artefacts and returns a summary of its pixels.
+  async canvasShot(name) {
+    await mkdir(artifactDir, { recursive: true });
+    const png = await this.page.locator('#canvas').screenshot();
+    await writeFile(path.join(artifactDir, name), png);
+    await this.page.screenshot({ path: path.join(artifactDir, 'page-' + name) });
+    return this.page.evaluate(async (data) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const colours = new Set();
+      let sum = 0;
+      let sumSquares = 0;
+      for (let i = 0; i < pixels.length; i += 4 * 7) {
+        colours.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
+        const grey = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+        sum += grey;
+        sumSquares += grey * grey;
+      }
+      const n = pixels.length / (4 * 7);
+      return { width: image.width, height: image.height, colours: colours.size, spread: Math.sqrt(sumSquares / n - (sum / n) ** 2) };
+    }, png.toString('base64'));
+  }
+
+  errorLogs() {
+    return this.trace.filter((e) => e.type === 'log' && e.level === 'error');
+  }
+}
