@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     librsvg2-bin ffmpeg espeak-ng sox python3 fonts-comic-neue
     xvfb xauth xdotool imagemagick
+    emscripten node-acorn chromium
 )
 
 missing=()
@@ -29,3 +30,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 echo "setup: all packages present"
+
+# The browser tests drive the system's Chromium through playwright-core, which downloads no browser.
+web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+wanted=$(sed -n 's/.*"playwright-core": "\(.*\)".*/\1/p' "$web_tests/package.json")
+have=""
+if [ -f "$web_tests/node_modules/playwright-core/package.json" ]; then
+    have=$(sed -n 's/^  "version": "\(.*\)".*/\1/p' "$web_tests/node_modules/playwright-core/package.json")
+fi
+if [ "$have" != "$wanted" ]; then
+    echo "setup: installing playwright-core $wanted for the browser tests"
+    (cd "$web_tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -16,6 +16,12 @@ ninja -C build
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
+echo "== web build and browser tests"
+# The web build packs the main build's resources; its tests play it in Chromium. Its own code
+# is held to -Werror by its CMake file (under clang); the shared code's warnings are the native builds'.
+QUILLON_RESOURCE_DIR="$root/build/Resources" bash scripts/web.sh --build
+node tests/web/run.mjs
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_WERROR=ON -DQUILLON_SANITIZE=ON \
     -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_DESKTOP=OFF -DQUILLON_BUILD_ASSETS=OFF \
