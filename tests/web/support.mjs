@@ -27,13 +27,18 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-/// Serves the site on a free loopback port; `requests` counts the paths asked for.
+/// Serves the site on a free loopback port, and takes analytics hits at /collect; `requests`
+/// lists the paths asked for.
 export async function serveSite() {
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
   const requests = [];
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push(url.pathname);
+    if (url.pathname === '/collect') {
+      response.writeHead(200, { 'Content-Type': 'image/gif' }).end(); // an analytics hit, taken
+      return;
+    }
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
     const file = path.resolve(siteDir, name);
     if (!file.startsWith(siteDir + path.sep)) {

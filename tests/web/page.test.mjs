@@ -1,0 +1,126 @@
+// What the page and the web host's backends do beyond play: offline play after the first visit,
+// the key-value store in local storage, files kept in IndexedDB, HTTP through the browser, the
+// debug controls for the platform's callbacks, and a clear message where WebGL is missing.
+import { describe, it, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite, launchBrowser, GamePage } from './support.mjs';
+
+describe('the page and its services', () => {
+  let site;
+  let browser;
+  let context;
+
+  before(async () => {
+    site = await serveSite();
+    browser = await launchBrowser();
+    context = await browser.newContext({ viewport: { width: 800, height: 900 } });
+  });
+
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+  });
+
+  it('plays offline after the first visit, from the service worker cache', async () => {
+    const game = await GamePage.open(context, site.base);
+    await game.waitForFirstFrame();
+    // The worker is installed once the game shows; it is in charge when it has stored every file.
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    const cached = await game.page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('quillon-')));
+      return (await cache.keys()).map((r) => new URL(r.url).pathname);
+    });
+    for (const file of ['/', '/quillon.wasm', '/resources.data', '/manifest.webmanifest']) assert.ok(cached.includes(file), `${file} is kept`);
+    await game.page.close();
+
+    const asked = site.requests.length;
+    await context.setOffline(true);
+    const again = await GamePage.open(context, site.base);
+    await again.waitForFirstFrame();
+    assert.ok(again.trace.some((e) => e.type === 'scene' && e.to === 'HelloWorld'), 'the game starts');
+    assert.equal(site.requests.length, asked, 'nothing was downloaded again');
+    await context.setOffline(false);
+    await again.page.close();
+  });
+
+  it('has a manifest that installs the game in portrait, with its icons', async () => {
+    const game = await GamePage.open(context, site.base);
+    const manifest = await game.page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(manifest.orientation, 'portrait');
+    assert.equal(manifest.start_url, './');
+    for (const icon of manifest.icons) {
+      const size = await game.page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.width}x${image.height}`;
+      }, icon.src);
+      assert.equal(size, icon.sizes, `${icon.src} is ${icon.sizes}`);
+    }
+    await game.page.close();
+  });
+
+  it('keeps the key-value store in local storage and files in IndexedDB across visits', async () => {
+    const game = await GamePage.open(context, site.base + '?debug');
+    await game.waitForFirstFrame();
+    await game.page.click('#debug [data-call=ad]');
+    await game.page.waitForSelector('#message:not([hidden])');
+    assert.equal(await game.page.textContent('#message h2'), 'AdColony ad Available');
+    const stored = await game.page.evaluate(() => localStorage.getItem('quillon.settings'));
+    assert.match(stored, /isAdColonyAdAvailable\t1/);
+    await game.page.click('#message button');
+    assert.equal(await game.page.isHidden('#message'), true, 'the message is dismissed');
+
+    // A file in the writable folder, stored the way the game's files are.
+    await game.page.evaluate(() => new Promise((resolve) => {
+      Module.FS.writeFile('/persistent/kept.txt', 'painted');
+      window.addEventListener('quillon:saved', resolve, { once: true });
+      Module.QuillonWeb.persist();
+    }));
+    await game.page.reload();
+    await game.waitForFirstFrame();
+    assert.equal(await game.page.evaluate(() => Module.FS.readFile('/persistent/kept.txt', { encoding: 'utf8' })), 'painted');
+    assert.match(await game.page.evaluate(() => localStorage.getItem('quillon.settings')), /isAdColonyAdAvailable\t1/);
+
+    await game.page.click('#debug [data-call=video]');
+    await game.page.waitForFunction(() => /isAdColonyAdAvailable\t0/.test(localStorage.getItem('quillon.settings')));
+    await game.page.close();
+  });
+
+  it('keeps any bytes the store is given, not only text', async () => {
+    const game = await GamePage.open(context, site.base);
+    await game.waitForFirstFrame();
+    const back = await game.page.evaluate(() => {
+      const bytes = new Uint8Array([0x71, 0xff, 0x00, 0xc3, 0x28, 0x0a]); // not UTF-8, with a NUL
+      Module.QuillonWeb.storageWrite('quillon.test', bytes);
+      return Array.from(Module.QuillonWeb.storageRead('quillon.test'));
+    });
+    assert.deepEqual(back, [0x71, 0xff, 0x00, 0xc3, 0x28, 0x0a]);
+    await game.page.close();
+  });
+
+  it('sends analytics hits through the browser when a debug page names an endpoint', async () => {
+    const url = `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${encodeURIComponent(site.base.replace(/\/$/, ''))}`;
+    const game = await GamePage.open(context, url);
+    await game.waitForFirstFrame();
+    const answer = await game.waitForTrace((e) => e.type === 'http' && 'status' in e, 10000, 'an HTTP response');
+    assert.equal(answer.status, 200);
+    assert.equal(answer.success, true);
+    assert.ok(site.requests.some((p) => p === '/collect'), 'the hit reached the server');
+    await game.page.close();
+  });
+
+  it('explains itself where WebGL is missing', async () => {
+    const plain = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
+    try {
+      const page = await plain.newPage();
+      await page.goto(site.base);
+      await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
+      assert.match(await page.textContent('#problem'), /WebGL/);
+      assert.equal(await page.isHidden('#loading'), true);
+    } finally {
+      await plain.close();
+    }
+  });
+});
