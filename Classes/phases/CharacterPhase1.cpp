@@ -116,6 +116,17 @@ void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
     m_patient->xtDoubleTapGesture(point);
 }
 
+void CharacterPhase1::onExit()
+{
+    // Sounds outlive scenes: a loop left running would go on in the next one.
+    if (m_heartbeatSound)
+        QelSound::stopEffect(m_heartbeatSound);
+    if (m_pumpSound)
+        QelSound::stopEffect(m_pumpSound);
+    m_heartbeatSound = m_pumpSound = 0;
+    MedicalBagFrame<XTLayer>::onExit();
+}
+
 void CharacterPhase1::startToolsUnderTouch()
 {
     // Every picture holding the touch starts its tool, in slot order; the boxes count whether the

@@ -29,6 +29,8 @@ public:
     void xtTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void xtTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void xtDoubleTapGesture(engine::Vec2 point) override;
+    /// Leaving the scene mid-treatment (the back key) silences the loops it started.
+    void onExit() override;
 
     // Stethoscope (bag slot 4): onto the marker on the chest, a heartbeat, board entry 4.
     void sthethoscopeCreate();
@@ -130,6 +132,8 @@ protected:
     QelImage* m_stethoscopePoint = nullptr;
     QelImage* m_heart = nullptr;
     QelImage* m_stethoscopeMarker = nullptr;
+    /// The looping heartbeat while it sounds, else 0.
+    unsigned int m_heartbeatSound = 0;
 
     QelImage* m_thermometer = nullptr;
     QelImage* m_thermometerMarker = nullptr;
@@ -150,7 +154,7 @@ protected:
     QelImage* m_cuffStick = nullptr;
     QelImage* m_cuffMarker = nullptr;
     QelImage* m_cuffPoint = nullptr;
-    /// The looping pump sound, to stop it.
+    /// The looping pump sound while it sounds, else 0.
     unsigned int m_pumpSound = 0;
 
     QelImage* m_shockMachine = nullptr;

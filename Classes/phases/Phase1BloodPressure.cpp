@@ -160,6 +160,7 @@ void CharacterPhase1::bloodpressure_AnimationStop(float)
 {
     QelSound::stopAllEffects();
     QelSound::stopEffect(m_pumpSound);
+    m_pumpSound = 0;
     m_cuffGauge->imageChange(kGaugeLow);
     unschedule(engine::scheduleSelector(&CharacterPhase1::bloodpressure_BeltAnimation));
     m_cuffGauge->stopAllActions();

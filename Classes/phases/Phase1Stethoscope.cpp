@@ -111,7 +111,7 @@ void CharacterPhase1::sthethoscopeRelease()
 
 void CharacterPhase1::Heartbeat_Animation(float)
 {
-    QelSound::playEffect("Heartbeat.m4a", true);
+    m_heartbeatSound = QelSound::playEffect("Heartbeat.m4a", true);
     m_heart->stopAllActions();
     m_heart->runAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.2f, layoutScale()),
@@ -137,6 +137,7 @@ void CharacterPhase1::sthethoscope_Complete(float)
 {
     // The heartbeat loops until every effect is stopped.
     QelSound::stopAllEffects();
+    m_heartbeatSound = 0;
     m_heart->stopAllActions();
     m_heart->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.5f), QelScaleTo::applyScale(0.5f, 0), nullptr));

@@ -193,4 +193,28 @@ TEST_F(CheckUpToolRules, ATouchOnABagPictureStartsItsToolBeforeAPaddleIsTaken)
     EXPECT_FALSE(named("left paddle")->isVisible());
 }
 
+TEST_F(CheckUpToolRules, LeavingMidTreatmentSilencesTheLoopsTheToolStarted)
+{
+    struct Loop
+    {
+        Tool tool;
+        Vec2 onTarget;
+        const char* file;
+    };
+    for (const Loop& loop :
+         {Loop{Stethoscope, {449, 135}, "Heartbeat.m4a"}, Loop{BloodPressure, {514, 229}, "blood pressure_sound.mp3"}})
+    {
+        SCOPED_TRACE(loop.file);
+        enter<CharacterPhase1>();
+        frames(100);
+        dragTo({BagX, SlotY[loop.tool]}, loop.onTarget);
+        up(loop.onTarget.x, loop.onTarget.y);
+        frames(90);
+        ASSERT_GE(effectFrame("play", loop.file), 0);
+        game().backKey();
+        frames(2);
+        EXPECT_GE(effectFrame("stop", loop.file), 0) << "the back key left the check-up mid-loop";
+    }
+}
+
 } // namespace
