@@ -134,38 +134,38 @@ void CharacterPhase1::startToolsUnderTouch()
     for (int slot = ShockSlot; slot <= StethoscopeSlot; ++slot)
     {
         QelImage* picture = bagToolPicture(slot);
-        if (!picture || !picture->boundingBox().containsPoint(touch_point))
-            continue;
-        QelSound::playEffect("button sound.mp3");
-        switch (slot)
-        {
-        case ShockSlot:
-            shockAction();
-            m_patient->stopRandomExpressions();
-            m_patient->WeiredExpression();
-            break;
-        case ThermometerSlot:
-            thermometerAction();
-            m_patient->stopRandomExpressions();
-            continue; // the thermometer pulls no face
-        case HeartbeatSlot:
-            heartbeatAction();
-            m_patient->stopRandomExpressions();
-            m_patient->ConfusedExpression();
-            break;
-        case BloodPressureSlot:
-            bloodpressureAction();
-            m_patient->stopRandomExpressions();
-            m_patient->SadExpression();
-            break;
-        default:
-            sthethoscopeAction();
-            m_patient->stopRandomExpressions();
-            m_patient->SadExpression();
-            break;
-        }
-        m_patient->scheduleNormalExpression(kToolFaceSeconds);
+        if (picture && picture->boundingBox().containsPoint(touch_point))
+            pickTool(slot);
     }
+}
+
+void CharacterPhase1::pickTool(int slot)
+{
+    using Start = void (CharacterPhase1::*)();
+    static const Start kStarts[5] = {&CharacterPhase1::shockAction, &CharacterPhase1::thermometerAction,
+                                     &CharacterPhase1::heartbeatAction, &CharacterPhase1::bloodpressureAction,
+                                     &CharacterPhase1::sthethoscopeAction};
+    QelSound::playEffect("button sound.mp3");
+    (this->*kStarts[slot])();
+    m_patient->stopRandomExpressions();
+    // The patient pulls a face at what is coming: weird at the shock machine, confused at the
+    // monitor, sad at the cuff and the stethoscope; the thermometer pulls none.
+    switch (slot)
+    {
+    case ShockSlot:
+        m_patient->WeiredExpression();
+        break;
+    case HeartbeatSlot:
+        m_patient->ConfusedExpression();
+        break;
+    case BloodPressureSlot:
+    case StethoscopeSlot:
+        m_patient->SadExpression();
+        break;
+    default:
+        return;
+    }
+    m_patient->scheduleNormalExpression(kToolFaceSeconds);
 }
 
 void CharacterPhase1::showSlotEmpty(int slot)

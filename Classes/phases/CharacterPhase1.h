@@ -174,6 +174,8 @@ protected:
     unsigned int m_electricSound = 0;
 
 private:
+    /// Starts the tool of bag slot k and pulls the patient's face for it.
+    void pickTool(int slot);
     void heartBeating(engine::Node* heart);
     void paddleDrop(int side);
 };
