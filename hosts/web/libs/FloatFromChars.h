@@ -88,6 +88,8 @@ std::from_chars_result parse(const char* first, const char* last, Real& value, s
 
 } // namespace host::charconv
 
+// Only where the library lacks them: elsewhere the parser above is compared against the real ones.
+#if defined(__EMSCRIPTEN__)
 namespace std
 {
 
@@ -104,3 +106,4 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
 }
 
 } // namespace std
+#endif

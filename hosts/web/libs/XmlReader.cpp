@@ -12,18 +12,18 @@ using pugi::xml_node_struct;
 using pugi::xml_parse_result;
 using pugi::xml_parse_status;
 
-pugi::xml_node_struct* DocumentNode::append(xml_node_struct* parent, pugi::xml_node_type type)
+pugi::xml_node_struct* DocumentNode::append(xml_node_struct* under, pugi::xml_node_type kind)
 {
     nodes.emplace_back();
     xml_node_struct* node = &nodes.back();
-    node->type = type;
-    node->parent = parent;
-    node->previousSibling = parent->lastChild;
-    if (parent->lastChild)
-        parent->lastChild->nextSibling = node;
+    node->type = kind;
+    node->parent = under;
+    node->previousSibling = under->lastChild;
+    if (under->lastChild)
+        under->lastChild->nextSibling = node;
     else
-        parent->firstChild = node;
-    parent->lastChild = node;
+        under->firstChild = node;
+    under->lastChild = node;
     return node;
 }
 
@@ -352,8 +352,10 @@ private:
                 m_cursor = element;
                 return pugi::status_ok;
             }
-            if (!spaced || !isNameStart(m_data[m_pos]))
+            if (!isNameStart(m_data[m_pos]))
                 return pugi::status_bad_start_element;
+            if (!spaced)
+                return pugi::status_bad_attribute;
             if (!skipAttribute())
                 return pugi::status_bad_attribute;
         }
@@ -413,12 +415,14 @@ xml_parse_result parseDocument(xml_node_struct* document, const char* data, std:
                                pugi::xml_encoding encoding)
 {
     bool utf8 = encoding == pugi::encoding_auto || encoding == pugi::encoding_utf8;
-    if (!data || !utf8 || hasOtherEncoding(data, size))
+    if ((!data && size > 0) || !utf8 || hasOtherEncoding(data, size))
     {
         xml_parse_result refused;
         refused.status = data ? pugi::status_internal_error : pugi::status_io_error;
         return refused;
     }
+    if (!data)
+        data = "";
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0)
     {
         data += 3;

@@ -34,8 +34,8 @@ struct DocumentNode : pugi::xml_node_struct
 {
     std::deque<pugi::xml_node_struct> nodes;
 
-    /// A new last child of `parent`.
-    pugi::xml_node_struct* append(pugi::xml_node_struct* parent, pugi::xml_node_type type);
+    /// A new last child of `under`.
+    pugi::xml_node_struct* append(pugi::xml_node_struct* under, pugi::xml_node_type kind);
 };
 
 pugi::xml_node_struct* newDocumentNode();

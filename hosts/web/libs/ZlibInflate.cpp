@@ -77,12 +77,17 @@ std::uint32_t bigEndian32(const unsigned char* p)
 /// Inflates raw deflate data, growing the output until it fits or passes the limit.
 int inflateRaw(const unsigned char* data, std::size_t size, std::vector<unsigned char>& out)
 {
+    // The decoder wants a few bytes past the stream's end to read its last code (in a picture
+    // file the checksum and the next chunk follow): zeros, which belong to no stream, are given.
+    std::vector<unsigned char> padded(data, data + size);
+    padded.resize(size + 8, 0);
     std::size_t capacity = size * 4 + 1024;
     while (true)
     {
         out.resize(capacity);
         int produced = stbi_zlib_decode_noheader_buffer(reinterpret_cast<char*>(out.data()), static_cast<int>(capacity),
-                                                        reinterpret_cast<const char*>(data), static_cast<int>(size));
+                                                        reinterpret_cast<const char*>(padded.data()),
+                                                        static_cast<int>(padded.size()));
         if (produced >= 0)
         {
             out.resize(static_cast<std::size_t>(produced));
