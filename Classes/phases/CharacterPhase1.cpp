@@ -141,29 +141,35 @@ void CharacterPhase1::startToolsUnderTouch()
 
 void CharacterPhase1::pickTool(int slot)
 {
-    using Start = void (CharacterPhase1::*)();
-    static const Start kStarts[5] = {&CharacterPhase1::shockAction, &CharacterPhase1::thermometerAction,
-                                     &CharacterPhase1::heartbeatAction, &CharacterPhase1::bloodpressureAction,
-                                     &CharacterPhase1::sthethoscopeAction};
     QelSound::playEffect("button sound.mp3");
-    (this->*kStarts[slot])();
-    m_patient->stopRandomExpressions();
     // The patient pulls a face at what is coming: weird at the shock machine, confused at the
     // monitor, sad at the cuff and the stethoscope; the thermometer pulls none.
     switch (slot)
     {
     case ShockSlot:
+        shockAction();
+        m_patient->stopRandomExpressions();
         m_patient->WeiredExpression();
         break;
+    case ThermometerSlot:
+        thermometerAction();
+        m_patient->stopRandomExpressions();
+        return;
     case HeartbeatSlot:
+        heartbeatAction();
+        m_patient->stopRandomExpressions();
         m_patient->ConfusedExpression();
         break;
     case BloodPressureSlot:
-    case StethoscopeSlot:
+        bloodpressureAction();
+        m_patient->stopRandomExpressions();
         m_patient->SadExpression();
         break;
     default:
-        return;
+        sthethoscopeAction();
+        m_patient->stopRandomExpressions();
+        m_patient->SadExpression();
+        break;
     }
     m_patient->scheduleNormalExpression(kToolFaceSeconds);
 }
