@@ -79,6 +79,10 @@ for (const device of devices) {
       await game.page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 5000 });
       const peak = await game.page.evaluate(() => Module.QuillonWeb.audio.peak);
       assert.ok(peak > 0.01, `the mixed music reaches the output (peak ${peak})`);
+      if (device.touch) {
+        await game.page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+        await game.page.waitForTimeout(300); // the screen settles at its new size
+      }
     });
 
     it('goes to the injury selection when play is tapped', async () => {
@@ -88,6 +92,32 @@ for (const device of devices) {
       assert.equal(change.from, 'HelloWorld');
       assert.ok(game.trace.some((e) => e.type === 'effect' && e.file === 'button sound.mp3'), 'the button sounds');
     });
+
+    if (device.touch) {
+      it('follows one finger, ignores a second, and never scrolls or zooms the page', async () => {
+        await game.waitGameSeconds(0.5);
+        const page = game.page;
+        const cdp = await page.context().newCDPSession(page);
+        const first = await game.pagePoint(100, 120); // the floor below the cards
+        const second = await game.pagePoint(700, 960); // the sky above them
+        const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        const mark = game.mark();
+        await touch('touchStart', [{ ...first, id: 1 }]);
+        await touch('touchStart', [{ ...first, id: 1 }, { ...second, id: 2 }]);
+        await touch('touchMove', [{ ...first, id: 1 }, { x: second.x - 120, y: second.y + 80, id: 2 }]);
+        await touch('touchEnd', [{ ...first, id: 1 }]);
+        await touch('touchEnd', []);
+        await game.waitGameSeconds(0.3);
+        // The injury selection logs where each touch ended, in design points.
+        const ends = game.trace.slice(mark).filter((e) => e.type === 'log' && /^-?[\d.]+ -?[\d.]+$/.test(e.text));
+        assert.equal(ends.length, 1, `one touch ended: ${JSON.stringify(ends)}`);
+        const [x, y] = ends[0].text.split(' ').map(Number);
+        assert.ok(Math.abs(x - 100) < 2 && Math.abs(y - 120) < 2, `where the first finger was: ${ends[0].text}`);
+        const view = await page.evaluate(() => ({ scale: window.visualViewport.scale, x: window.scrollX, y: window.scrollY }));
+        assert.deepEqual(view, { scale: 1, x: 0, y: 0 });
+        await cdp.detach();
+      });
+    }
 
     it('goes to a treatment scene when a card is tapped', async () => {
       await game.waitGameSeconds(2.2); // the first card has slid in
