@@ -16,8 +16,10 @@ const stream = run({ files, concurrency: 1 });
 const isSuite = (data) => data.details?.type === 'suite';
 stream.on('test:pass', (data) => { if (!isSuite(data) && !data.skip && !data.todo) passed += 1; });
 stream.on('test:fail', (data) => { if (!isSuite(data)) failed += 1; });
-stream.compose(spec).pipe(process.stdout);
-stream.on('end', () => {
+const report = stream.compose(spec);
+report.pipe(process.stdout, { end: false });
+// After the report's own summary, so that the plain line is the last one.
+report.on('end', () => {
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exitCode = failed > 0 || passed === 0 ? 1 : 0;
 });
