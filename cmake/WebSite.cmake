@@ -27,7 +27,7 @@ foreach(source IN LISTS shell_files)
 endforeach()
 
 # The resources, packed into one download with its loader.
-set(staging "${SITE_DIR}/.staging")
+set(staging "${SITE_DIR}-staging") # beside the site, so that nothing half-made is served
 file(MAKE_DIRECTORY "${staging}")
 execute_process(
     COMMAND "${PYTHON}" "${PACKAGER}" resources.data "--preload" "${RESOURCE_DIR}@/resources"
