@@ -112,7 +112,6 @@ private:
 
     // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
     Geometry m_boundGeometry = Geometry::None;
-    std::uint32_t m_boundTexture = 0;
     BlendFunc m_appliedBlend;
     Mat4 m_appliedMvp;
     bool m_stateKnown = false;
