@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace weblibs
 {
@@ -35,9 +36,14 @@ ProbeOutputs runProbesOnFile(const std::string& command, const std::string& path
 
 ProbeOutputs runProbes(const std::string& command, const std::string& input)
 {
-    std::string path = testing::TempDir() + "weblibs_probe_input";
+    // ctest runs the cases in parallel processes: each needs a file of its own.
+    static int count = 0;
+    std::string path =
+        testing::TempDir() + "weblibs_probe_input_" + std::to_string(::getpid()) + "_" + std::to_string(++count);
     std::ofstream(path, std::ios::binary).write(input.data(), static_cast<std::streamsize>(input.size()));
-    return runProbesOnFile(command, path);
+    ProbeOutputs outputs = runProbesOnFile(command, path);
+    std::remove(path.c_str());
+    return outputs;
 }
 
 std::vector<unsigned char> readBytes(const std::string& path)
