@@ -89,11 +89,7 @@ def treatment():
               '%s<path d="M0 -100 V100 M-150 0 H150" %s/>'
               '<rect x="-150" y="-100" width="300" height="200" rx="24" fill="none" stroke="#FFFFFF" stroke-width="14"/>'
               '<rect x="-157" y="-107" width="314" height="214" rx="28" fill="none" %s/></g>'
-              % (B("sky"), L, cloud(-50, -30, 0.6) + cloud(80, 50, 0.45), L, L)
-            # a heart picture on the wall, left, under the bag's column
-            + '<g transform="translate(90 560)"><rect x="-50" y="-56" width="100" height="112" rx="16" fill="#FFFFFF" %s/>'
-              '<path d="M0 28 C-40 0 -34 -30 -14 -30 C-4 -30 0 -22 0 -18 C0 -22 4 -30 14 -30 C34 -30 40 0 0 28 Z" fill="%s" %s/></g>'
-              % (L, B("coral"), L))
+              % (B("sky"), L, cloud(-50, -30, 0.6) + cloud(80, 50, 0.45), L, L))
 
 
 def veil():
