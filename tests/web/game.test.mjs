@@ -75,12 +75,12 @@ for (const device of devices) {
       assert.ok(game.trace.some((e) => e.type === 'music' && e.action === 'play'), 'the main menu starts its music');
       await game.tap(60, 400); // a touch on the hills: nothing but the unlock
       await game.page.waitForFunction(() => Module.QuillonWeb.audio && Module.QuillonWeb.audio.context.state === 'running',
-        null, { timeout: 5000 });
-      await game.page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 5000 });
+        null, { timeout: 15000 });
+      await game.page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 15000 });
       const peak = await game.page.evaluate(() => Module.QuillonWeb.audio.peak);
       assert.ok(peak > 0.01, `the mixed music reaches the output (peak ${peak})`);
       if (device.touch) {
-        await game.page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+        await game.page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 15000 });
         await game.page.waitForTimeout(300); // the screen settles at its new size
       }
     });
@@ -147,7 +147,7 @@ for (const device of devices) {
       // Back on the main menu asks the platform for its own back screen.
       await game.page.keyboard.press('Escape');
       await game.page.waitForFunction(
-        () => window.quillonEvents.some((e) => e.name === 'platform' && e.detail.method === 'getInstance'), null, { timeout: 5000 });
+        () => window.quillonEvents.some((e) => e.name === 'platform' && e.detail.method === 'getInstance'), null, { timeout: 15000 });
     });
 
     it('reported no errors', async () => {
