@@ -1,4 +1,13 @@
-<?xml version="1.0" encoding="UTF-8"?>
+#!/usr/bin/env python3
+"""The blood-pressure cuff, the piece the player drags, as the game names it:
+"playarea_bloodPressure_part_3.png" (it comes after the gauge's two frames in the game's own
+numbering). One picture; written as a family so that the source can be named after what it draws."""
+import os
+import sys
+
+NAME = "playarea_bloodPressure_part_3.png"
+
+CUFF = """<?xml version="1.0" encoding="UTF-8"?>
 <!-- The blood-pressure cuff, the piece the player drags: a soft band wrapped round the upper arm,
      held at anchor (0.57, 0.25), the point (68, 87) here. It widens a little with every pump. -->
 <svg xmlns="http://www.w3.org/2000/svg" width="120px" height="116px" viewBox="0 0 120 116">
@@ -17,3 +26,17 @@
   <rect x="12" y="14" width="96" height="92" rx="26" fill="none" stroke="#3B2A4A" stroke-width="6"/>
   <ellipse cx="32" cy="24" rx="12" ry="4.5" transform="rotate(-15 32 24)" fill="#FFFFFF" opacity="0.55"/>
 </svg>
+"""
+
+
+def main():
+    if sys.argv[1:] == ["--list"]:
+        print(NAME)
+        return
+    with open(os.path.join(sys.argv[1], NAME[:-4] + ".svg"), "w", encoding="utf-8") as f:
+        f.write(CUFF)
+    print(NAME)
+
+
+if __name__ == "__main__":
+    main()
