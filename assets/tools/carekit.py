@@ -36,16 +36,7 @@ def highlight(cx, cy, rx, ry, angle=-30):
     return svgkit.highlight(cx, cy, rx, ry, angle)
 
 
-def run(pictures):
-    """The family command line of the asset pipeline: "--list" prints the names, OUTDIR writes one
-    SVG per picture. `pictures` is a function returning {name.png: svg text}."""
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(pictures()))
-        return
-    for name, svg in pictures().items():
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(svg)
-        print(name)
+run = svgkit.run
 
 
 def document(width, height, body, defs=""):

@@ -1,5 +1,7 @@
 """Shared drawing vocabulary for the picture families: the palette, the one outline, and the
 house shapes (pressable round buttons, highlights, shade shapes), so every family looks alike."""
+import os
+import sys
 
 OUTLINE = "#3B2A4A"
 STROKE = 6
@@ -68,3 +70,16 @@ def round_button(size, colour, symbol, pressed=False):
     k = size * 0.58 / 100.0
     parts.append('<g transform="translate(%g %g) scale(%g) translate(-50 -50)">%s</g>' % (c, face_y, k, symbol))
     return "\n".join(parts)
+
+
+def run(pictures):
+    """The family command line of the asset pipeline: "--list" prints the names, OUTDIR writes one
+    SVG per picture. `pictures` returns {name.png: svg}; an svg may be given as a function that
+    draws it, so that listing the names stays quick."""
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(pictures()))
+        return
+    for name, svg in pictures().items():
+        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
+            f.write(svg() if callable(svg) else svg)
+        print(name)

@@ -71,13 +71,7 @@ OUTPUTS = [("playarea_injury_complete_board.png", full_board), ("playarea_injury
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(o[0] for o in OUTPUTS))
-        return
-    for name, draw in OUTPUTS:
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(draw())
-        print(name)
+    svgkit.run(lambda: dict(OUTPUTS))
 
 
 if __name__ == "__main__":

@@ -114,16 +114,11 @@ def tall(draw):
 
 
 def main():
-    outputs = []
+    outputs = {}
     for std, tl, draw in SCENES:
-        outputs += [(std + ".png", standard, draw), (tl + ".png", tall, draw)]
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(o[0] for o in outputs))
-        return
-    for name, form, draw in outputs:
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(form(draw))
-        print(name)
+        outputs[std + ".png"] = lambda draw=draw: standard(draw)
+        outputs[tl + ".png"] = lambda draw=draw: tall(draw)
+    svgkit.run(lambda: outputs)
 
 
 if __name__ == "__main__":

@@ -93,13 +93,7 @@ def button(size, colour, kind):
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(b[0] for b in BUTTONS))
-        return
-    for name, size, colour, kind in BUTTONS:
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(button(size, colour, kind))
-        print(name)
+    svgkit.run(lambda: {name: (lambda b=(size, colour, kind): button(*b)) for name, size, colour, kind in BUTTONS})
 
 
 if __name__ == "__main__":

@@ -46,13 +46,7 @@ def card(number, colour, title, tools):
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(c[0] for c in CARDS))
-        return
-    for name, number, colour, title, tools in CARDS:
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(card(number, colour, title, tools))
-        print(name)
+    svgkit.run(lambda: {c[0]: (lambda c=c: card(*c[1:])) for c in CARDS})
 
 
 if __name__ == "__main__":

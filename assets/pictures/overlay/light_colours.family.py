@@ -5,6 +5,9 @@ sockets are tinted with the same colours in the same order. One source so they a
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import svgkit  # noqa: E402
+
 COLOURS = [
     "#FFF3B0",  # 1 warm white
     "#FFD54A",  # 2 sunny yellow (the lamp's first light)
@@ -66,17 +69,9 @@ def names():
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(names() + ["board.png"]))
-        return
-    outdir = sys.argv[1]
-    with open(os.path.join(outdir, "board.svg"), "w", encoding="utf-8") as f:
-        f.write(board())
-    print("board.png")
-    for name, colour in zip(names(), COLOURS):
-        with open(os.path.join(outdir, name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(glow(colour))
-        print(name)
+    pictures = {name: (lambda colour=colour: glow(colour)) for name, colour in zip(names(), COLOURS)}
+    pictures["board.png"] = board
+    svgkit.run(lambda: pictures)
 
 
 if __name__ == "__main__":

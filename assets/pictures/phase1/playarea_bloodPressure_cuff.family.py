@@ -5,6 +5,9 @@ numbering). One picture; written as a family so that the source can be named aft
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import svgkit  # noqa: E402
+
 NAME = "playarea_bloodPressure_part_3.png"
 
 CUFF = """<?xml version="1.0" encoding="UTF-8"?>
@@ -30,12 +33,7 @@ CUFF = """<?xml version="1.0" encoding="UTF-8"?>
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print(NAME)
-        return
-    with open(os.path.join(sys.argv[1], NAME[:-4] + ".svg"), "w", encoding="utf-8") as f:
-        f.write(CUFF)
-    print(NAME)
+    svgkit.run(lambda: {NAME: CUFF})
 
 
 if __name__ == "__main__":

@@ -58,13 +58,7 @@ def pictures():
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(pictures()))
-        return
-    for name, svg in pictures().items():
-        with open(os.path.join(sys.argv[1], name[:-4] + ".svg"), "w", encoding="utf-8") as f:
-            f.write(svg)
-        print(name)
+    svgkit.run(pictures)
 
 
 if __name__ == "__main__":
