@@ -21,8 +21,6 @@ public:
     void flush();
 
 private:
-    void write(const std::string& type, const std::string& fields);
-
     std::FILE* m_file = nullptr;
     bool m_ownsFile = false;
 };

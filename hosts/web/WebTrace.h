@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Trace.h"
+
 #include <string>
+#include <vector>
 
 namespace host
 {
@@ -17,7 +20,7 @@ public:
     WebTrace& operator=(const WebTrace&) = delete;
 
 private:
-    void write(const std::string& type, const std::string& fields);
+    bool wroteIntoWritableFolder(const std::vector<engine::TraceField>& fields) const;
 
     std::string m_writableFolder;
 };
