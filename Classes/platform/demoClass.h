@@ -9,6 +9,21 @@ constexpr const char* ActivitySignature = "()Lcom/vantrel/quillon/Quillon;";
 /// The engine's base activity, which owns the full-screen advertisement.
 constexpr const char* BaseActivityClass = "com/vantrel/quillon/engine/EngineActivity";
 constexpr const char* NoResultSignature = "()V";
+
+/// A static method of the platform side, as the call bridge looks it up.
+struct Method
+{
+    const char* className;
+    const char* name;
+    const char* signature;
+};
+
+/// Every static method the game calls; each host registers its handlers for exactly these.
+inline constexpr Method Methods[] = {
+    {ActivityClass, "showMore", ActivitySignature},       {ActivityClass, "hideMore", ActivitySignature},
+    {ActivityClass, "mainScreenTrue", ActivitySignature}, {ActivityClass, "mainScreenFalse", ActivitySignature},
+    {ActivityClass, "getInstance", ActivitySignature},    {BaseActivityClass, "showInterstitialAd", NoResultSignature},
+};
 } // namespace QelPlatform
 
 /// Fire-and-forget calls to the platform side, made on the drawing thread. A method the platform

@@ -27,22 +27,8 @@ public:
 // promotion and advertising views; the native hosts have neither, so a call is only noted.
 void registerActivityMethods(PlatformCallLogging logging)
 {
-    struct Method
-    {
-        const char* className;
-        const char* name;
-        const char* signature;
-    };
-    const Method methods[] = {
-        {QelPlatform::ActivityClass, "showMore", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "hideMore", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "mainScreenTrue", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "mainScreenFalse", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "getInstance", QelPlatform::ActivitySignature},
-        {QelPlatform::BaseActivityClass, "showInterstitialAd", QelPlatform::NoResultSignature},
-    };
     auto& calls = engine::PlatformCalls::getInstance();
-    for (const Method& method : methods)
+    for (const QelPlatform::Method& method : QelPlatform::Methods)
     {
         std::string label = std::string(method.className) + "." + method.name;
         calls.registerStaticMethod(method.className, method.name, method.signature,

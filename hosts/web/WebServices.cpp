@@ -49,22 +49,8 @@ std::string argumentsJson(const std::vector<engine::PlatformArgument>& arguments
 // advertising views; in the browser the page decides what, if anything, they show.
 void registerActivityMethods()
 {
-    struct Method
-    {
-        const char* className;
-        const char* name;
-        const char* signature;
-    };
-    const Method methods[] = {
-        {QelPlatform::ActivityClass, "showMore", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "hideMore", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "mainScreenTrue", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "mainScreenFalse", QelPlatform::ActivitySignature},
-        {QelPlatform::ActivityClass, "getInstance", QelPlatform::ActivitySignature},
-        {QelPlatform::BaseActivityClass, "showInterstitialAd", QelPlatform::NoResultSignature},
-    };
     auto& calls = engine::PlatformCalls::getInstance();
-    for (const Method& method : methods)
+    for (const QelPlatform::Method& method : QelPlatform::Methods)
     {
         std::string detail = "{\"className\":" + engine::jsonQuote(method.className) +
                              ",\"method\":" + engine::jsonQuote(method.name) +
