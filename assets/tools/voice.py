@@ -106,8 +106,8 @@ def voiced(buf, start, seconds, pitch, loudness, vowels, breath=0.12, shift=1.0,
            open_quotient=0.65, air=1.0):
     """Adds a voiced stretch into buf at start seconds. pitch and loudness are contours
     [(t, value)] with t in seconds from the start; vowels [(t, vowel name)]; breath is the share
-    of noise riding on the pulses (children's voices are breathy); air scales the highs taken
-    round the cascade."""
+    of noise riding on the pulses (children's voices are breathy), a number or a contour; air
+    scales the highs taken round the cascade."""
     rnd = random.Random(seed)
     formants = formant_track(vowels, shift)
     tract = [Resonator() for _ in BANDWIDTHS]
@@ -116,21 +116,24 @@ def voiced(buf, start, seconds, pitch, loudness, vowels, breath=0.12, shift=1.0,
     n = int(seconds * RATE)
     s0 = int(start * RATE)
     phase, last_flow = 0.0, 0.0
-    jitter, shimmer, wobble = 0.0, 1.0, rnd.uniform(0, 2 * math.pi)
+    jitter, shimmer, wobble, cycle = 0.0, 1.0, rnd.uniform(0, 2 * math.pi), 1.0
+    breathiness = breath if isinstance(breath, list) else [(0.0, breath)]
     for i in range(n):
         t = i / RATE
         # slow random drift of the pitch (jitter) and a faint natural tremor
         jitter = 0.995 * jitter + 0.005 * rnd.uniform(-1, 1)
-        f0 = curve(pitch, t) * (1 + 0.6 * jitter + 0.008 * math.sin(2 * math.pi * 5.5 * t + wobble))
+        f0 = curve(pitch, t) * cycle * (1 + 0.6 * jitter + 0.008 * math.sin(2 * math.pi * 5.5 * t + wobble))
         phase += f0 / RATE
         if phase >= 1.0:
+            # no two glottal cycles alike: a little jitter of the period, shimmer of the pulse
             phase -= 1.0
             shimmer = 1.0 + rnd.uniform(-0.06, 0.06)
+            cycle = 1.0 + rnd.uniform(-0.008, 0.008)
         flow = glottal_flow(phase, open_quotient)
         pulse = (flow - last_flow) * RATE / (f0 * 6.0)  # flow derivative, lips radiating
         last_flow = flow
         hiss = rnd.uniform(-1, 1)
-        source = shimmer * pulse + breath * hiss * (0.3 + flow)
+        source = shimmer * pulse + curve(breathiness, t) * hiss * (0.3 + flow)
         level = curve(loudness, t)
         y = source * level
         f = formants(t)
@@ -201,7 +204,8 @@ def ouch(pitch_scale, shift, seed):
                  pitch=[(0.0, 350 * p), (0.05, 470 * p), (0.13, 455 * p), (0.36, 290 * p)],
                  loudness=[(0.0, 0.0), (0.025, 1.0), (0.18, 0.9), (0.31, 0.45), (0.36, 0.0)],
                  vowels=[(0.0, "ae"), (0.05, "a"), (0.16, "a"), (0.30, "U"), (0.36, "u")],
-                 breath=0.16 * shift, shift=shift, seed=seed + 1)
+                 breath=[(0.0, 0.16 * shift), (0.22, 0.16 * shift), (0.36, 0.4 * shift)], shift=shift,
+                 seed=seed + 1)
     fricative(buf, 0.44, 0.13, 3900 * shift, 1900, 2.0, attack=0.004, release=0.09, seed=seed + 2)
     breath(buf, 0.58, 0.16, 0.4, vowel="U", shift=shift, seed=seed + 3)
     return buf
