@@ -186,8 +186,34 @@ def breath(buf, start, seconds, amp, vowel="h", shift=1.0, seed=3):
             buf[j] += y
 
 
+def room(buf, wet=0.1):
+    """A small, soft room (four combs into two all-passes): a dry synthetic voice sounds like it
+    comes from nowhere; a little of a room puts the child in front of the player."""
+    out = [0.0] * len(buf)
+    for delay, feedback in ((1310, 0.62), (1636, 0.6), (1813, 0.58), (1927, 0.56)):
+        line = [0.0] * delay
+        k, damp = 0, 0.0
+        for i, x in enumerate(buf):
+            y = line[k]
+            damp = 0.6 * damp + 0.4 * y  # walls take the highs first
+            line[k] = x + feedback * damp
+            k = (k + 1) % delay
+            out[i] += 0.25 * y
+    for delay in (225, 76):
+        line = [0.0] * delay
+        k = 0
+        for i, x in enumerate(out):
+            y = line[k]
+            line[k] = x + 0.5 * y
+            out[i] = y - 0.5 * line[k]
+            k = (k + 1) % delay
+    for i, y in enumerate(out):
+        buf[i] += wet * y
+
+
 def finish(buf, path):
-    """Common loudness with headroom for the encoder, tiny edge fades, 16-bit WAV."""
+    """A little room, common loudness with headroom for the encoder, tiny edge fades, 16-bit WAV."""
+    room(buf)
     synth.normalise(buf, peak=0.7)
     synth.fade_edges(buf)
     synth.write(path, buf)
