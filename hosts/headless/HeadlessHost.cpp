@@ -15,6 +15,7 @@
 #include "hosts/headless/HeadlessAudio.h"
 #include "hosts/native/NativeServices.h"
 
+#include <utility>
 #include <vector>
 
 namespace host
@@ -61,9 +62,19 @@ void HeadlessHost::runFrames(int count)
     engine::Director& director = engine::Director::getInstance();
     for (int i = 0; i < count && !director.isEnded(); ++i)
     {
-        director.mainLoop(FrameSeconds, false);
+        if (m_beforeFrame)
+            m_beforeFrame();
+        director.mainLoop(FrameSeconds, m_drawEveryFrame);
+        if (m_afterFrame)
+            m_afterFrame();
         pumpHeadlessAudio(FrameSeconds);
     }
+}
+
+void HeadlessHost::setFrameHooks(std::function<void()> before, std::function<void()> after)
+{
+    m_beforeFrame = std::move(before);
+    m_afterFrame = std::move(after);
 }
 
 void HeadlessHost::touch(engine::TouchPhase phase, engine::Vec2 p)

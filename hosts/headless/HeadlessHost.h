@@ -5,6 +5,7 @@
 #include "hosts/headless/EglContext.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ public:
     bool start(const HeadlessOptions& options);
     /// Runs `count` frames of 1/60 s.
     void runFrames(int count);
+    /// Draws every frame instead of only screenshots (benchmarks; the game runs exactly the same
+    /// frames either way, drawing changes no game state).
+    void setDrawEveryFrame(bool draw) { m_drawEveryFrame = draw; }
+    /// Called on the drawing thread around every frame run, before input and updates and after
+    /// drawing (benchmarks time frames with them). Either may be empty.
+    void setFrameHooks(std::function<void()> before, std::function<void()> after);
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void backKey();
     void enterBackground();
@@ -58,6 +65,9 @@ public:
 private:
     EglContext m_context;
     std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::function<void()> m_beforeFrame;
+    std::function<void()> m_afterFrame;
+    bool m_drawEveryFrame = false;
     bool m_started = false;
 };
 

@@ -1,0 +1,82 @@
+#include "bench/scene/FrameLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bench
+{
+
+SceneRecord& FrameLog::scene(const std::string& name)
+{
+    if (!m_scenes.count(name))
+        m_order.push_back(name);
+    return m_scenes[name];
+}
+
+void FrameLog::sceneChanged(const std::string& from, const std::string& to, const std::string& transition,
+                            double durationSeconds)
+{
+    m_changePending = true;
+    m_pendingFrom = from;
+    m_pendingTo = to;
+    m_pendingTransition = transition;
+    m_pendingDuration = durationSeconds;
+}
+
+void FrameLog::frameDone(std::uint64_t frame, const FrameSample& sample, const std::string& runningScene)
+{
+    if (m_changePending)
+    {
+        m_changePending = false;
+        scene(m_pendingTo).entries.push_back({frame, m_pendingFrom, sample});
+        m_inTransition = m_pendingTransition != "none";
+        if (m_inTransition)
+            m_transitions.push_back({m_pendingFrom, m_pendingTo, m_pendingTransition, m_pendingDuration, frame, {}});
+        return;
+    }
+    if (runningScene.empty())
+    {
+        if (m_inTransition)
+            m_transitions.back().frames.push_back(sample);
+        return;
+    }
+    m_inTransition = false;
+    scene(runningScene).staticFrames.push_back(sample);
+}
+
+Spread spreadOf(const std::vector<FrameSample>& frames)
+{
+    if (frames.empty())
+        return {};
+    std::vector<double> ms;
+    for (const FrameSample& f : frames)
+        ms.push_back(f.ms);
+    std::sort(ms.begin(), ms.end());
+    auto rank = [&](double q)
+    {
+        auto k = static_cast<std::size_t>(std::ceil(q * static_cast<double>(ms.size())));
+        return ms[std::min(ms.size() - 1, k == 0 ? 0 : k - 1)];
+    };
+    return {rank(0.5), rank(0.99), ms.back()};
+}
+
+double medianOf(const std::vector<FrameSample>& frames, double FrameSample::*field)
+{
+    if (frames.empty())
+        return 0;
+    std::vector<double> values;
+    for (const FrameSample& f : frames)
+        values.push_back(f.*field);
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}
+
+double medianDrawCalls(const std::vector<FrameSample>& frames)
+{
+    std::vector<FrameSample> asMs = frames;
+    for (FrameSample& f : asMs)
+        f.ms = f.drawCalls;
+    return spreadOf(asMs).median;
+}
+
+} // namespace bench

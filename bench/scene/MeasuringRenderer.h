@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace bench
+{
+
+/// A renderer that passes everything on to the real one and measures, per frame, how many
+/// pixels the geometry sent covers (after projection, clipped to the target it lands in):
+/// the fill that the frame pays for, overdraw included.
+class MeasuringRenderer final : public engine::Renderer
+{
+public:
+    explicit MeasuringRenderer(engine::Renderer& inner) : m_inner(inner) {}
+
+    /// Pixels covered in the last finished frame, frame and render targets together.
+    double getCoveredPixelsLastFrame() const { return m_lastCovered; }
+
+    void beginFrame(engine::Color4F clear) override;
+    void endFrame() override;
+    void setFrameViewport(engine::Rect viewportPixels, engine::Size designSize) override;
+    void drawQuad(const engine::Quad& quad, engine::Texture2D* texture, engine::BlendFunc blend) override;
+    void drawTriangles(const engine::Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                       std::size_t indexCount, engine::Texture2D* texture, engine::BlendFunc blend,
+                       const engine::Mat4& transform) override;
+    void clear(engine::Color4F color) override;
+    void setColorMask(engine::ColorMask mask) override { m_inner.setColorMask(mask); }
+    engine::ColorMask getColorMask() const override { return m_inner.getColorMask(); }
+    void setDepthTest(bool enabled) override { m_inner.setDepthTest(enabled); }
+    bool isDepthTest() const override { return m_inner.isDepthTest(); }
+    void setProjection(const engine::Mat4& projection) override { m_inner.setProjection(projection); }
+    engine::Mat4 getProjection() const override { return m_inner.getProjection(); }
+    void pushTarget(engine::RenderTarget* target) override;
+    void popTarget() override;
+    engine::RenderTarget* getCurrentTarget() const override { return m_inner.getCurrentTarget(); }
+    void flush() override { m_inner.flush(); }
+    std::uint32_t getDrawCallsLastFrame() const override { return m_inner.getDrawCallsLastFrame(); }
+    std::uint32_t getQuadsLastFrame() const override { return m_inner.getQuadsLastFrame(); }
+
+private:
+    /// Adds the area of a polygon given in the space of `mvp`, clipped to the current target.
+    void addCovered(const engine::Vertex* const* corners, int count, const engine::Mat4& mvp);
+    engine::Size targetPixels() const;
+
+    engine::Renderer& m_inner;
+    engine::Size m_framePixels{768, 1024};
+    double m_covered = 0;
+    double m_lastCovered = 0;
+};
+
+} // namespace bench

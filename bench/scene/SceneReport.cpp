@@ -1,0 +1,140 @@
+#include "bench/scene/SceneReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace bench
+{
+
+namespace
+{
+using nlohmann::json;
+
+json spreadJson(const Spread& s)
+{
+    return {{"median", s.median}, {"p99", s.p99}, {"max", s.max}};
+}
+
+double ratio(double value, double base)
+{
+    return base > 0 ? value / base : 0;
+}
+
+/// The building frame of the first entry (nothing of the scene cached yet) and of the second.
+const SceneEntry* entryAt(const SceneRecord& scene, std::size_t index)
+{
+    return index < scene.entries.size() ? &scene.entries[index] : nullptr;
+}
+
+json entryJson(const SceneEntry* entry)
+{
+    return entry ? json(entry->sample.ms) : json(nullptr);
+}
+
+std::string cell(const SceneEntry* entry, double staticMs)
+{
+    char text[32];
+    if (!entry)
+        return "      -       ";
+    std::snprintf(text, sizeof text, "%6.2f (%4.1fx)", entry->sample.ms, ratio(entry->sample.ms, staticMs));
+    return text;
+}
+} // namespace
+
+double SceneReport::staticMedian(const std::string& scene) const
+{
+    auto found = m_log.getScenes().find(scene);
+    return found == m_log.getScenes().end() ? 0 : spreadOf(found->second.staticFrames).median;
+}
+
+double SceneReport::fillFloorMs(const SceneRecord& scene) const
+{
+    return m_fill > 0 ? medianOf(scene.staticFrames, &FrameSample::coveredPixels) / (m_fill * 1000.0) : 0;
+}
+
+void SceneReport::printTable(std::FILE* out) const
+{
+    std::fprintf(out, "scene_bench: fill rate %.0f Mpx/s (textured, blended); ms per frame, drawn to 768x1024\n\n",
+                 m_fill);
+    printScenes(out);
+    std::fprintf(out, "\n");
+    printTransitions(out);
+}
+
+void SceneReport::printScenes(std::FILE* out) const
+{
+    std::fprintf(out, "%-16s %6s %7s %7s %7s %6s %8s %7s %6s  %-15s %-15s\n", "scene", "frames", "median", "p99", "max",
+                 "calls", "screens", "floor", "x fl", "build cold", "build warm");
+    for (const std::string& name : m_log.getSceneOrder())
+    {
+        const SceneRecord& scene = m_log.getScenes().at(name);
+        Spread s = spreadOf(scene.staticFrames);
+        double floor = fillFloorMs(scene);
+        std::fprintf(out, "%-16s %6zu %7.2f %7.2f %7.2f %6.0f %8.2f %7.2f %6.2f  %-15s %-15s\n", name.c_str(),
+                     scene.staticFrames.size(), s.median, s.p99, s.max, medianDrawCalls(scene.staticFrames),
+                     medianOf(scene.staticFrames, &FrameSample::coveredPixels) / m_window, floor,
+                     ratio(s.median, floor), cell(entryAt(scene, 0), s.median).c_str(),
+                     cell(entryAt(scene, 1), s.median).c_str());
+    }
+    std::fprintf(out, "(static frames: the scene alone on screen; screens: covered area / window; floor: that\n"
+                      " area at the fill rate; build: the frame that makes the scene, x its static median)\n");
+}
+
+void SceneReport::printTransitions(std::FILE* out) const
+{
+    std::fprintf(out, "%-34s %-16s %6s %7s %7s %7s %8s\n", "transition", "name", "frames", "median", "p99", "max",
+                 "max x st");
+    for (const TransitionRecord& t : m_log.getTransitions())
+    {
+        Spread s = spreadOf(t.frames);
+        double base = std::max(staticMedian(t.from), staticMedian(t.to));
+        std::string path = t.from + " > " + t.to;
+        std::fprintf(out, "%-34s %-16s %6zu %7.2f %7.2f %7.2f %8.2f\n", path.c_str(), t.name.c_str(), t.frames.size(),
+                     s.median, s.p99, s.max, ratio(s.max, base));
+    }
+    std::fprintf(out, "(frames after the building one; max x st: the worst frame against the static median of the\n"
+                      " costlier of the two scenes)\n");
+}
+
+std::string SceneReport::toJson() const
+{
+    json scenes = json::object();
+    for (const std::string& name : m_log.getSceneOrder())
+    {
+        const SceneRecord& scene = m_log.getScenes().at(name);
+        Spread s = spreadOf(scene.staticFrames);
+        json entries = json::array();
+        for (const SceneEntry& e : scene.entries)
+            entries.push_back({{"frame", e.frame},
+                               {"from", e.from},
+                               {"ms", e.sample.ms},
+                               {"ratio_to_static", ratio(e.sample.ms, s.median)}});
+        scenes[name] = {
+            {"static_ms", spreadJson(s)},
+            {"static_frames", scene.staticFrames.size()},
+            {"draw_calls", medianDrawCalls(scene.staticFrames)},
+            {"covered_screens", medianOf(scene.staticFrames, &FrameSample::coveredPixels) / m_window},
+            {"fill_floor_ms", fillFloorMs(scene)},
+            {"build_frame_ms", {{"cold", entryJson(entryAt(scene, 0))}, {"warm", entryJson(entryAt(scene, 1))}}},
+            {"entries", entries}};
+    }
+    json transitions = json::array();
+    for (const TransitionRecord& t : m_log.getTransitions())
+    {
+        Spread s = spreadOf(t.frames);
+        double base = std::max(staticMedian(t.from), staticMedian(t.to));
+        transitions.push_back({{"from", t.from},
+                               {"to", t.to},
+                               {"name", t.name},
+                               {"duration", t.durationSeconds},
+                               {"build_frame", t.buildFrame},
+                               {"frames", t.frames.size()},
+                               {"frame_ms", spreadJson(s)},
+                               {"max_ratio_to_static", ratio(s.max, base)}});
+    }
+    json doc = {{"fill_mpx_per_s", m_fill}, {"scenes", scenes}, {"transitions", transitions}};
+    return doc.dump(2) + "\n";
+}
+
+} // namespace bench

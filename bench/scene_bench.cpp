@@ -1,0 +1,161 @@
+// The game itself, measured: replays a committed play script through every scene from launch,
+// drawing every frame, and reports for each scene its static frames (time, draw calls, covered
+// area against the fill floor), the frame that builds it (first and second entry), and for each
+// scene change of the script the frames of its transition.
+//
+// Usage: scene_bench [--script FILE] [--json FILE] [--resources DIR] [--seed N]
+// The default script is bench/scene/scenes.play; the fill rate is measured in the same run.
+
+#include "bench/scene/FillRate.h"
+#include "bench/scene/FrameLog.h"
+#include "bench/scene/MeasuringRenderer.h"
+#include "bench/scene/SceneReport.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/ScenarioRunner.h"
+#include "hosts/headless/ScenarioScript.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+struct Arguments
+{
+    std::string script = QUILLON_BENCH_SCRIPT;
+    std::string json;
+    host::HeadlessOptions options;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args)
+{
+    args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
+    args.options.seed = 7;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--script")
+            args.script = value;
+        else if (flag == "--json")
+            args.json = value;
+        else if (flag == "--resources")
+            args.options.resourceDir = value;
+        else if (flag == "--seed")
+            args.options.seed = std::strtoull(value.c_str(), nullptr, 10);
+        else
+            return false;
+    }
+    return argc % 2 == 1;
+}
+
+std::string fieldText(const std::vector<engine::TraceField>& fields, const std::string& key)
+{
+    for (const engine::TraceField& f : fields)
+        if (f.key == key)
+            return f.json.size() >= 2 && f.json.front() == '"' ? f.json.substr(1, f.json.size() - 2) : f.json;
+    return {};
+}
+
+/// Feeds the director's scene changes into the log (the scenario trace's "scene" events).
+void listenForSceneChanges(bench::FrameLog& log)
+{
+    engine::Trace::setSink(
+        [&log](const std::string& type, const std::vector<engine::TraceField>& fields)
+        {
+            if (type == "scene")
+                log.sceneChanged(fieldText(fields, "from"), fieldText(fields, "to"), fieldText(fields, "transition"),
+                                 std::atof(fieldText(fields, "duration").c_str()));
+        });
+}
+
+/// Times every frame from before its input to the end of its drawing on the GPU.
+void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measuring, bench::FrameLog& log)
+{
+    using Clock = std::chrono::steady_clock;
+    auto start = std::make_shared<Clock::time_point>();
+    game.setDrawEveryFrame(true);
+    game.setFrameHooks([start] { *start = Clock::now(); },
+                       [start, &measuring, &log]
+                       {
+                           glFinish();
+                           engine::Director& director = engine::Director::getInstance();
+                           bench::FrameSample sample;
+                           sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - *start).count();
+                           sample.drawCalls = measuring.getDrawCallsLastFrame();
+                           sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
+                           engine::Scene* running = director.getRunningScene();
+                           std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
+                           log.frameDone(director.getFrameCount(), sample, shown);
+                       });
+}
+
+bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& commands)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!file || !host::parseScenarioScript(text.str(), commands, error))
+    {
+        std::fprintf(stderr, "scene_bench: cannot use script %s %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    std::vector<host::ScenarioCommand> commands;
+    if (!parseArguments(argc, argv, args))
+    {
+        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--resources DIR] [--seed N]\n", stderr);
+        return 2;
+    }
+    if (!loadScript(args.script, commands))
+        return 2;
+    bench::FrameLog log;
+    listenForSceneChanges(log);
+    host::HeadlessHost game;
+    if (!game.start(args.options))
+    {
+        std::fputs("scene_bench: no OpenGL ES context could be made\n", stderr);
+        return 1;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    engine::Renderer* gl = director.getRenderer();
+    double fill = bench::measureFillMegapixelsPerSecond(*gl);
+    bench::MeasuringRenderer measuring(*gl);
+    director.setRenderer(&measuring);
+    timeEveryFrame(game, measuring, log);
+    bool ok = host::ScenarioRunner(game).run(commands);
+    game.setFrameHooks({}, {});
+    director.setRenderer(gl);
+    game.shutdown();
+    engine::Trace::setSink({});
+
+    bench::SceneReport report(log, fill, 768.0 * 1024.0);
+    report.printTable(stdout);
+    if (!args.json.empty())
+    {
+        std::ofstream out(args.json);
+        out << report.toJson();
+        if (!out)
+        {
+            std::fprintf(stderr, "scene_bench: cannot write %s\n", args.json.c_str());
+            return 1;
+        }
+    }
+    return ok ? 0 : 1;
+}
