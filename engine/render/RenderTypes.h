@@ -34,6 +34,13 @@ struct BlendFunc
     constexpr bool operator!=(BlendFunc o) const { return !(*this == o); }
     static constexpr BlendFunc premultiplied() { return {blend::One, blend::OneMinusSrcAlpha}; }
     static constexpr BlendFunc straightAlpha() { return {blend::SrcAlpha, blend::OneMinusSrcAlpha}; }
+    /// Whether a fragment of all zeros (a fully transparent, premultiplied colour) leaves the
+    /// target as it was: the destination factor is then one whatever the source, so drawing at
+    /// opacity 0 can be skipped. Pairs such as (dst colour, zero) still change the target.
+    constexpr bool keepsTargetForClearSource() const
+    {
+        return dst == blend::One || dst == blend::OneMinusSrcAlpha || dst == blend::OneMinusSrcColor;
+    }
 };
 
 /// One vertex as the renderer consumes it: position in the current projection's space,

@@ -23,6 +23,8 @@ LayerColor* LayerColor::create(Color4B color, float width, float height)
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& world)
 {
+    if (m_opacity == 0 && m_blend.keepsTargetForClearSource())
+        return; // full-screen and invisible: the fill would be paid for nothing
     auto premultiply = [this](std::uint8_t c) { return static_cast<std::uint8_t>(c * m_opacity / 255); };
     Color4B color{premultiply(m_color.r), premultiply(m_color.g), premultiply(m_color.b), m_opacity};
     float w = m_contentSize.width, h = m_contentSize.height;

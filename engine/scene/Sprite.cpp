@@ -94,6 +94,9 @@ Quad Sprite::makeQuad(const AffineTransform& t) const
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
 {
+    // A transparent sprite would still pay its whole fill for no visible change.
+    if (m_opacity == 0 && m_blend.keepsTargetForClearSource())
+        return;
     renderer.drawQuad(makeQuad(nodeToWorld), m_texture.get(), m_blend);
 }
 

@@ -125,6 +125,44 @@ TEST_F(NodeTest, VisitDrawsNegativeZChildrenThenTheNodeThenTheRest)
     EXPECT_EQ(order, (std::vector<int>{5, 2, 1, 3, 4}));
 }
 
+TEST_F(NodeTest, TransparentNodesAreSkippedOnlyWhereDrawingThemWouldChangeNothing)
+{
+    using engine::BlendFunc;
+    namespace blend = engine::blend;
+    struct Case
+    {
+        std::uint8_t opacity;
+        BlendFunc blend;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, BlendFunc::premultiplied(), false},
+        {0, BlendFunc::straightAlpha(), false},
+        {0, {blend::One, blend::One}, false},
+        {0, {blend::DstColor, blend::Zero}, true}, // multiplies the target by zero: it clears
+        {0, {blend::One, blend::Zero}, true},
+        {1, BlendFunc::premultiplied(), true},
+    };
+    for (const Case& c : cases)
+    {
+        auto* sprite = engine::Sprite::create();
+        sprite->setContentSize(Size(768, 1024));
+        auto* layer = engine::LayerColor::create(engine::Color4B{10, 20, 30, 255});
+        for (Node* node : {static_cast<Node*>(sprite), static_cast<Node*>(layer)})
+            node->setOpacity(c.opacity);
+        sprite->setBlendFunc(c.blend);
+        layer->setBlendFunc(c.blend);
+        layer->addChild(sprite);
+        auto* child = engine::LayerColor::create(engine::Color4B{1, 2, 3, 255}, 4, 4);
+        sprite->addChild(child); // opacity does not cascade: children draw whatever the parent
+
+        testsupport::RecordingRenderer renderer;
+        layer->visit(renderer, engine::AffineTransform::identity());
+        EXPECT_EQ(renderer.draws.size(), c.drawn ? 3u : 1u)
+            << int(c.opacity) << " " << c.blend.src << "/" << c.blend.dst;
+    }
+}
+
 TEST_F(NodeTest, RemovingASubtreeReleasesEveryNodeAndStopsItsActionsAndTimers)
 {
     std::int64_t before = Node::getLiveNodeCount();
