@@ -81,6 +81,8 @@ void BandaidTool::bandaidCreate()
 
 void BandaidTool::takeOut()
 {
+    // Taken again before an earlier let-go has finished going back: that going back is over.
+    unschedule(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide));
     m_host.menuHidden(true);
     bandaidAction();
     hintTo(0.5f, 675);

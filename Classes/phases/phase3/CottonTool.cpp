@@ -42,6 +42,10 @@ void CottonTool::createStains()
 
 void CottonTool::takeOut()
 {
+    // Taken again before the last use has finished going back: that going back is over (the
+    // reward waits for the next release).
+    unschedule(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide));
+    unschedule(engine::scheduleSelector(&CottonTool::backInBag));
     cotton_sound_playing = 0;
     m_host.menuHidden(true);
     m_host.showSlotEmpty(kSlot);

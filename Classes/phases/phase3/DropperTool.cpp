@@ -57,6 +57,9 @@ void DropperTool::droperAction()
 
 void DropperTool::takeOut()
 {
+    // Taken again before an earlier use has finished going back: that going back is over.
+    unschedule(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide));
+    unschedule(engine::scheduleSelector(&DropperTool::backInBag));
     m_host.menuHidden(true);
     m_host.showSlotEmpty(kSlot);
     droperSelectAction();
