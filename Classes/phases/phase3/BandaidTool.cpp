@@ -215,6 +215,9 @@ void BandaidTool::Bandaid_InjuryCompleted(float)
 void BandaidTool::baindaidHide()
 {
     m_host.showToolInSlot(kSlot);
+    // Its glide back from a let-go ends as this runs: stopped, so that it cannot land after the
+    // park and stay by the bag.
+    m_loose->stopAllActions();
     m_loose->setRotation(0);
     placeAt(m_loose, kToolParked);
     hintTo(1.3f, 1000);
