@@ -32,10 +32,25 @@ const engine::Vec2 kLooseHome{85, 591};
 /// A wound heals this long after its design was chosen.
 constexpr float kHealSeconds = 10.0f;
 
-using Removal = void (BandaidTool::*)(float);
-const Removal kRemovals[BandaidTool::kWounds] = {&BandaidTool::InjuryRemoved0, &BandaidTool::InjuryRemoved1,
-                                                 &BandaidTool::InjuryRemoved2, &BandaidTool::InjuryRemoved3,
-                                                 &BandaidTool::InjuryRemoved4, &BandaidTool::InjuryRemoved5};
+/// Each wound heals on a timer of its own, so that the six heal independently.
+engine::ScheduleSelector removalOf(int wound)
+{
+    switch (wound)
+    {
+    case 0:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved0);
+    case 1:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved1);
+    case 2:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved2);
+    case 3:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved3);
+    case 4:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved4);
+    default:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved5);
+    }
+}
 
 /// The loose bandaid turns to lie along the wound as it goes on (the sixth lies as it comes).
 bool turnFor(int wound, float* angle)
@@ -193,7 +208,7 @@ void BandaidTool::CallBandaidSelection(float)
         allBandaged = allBandaged && state == 2;
     if (allBandaged)
         scheduleStep(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
-    scheduleStep(static_cast<engine::ScheduleSelector>(kRemovals[covered]), kHealSeconds);
+    scheduleStep(removalOf(covered), kHealSeconds);
 }
 
 void BandaidTool::injuryRemoved(int wound)
