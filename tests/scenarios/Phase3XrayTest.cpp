@@ -5,6 +5,8 @@
 #include "Classes/treatment/BrainTopView.h"
 #include "tests/scenarios/WoundCareStage.h"
 
+#include <algorithm>
+
 namespace
 {
 

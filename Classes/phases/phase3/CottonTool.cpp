@@ -11,6 +11,7 @@
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
+#include <cstdint>
 #include <string>
 
 namespace
