@@ -164,6 +164,19 @@ TEST_F(CastColouringTest, ASecondOpeningGoesOnWithThePaintingAndAfterTheEraserSt
     EXPECT_FALSE(colorNear(at(screen(), kCastMiddle), kRed, 60));
 }
 
+TEST_F(CastColouringTest, ReopeningRightAfterTheTickKeepsTheBoardUnderTheNewView)
+{
+    openView();
+    tap(384, 110);
+    frames(10);
+    // The closing board is still waiting to fly out when the cast is touched again, above the
+    // bottles that are still leaving.
+    tap(375, 900);
+    frames(90);
+    EXPECT_EQ(view().view_open, 1);
+    EXPECT_EQ(view().viewBoard()->getPosition(), engine::Vec2(384, 512));
+}
+
 TEST_F(CastColouringTest, AFailedSaveLeavesTheLastFileWholeAndThePatientPainted)
 {
     openView();
