@@ -32,6 +32,7 @@ public:
 
     bool active() const { return m_active; }
     QelImage* trash(int k) const { return m_trash[k]; }
+    QelImage* cleaner() const { return m_vacuum; }
 
 private:
     void suck();

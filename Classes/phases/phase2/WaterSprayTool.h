@@ -24,6 +24,8 @@ public:
     void sprayHide();
 
     bool active() const { return m_active; }
+    QelImage* sprayer() const { return m_sprayer; }
+    QelImage* stream() const { return m_stream; }
 
 private:
     void spray();
