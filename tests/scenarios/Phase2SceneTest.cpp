@@ -108,3 +108,24 @@ TEST_F(BrainCleaningScene, AFingerLiftingCalmsTheFaceWhateverItTouched)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BrainCleaningScene, LeavingWithAToolOutSilencesItsLoop)
+{
+    const char* loops[] = {"wash_sound.mp3", "dryer_sound.mp3", "vacuum cleaner.mp3"};
+    for (int tool = 0; tool < 3; ++tool)
+    {
+        SCOPED_TRACE(loops[tool]);
+        enterScene();
+        down(BagX, BrainSlotY[tool + 1]);
+        move(300, 600);
+        game().backKey();
+        frames(2);
+        EXPECT_EQ(effectCount("stop", loops[tool]), 1) << "not carried into the injury selection";
+        up(300, 600);
+    }
+}
+
+} // namespace
