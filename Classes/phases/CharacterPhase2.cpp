@@ -9,6 +9,8 @@
 #include "Classes/phases/phase2/WaterSprayTool.h"
 #include "engine/core/Log.h"
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -57,8 +59,7 @@ void CharacterPhase2::createSceneArt()
     listTools();
 
     m_cleaning.createWaterPatches(m_characterLayer);
-    for (HintedTool* tool : {static_cast<HintedTool*>(m_injection), static_cast<HintedTool*>(m_spray),
-                             static_cast<HintedTool*>(m_dryer), static_cast<HintedTool*>(m_vacuum)})
+    for (HintedTool* tool : std::initializer_list<HintedTool*>{m_injection, m_spray, m_dryer, m_vacuum})
         tool->createHint();
     m_injection->create();
 }

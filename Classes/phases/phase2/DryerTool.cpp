@@ -145,7 +145,7 @@ void DryerTool::dryerHide()
 
 void DryerTool::dryerMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    backInBag();
     hideHint();
 }
 

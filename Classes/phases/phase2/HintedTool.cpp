@@ -34,6 +34,13 @@ void HintedTool::hideHint(float seconds)
     m_hint->runAction(moveToDesign(seconds, kHintOut));
 }
 
+void HintedTool::backInBag()
+{
+    m_host.showToolInSlot(m_slot);
+    if (QelImage* picture = m_host.bagToolPicture(m_slot))
+        QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+}
+
 void HintedTool::starsAtBrain()
 {
     m_cleaning.burstStars(m_host.toolLayer(), m_faces.view().part(BrainTopView::Brain)->getPosition());

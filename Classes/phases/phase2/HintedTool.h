@@ -23,6 +23,9 @@ protected:
     /// The hint card slides in (the tool is out) or back out of the window, in `seconds`.
     void showHint(float seconds = 1.3f);
     void hideHint(float seconds = 1.3f);
+    /// The tool's own picture back in its slot with a jelly. Unlike the frame's put-back this
+    /// leaves the settings button alone: another tool may already be out.
+    void backInBag();
     /// The completion burst at the brain, on the scene layer.
     void starsAtBrain();
 

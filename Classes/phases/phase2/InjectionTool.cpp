@@ -12,6 +12,8 @@
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -63,6 +65,12 @@ engine::Action* targetPulse()
         QelScaleTo::applyScale(0.5f, fx, fy), QelScaleTo::applyScale(0.5f, 0.5f * fx, 0.5f * fy), nullptr));
 }
 
+void stopActions(std::initializer_list<engine::Node*> nodes)
+{
+    for (engine::Node* node : nodes)
+        node->stopAllActions();
+}
+
 engine::FiniteTimeAction* parkAfterHalfASecond()
 {
     return QelSequence::applySequence(QelDelayTime::applyDelayTime(0.5f), moveToDesign(0, kToolParked), nullptr);
@@ -101,11 +109,7 @@ void InjectionTool::takeOut()
 void InjectionTool::injectionAction()
 {
     m_state = Dragging;
-    for (engine::Node* node : {static_cast<engine::Node*>(m_plungerZone), static_cast<engine::Node*>(m_part4),
-                               static_cast<engine::Node*>(m_liquid), static_cast<engine::Node*>(m_plunger),
-                               static_cast<engine::Node*>(m_part1), static_cast<engine::Node*>(m_target),
-                               static_cast<engine::Node*>(m_needleBox)})
-        node->stopAllActions();
+    stopActions({m_plungerZone, m_part4, m_liquid, m_plunger, m_part1, m_target, m_needleBox});
     m_target->setVisible(true);
     for (QelImage* picture : {m_part4, m_liquid, m_plunger, m_part1})
     {
@@ -216,10 +220,7 @@ void InjectionTool::returnToBag()
 
 void InjectionTool::injectionHide()
 {
-    for (engine::Node* node : {static_cast<engine::Node*>(m_target), static_cast<engine::Node*>(m_part1),
-                               static_cast<engine::Node*>(m_liquid), static_cast<engine::Node*>(m_plunger),
-                               static_cast<engine::Node*>(m_part4)})
-        node->stopAllActions();
+    stopActions({m_target, m_part1, m_liquid, m_plunger, m_part4});
     if (QelImage* picture = m_host.bagToolPicture(kSlot))
         picture->stopAllActions();
     for (QelImage* node : {m_part1, m_liquid, m_plunger, m_part4, m_needleBox, m_plungerZone, m_target})
@@ -240,6 +241,6 @@ void InjectionTool::reward()
 
 void InjectionTool::injectionMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    backInBag();
     hideHint();
 }

@@ -169,7 +169,7 @@ void VacuumTool::vaccumeHide()
 
 void VacuumTool::vaccumeMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    backInBag();
     hideHint(1.2f);
 }
 

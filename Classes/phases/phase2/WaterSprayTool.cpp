@@ -151,9 +151,11 @@ void WaterSprayTool::release()
     {
         starsAtBrain();
         m_cleaning.sprayRewardArmed = false;
+        m_host.menuHidden(false);
         m_host.completeTreatment(kBoardIndex, 1.0f);
     }
-    m_host.putToolBack(kSlot);
+    m_host.menuHidden(false);
+    backInBag();
     sprayHide();
 }
 
