@@ -97,6 +97,11 @@ TEST_F(SprayAndDryer, OnePatchAtTwoHundredHoldsTheWashBackUntilItIsSprayedALittl
     EXPECT_EQ(opacity(4), 203);
     up(onPatch.x, onPatch.y);
     EXPECT_TRUE(Injury_Complete[6]);
+    EXPECT_EQ(bursts("starsExplosion.plist").size(), 1u);
+
+    // Every new wash is rewarded again.
+    tap(kSpraySlot.x, kSpraySlot.y);
+    EXPECT_EQ(bursts("starsExplosion.plist").size(), 2u);
 }
 
 TEST_F(SprayAndDryer, MovesRightOfTheHeadNeitherMoveTheToolNorWetOrDry)
