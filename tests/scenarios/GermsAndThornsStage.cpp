@@ -91,7 +91,7 @@ engine::Vec2 GermsAndThornsStage::grip(const engine::Node* pest)
         if (found)
             return best;
     }
-    ADD_FAILURE() << "no point touches that pest alone";
+    ADD_FAILURE() << "no point touches that pest alone at " << pest->getPosition().x << " " << pest->getPosition().y;
     return pest->getPosition();
 }
 
