@@ -2,6 +2,7 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase4/BlueGerms.h"
+#include "Classes/phases/phase4/Plaster.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
 #include "engine/core/Trace.h"
@@ -16,6 +17,8 @@ namespace testsupport
 
 namespace
 {
+
+using engine::Vec2;
 
 std::string unquoted(const std::string& json)
 {
@@ -177,6 +180,24 @@ void GermsAndThornsStage::pullOutAllThorns()
 {
     for (int i = 1; i <= Thorns::kCount; ++i)
         pullOutThorn(i);
+}
+
+void GermsAndThornsStage::clearEveryPest()
+{
+    for (int i : {1, 5})
+    {
+        Vec2 at = grip(phase()->smallGerms()->germ(i));
+        tap(at.x, at.y);
+    }
+    pullOffAllBlueGerms();
+    pullOutAllThorns();
+    for (int i : {2, 3, 4, 6})
+    {
+        Vec2 at = grip(phase()->smallGerms()->germ(i));
+        tap(at.x, at.y);
+    }
+    QelImage* plaster = phase()->plaster()->plaster();
+    ASSERT_GT(framesUntil([&] { return plaster->getPosition() == Vec2(543, 182); }, 400), 0);
 }
 
 void GermsAndThornsStage::shot(const std::string& name)

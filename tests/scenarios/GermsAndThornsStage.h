@@ -59,6 +59,11 @@ protected:
     void pullOutThorn(int i);
     void pullOutAllThorns();
 
+    /// Every pest gone, the way a child might do it: the small germs that hide thorn 3 first,
+    /// then the blue germs, the thorns and the other small germs; waits until the plaster lies on
+    /// its plate.
+    void clearEveryPest();
+
     /// Writes the frame as a PNG under $QUILLON_TOOL_SHOTS (nothing when that is unset).
     void shot(const std::string& name);
 

@@ -71,6 +71,8 @@ TEST_F(BlueGermsTest, AGrabbedGermTurnsToTheFingerAndSwellsWithThePull)
         Vec2 toFinger = finger - germ(3)->getPosition();
         EXPECT_NEAR(germ(3)->getRotation(), 90 - std::atan2(toFinger.y, toFinger.x) * 57.29578f, 0.01f);
     }
+    move(from.x + 224, from.y - 10);
+    shot("phase4-blue-germ-stretched");
     EXPECT_EQ(germs()->state(3), BlueGerms::Grabbed) << "the 1.4 row holds it";
     EXPECT_EQ(effectCount("play", "germs removing.mp3"), 0);
 }

@@ -44,7 +44,9 @@ TEST_F(SmallGermsTest, ATapPopsTheGermAtOnceInItsColourAndItLeavesWithTheFinger)
     EXPECT_EQ(germs()->blast()->getPosition(), Vec2(385, 620));
     engine::Color3B red = germs()->blast()->getColor();
     EXPECT_EQ(std::vector<int>({red.r, red.g, red.b}), std::vector<int>({255, 0, 0}));
-    frames(18);
+    frames(6);
+    shot("phase4-small-germ-pop");
+    frames(12);
     EXPECT_EQ(germs()->germ(4)->getOpacity(), 0) << "faded in 0.3 s";
     EXPECT_EQ(germs()->germ(4)->getPosition(), Vec2(385, 620)) << "still there while the finger is down";
     up(at.x, at.y);

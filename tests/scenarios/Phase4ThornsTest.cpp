@@ -79,6 +79,8 @@ TEST_F(ThornsTest, PulledUpTheBumpAndTheThornStretchUntilTheThornComesOut)
         EXPECT_FLOAT_EQ(thorn(4)->getScaleY(), row.thornY);
         EXPECT_FLOAT_EQ(thorn(4)->getScaleX(), 1.0f);
     }
+    move(from.x, from.y + 45);
+    shot("phase4-thorn-pulling");
     EXPECT_EQ(thorns()->state(4), Thorns::Grabbed) << "the 1.3 row holds it";
     move(from.x, from.y + 50);
     EXPECT_EQ(thorns()->state(4), Thorns::PulledOut);
@@ -95,7 +97,12 @@ TEST_F(ThornsTest, PulledUpTheBumpAndTheThornStretchUntilTheThornComesOut)
     EXPECT_EQ(thorn(4)->getPosition(), Vec2(from.x, from.y + 50)) << "it stays where it came out";
     up(200, 900);
     EXPECT_EQ(thorns()->state(4), Thorns::Binned);
-    ASSERT_GT(framesUntil([&] { return !thorn(4)->isVisible(); }), 0);
+    frames(100);
+    Vec2 again = pullUp(1, 50);
+    up(again.x, again.y);
+    frames(45);
+    shot("phase4-thorn-into-the-bin");
+    EXPECT_FALSE(thorn(4)->isVisible());
     EXPECT_EQ(thorn(4)->getPosition(), Vec2(170, 180));
 }
 
