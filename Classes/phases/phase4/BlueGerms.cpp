@@ -4,15 +4,17 @@
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/phases/phase4/BinFlight.h"
 #include "Classes/phases/phase4/PestHost.h"
+#include "Classes/phases/phase4/PictureNames.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -89,14 +91,11 @@ float BlueGerms::baseScale(int i) const
 
 void BlueGerms::startIdle(int i)
 {
-    QelArray* names = engine::autoreleased(new QelArray());
+    std::vector<std::string> files;
     for (int frame : kIdleFrames[i])
-    {
-        QelString* name = QelString::string(frame == 1 ? kCalm : kSurprised);
-        names->setObject(name);
-        name->release();
-    }
-    m_germs[i]->runAction(QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.3f, names)));
+        files.push_back(frame == 1 ? kCalm : kSurprised);
+    m_germs[i]->runAction(
+        QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.3f, pictureNames(files))));
 }
 
 void BlueGerms::BigGermsAnimation()

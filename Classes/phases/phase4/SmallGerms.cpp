@@ -4,13 +4,14 @@
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/phases/phase4/PestHost.h"
+#include "Classes/phases/phase4/PictureNames.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace
@@ -36,18 +37,6 @@ const GermLook kGerms[SmallGerms::kCount] = {
 
 constexpr int kGermZ = 6;
 const char* const kPopSound = "small_gems_remove.mp3";
-
-QelArray* pictureNames(std::initializer_list<std::string> files)
-{
-    QelArray* names = engine::autoreleased(new QelArray());
-    for (const std::string& file : files)
-    {
-        QelString* name = QelString::string(file);
-        names->setObject(name);
-        name->release();
-    }
-    return names;
-}
 
 engine::Action* blink(const GermLook& look)
 {
