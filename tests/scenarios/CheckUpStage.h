@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Classes/phases/CharacterPhase1.h"
+#include "Classes/phases/phase1/BloodPressureTool.h"
+#include "Classes/phases/phase1/HeartbeatMonitorTool.h"
+#include "Classes/phases/phase1/ShockMachineTool.h"
+#include "Classes/phases/phase1/StethoscopeTool.h"
+#include "Classes/phases/phase1/ThermometerTool.h"
 #include "tests/scenarios/TreatmentStage.h"
 
 namespace testsupport
