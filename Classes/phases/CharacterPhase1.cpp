@@ -57,14 +57,14 @@ bool CharacterPhase1::init()
     return buildFrame();
 }
 
-std::function<void()> CharacterPhase1::face(void (LivePatient::*expression)())
+std::function<void()> CharacterPhase1::face(std::function<void(LivePatient&)> expression)
 {
     return [this, expression]
     {
         m_patient->stopRandomExpressions();
         if (!expression)
             return;
-        (m_patient->*expression)();
+        expression(*m_patient);
         m_patient->scheduleNormalExpression(kToolFaceSeconds);
     };
 }
@@ -79,23 +79,16 @@ void CharacterPhase1::addTools()
     // In the order the touch handlers visit them. The patient pulls a face at what is coming:
     // weird at the shock machine, confused at the monitor, sad at the cuff and the stethoscope;
     // the thermometer pulls none.
-    m_tools.add({m_shock, ShockSlot, {m_stethoscope}, "button sound.mp3", face(&LivePatient::WeiredExpression)});
-    m_tools.add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, "button sound.mp3", face(nullptr)});
-    m_tools.add({m_heartbeat,
-                 HeartbeatSlot,
-                 {m_shock, m_thermometer, m_stethoscope},
-                 "button sound.mp3",
-                 face(&LivePatient::ConfusedExpression)});
-    m_tools.add({m_bloodPressure,
-                 BloodPressureSlot,
-                 {m_shock, m_thermometer, m_heartbeat, m_stethoscope},
-                 "button sound.mp3",
-                 face(&LivePatient::SadExpression)});
-    m_tools.add({m_stethoscope,
-                 StethoscopeSlot,
-                 {m_shock, m_thermometer, m_heartbeat},
-                 "button sound.mp3",
-                 face(&LivePatient::SadExpression)});
+    auto weird = [](LivePatient& patient) { patient.WeiredExpression(); };
+    auto confused = [](LivePatient& patient) { patient.ConfusedExpression(); };
+    auto sad = [](LivePatient& patient) { patient.SadExpression(); };
+    const char* pick = "button sound.mp3";
+    m_tools.add({m_shock, ShockSlot, {m_stethoscope}, pick, face(weird)});
+    m_tools.add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, face(nullptr)});
+    m_tools.add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, face(confused)});
+    m_tools.add(
+        {m_bloodPressure, BloodPressureSlot, {m_shock, m_thermometer, m_heartbeat, m_stethoscope}, pick, face(sad)});
+    m_tools.add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, face(sad)});
 }
 
 void CharacterPhase1::createContent()

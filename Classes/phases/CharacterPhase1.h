@@ -67,8 +67,9 @@ protected:
 
 private:
     void addTools();
-    /// The face the patient pulls as a tool comes out, the normal face a moment later.
-    std::function<void()> face(void (LivePatient::*expression)());
+    /// The patient's random faces stop as a tool comes out; `expression` (when there is one) pulls
+    /// a face and the normal face follows a moment later.
+    std::function<void()> face(std::function<void(LivePatient&)> expression);
 
     /// The assembled patient with its faces; owned by the character layer.
     LivePatient* m_patient = nullptr;
