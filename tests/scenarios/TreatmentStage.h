@@ -65,7 +65,8 @@ protected:
     std::vector<Effect> m_effects;
 };
 
-/// The stage for treatment scene S (a class with a static scene() whose layer is an S).
+/// The stage for treatment scene S (a class with a static scene() whose layer is an S), e.g.
+///     class InjectionTool : public testsupport::TreatmentStage<CharacterPhase2> {};
 template <typename S> class TreatmentStage : public TreatmentStageBase
 {
 protected:
