@@ -3,8 +3,11 @@
 // area against the fill floor), the frame that builds it (first and second entry), and for each
 // scene change of the script the frames of its transition.
 //
-// Usage: scene_bench [--script FILE] [--json FILE] [--resources DIR] [--seed N]
-// The default script is bench/scene/scenes.play; the fill rate is measured in the same run.
+// Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--resources DIR] [--seed N]
+// The default script is bench/scene/scenes.play. The session is played N times (default 3), each
+// from launch with nothing cached; as the headless game is frame-exact, every frame is the same
+// work in each run, and the fastest of its N times is kept, which leaves out what other processes
+// on the machine cost meanwhile. The fill rate is measured in each run, the best kept.
 
 #include "bench/scene/FillRate.h"
 #include "bench/scene/FrameLog.h"
@@ -19,10 +22,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -33,6 +38,7 @@ struct Arguments
 {
     std::string script = QUILLON_BENCH_SCRIPT;
     std::string json;
+    int runs = 3;
     host::HeadlessOptions options;
 };
 
@@ -47,6 +53,8 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.script = value;
         else if (flag == "--json")
             args.json = value;
+        else if (flag == "--runs")
+            args.runs = std::max(1, std::atoi(value.c_str()));
         else if (flag == "--resources")
             args.options.resourceDir = value;
         else if (flag == "--seed")
@@ -112,30 +120,21 @@ bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& com
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// Plays the session once from launch, drawing and timing every frame into `log`; keeps the
+/// best fill rate seen in `fill`. False when the game cannot start or a command of it fails.
+bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& commands, bench::FrameLog& log,
+              double& fill)
 {
-    Arguments args;
-    std::vector<host::ScenarioCommand> commands;
-    if (!parseArguments(argc, argv, args))
-    {
-        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--resources DIR] [--seed N]\n", stderr);
-        return 2;
-    }
-    if (!loadScript(args.script, commands))
-        return 2;
-    bench::FrameLog log;
     listenForSceneChanges(log);
     host::HeadlessHost game;
     if (!game.start(args.options))
     {
         std::fputs("scene_bench: no OpenGL ES context could be made\n", stderr);
-        return 1;
+        return false;
     }
     engine::Director& director = engine::Director::getInstance();
     engine::Renderer* gl = director.getRenderer();
-    double fill = bench::measureFillMegapixelsPerSecond(*gl);
+    fill = std::max(fill, bench::measureFillMegapixelsPerSecond(*gl));
     bench::MeasuringRenderer measuring(*gl);
     director.setRenderer(&measuring);
     timeEveryFrame(game, measuring, log);
@@ -144,8 +143,43 @@ int main(int argc, char** argv)
     director.setRenderer(gl);
     game.shutdown();
     engine::Trace::setSink({});
+    if (!ok)
+        std::fputs("scene_bench: a command of the script failed\n", stderr);
+    return ok;
+}
 
-    bench::SceneReport report(log, fill, 768.0 * 1024.0);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    std::vector<host::ScenarioCommand> commands;
+    if (!parseArguments(argc, argv, args))
+    {
+        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--resources DIR] [--seed N]\n",
+                   stderr);
+        return 2;
+    }
+    if (!loadScript(args.script, commands))
+        return 2;
+    bench::FrameLog best;
+    double fill = 0;
+    for (int run = 0; run < args.runs; ++run)
+    {
+        bench::FrameLog log;
+        if (!playOnce(args, commands, log, fill))
+            return 1;
+        if (run == 0)
+            best = log;
+        else if (!best.keepFasterOf(log))
+        {
+            std::fputs("scene_bench: a replay did not run the same frames; the headless game is not deterministic\n",
+                       stderr);
+            return 1;
+        }
+    }
+
+    bench::SceneReport report(best, fill, 768.0 * 1024.0);
     report.printTable(stdout);
     if (!args.json.empty())
     {
@@ -157,5 +191,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return ok ? 0 : 1;
+    return 0;
 }

@@ -44,6 +44,50 @@ void FrameLog::frameDone(std::uint64_t frame, const FrameSample& sample, const s
     scene(runningScene).staticFrames.push_back(sample);
 }
 
+namespace
+{
+bool sameFrames(const std::vector<FrameSample>& a, const std::vector<FrameSample>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].drawCalls != b[i].drawCalls)
+            return false;
+    return true;
+}
+
+void keepFaster(std::vector<FrameSample>& mine, const std::vector<FrameSample>& other)
+{
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        mine[i].ms = std::min(mine[i].ms, other[i].ms);
+}
+} // namespace
+
+bool FrameLog::keepFasterOf(const FrameLog& other)
+{
+    if (other.m_order != m_order || other.m_transitions.size() != m_transitions.size())
+        return false;
+    for (const auto& [name, scene] : m_scenes)
+    {
+        const SceneRecord& theirs = other.m_scenes.at(name);
+        if (!sameFrames(scene.staticFrames, theirs.staticFrames) || scene.entries.size() != theirs.entries.size())
+            return false;
+    }
+    for (std::size_t i = 0; i < m_transitions.size(); ++i)
+        if (!sameFrames(m_transitions[i].frames, other.m_transitions[i].frames))
+            return false;
+    for (auto& [name, scene] : m_scenes)
+    {
+        const SceneRecord& theirs = other.m_scenes.at(name);
+        keepFaster(scene.staticFrames, theirs.staticFrames);
+        for (std::size_t i = 0; i < scene.entries.size(); ++i)
+            scene.entries[i].sample.ms = std::min(scene.entries[i].sample.ms, theirs.entries[i].sample.ms);
+    }
+    for (std::size_t i = 0; i < m_transitions.size(); ++i)
+        keepFaster(m_transitions[i].frames, other.m_transitions[i].frames);
+    return true;
+}
+
 Spread spreadOf(const std::vector<FrameSample>& frames)
 {
     if (frames.empty())

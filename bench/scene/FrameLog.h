@@ -51,6 +51,12 @@ public:
     /// empty while a transition runs.
     void frameDone(std::uint64_t frame, const FrameSample& sample, const std::string& runningScene);
 
+    /// Takes, frame by frame, the faster of this log's and `other`'s time, `other` being a
+    /// replay of the same script (the headless game runs frame-exact, so frame k is the same work
+    /// in both): what remains is the game's own cost, not what other processes took meanwhile.
+    /// False, changing nothing, when the two logs do not have the same frames.
+    bool keepFasterOf(const FrameLog& other);
+
     const std::map<std::string, SceneRecord>& getScenes() const { return m_scenes; }
     const std::vector<std::string>& getSceneOrder() const { return m_order; }
     const std::vector<TransitionRecord>& getTransitions() const { return m_transitions; }

@@ -37,6 +37,7 @@ void Grid3D::restore()
     m_original = m_flat;
     m_vertices = m_flat;
     std::fill(m_shade.begin(), m_shade.end(), 255);
+    forgetCapture();
 }
 
 void Grid3D::sortCellsByDepth()

@@ -48,21 +48,28 @@ bool GridBase::ensureTarget()
     return m_target != nullptr;
 }
 
-void GridBase::beforeDraw(Renderer& renderer)
+bool GridBase::beforeDraw(Renderer& renderer)
 {
+    if (m_keepsCapture && m_captured && m_target)
+        return false;
     m_capturing = ensureTarget();
     if (!m_capturing)
-        return;
+        return true;
     renderer.pushTarget(m_target.get());
     renderer.clear(Color4F{0, 0, 0, 0});
+    return true;
 }
 
 void GridBase::afterDraw(Renderer& renderer)
 {
-    if (!m_capturing)
-        return;
-    m_capturing = false;
-    renderer.popTarget();
+    if (m_capturing)
+    {
+        m_capturing = false;
+        renderer.popTarget();
+        m_captured = true;
+    }
+    else if (!(m_keepsCapture && m_captured && m_target))
+        return; // no picture: the node was drawn as it is
     // The camera must span the space the mesh is drawn into: the window, or the render target
     // that the node's parent is being drawn into.
     Size space = m_capture;

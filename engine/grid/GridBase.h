@@ -43,9 +43,17 @@ public:
     /// Puts every vertex back where the flat grid has it.
     virtual void restore() = 0;
 
-    /// Redirects drawing into the grid's render target (cleared). Does nothing, and the node
-    /// is drawn as it is, when no render target can be made.
-    void beforeDraw(Renderer& renderer);
+    /// With a kept capture the node is drawn into the picture once, on the first draw, and that
+    /// picture is reused by every later draw: for a node that the effect only deforms as a whole
+    /// while nothing about it needs to change on screen (a scene turned away by a transition), it
+    /// saves redrawing the whole subtree every frame. Off by default; `restore` captures anew.
+    void setKeepsCapture(bool keep) { m_keepsCapture = keep; }
+    bool keepsCapture() const { return m_keepsCapture; }
+
+    /// Redirects drawing into the grid's render target (cleared) and returns true: the node's
+    /// content is to be drawn now. Returns false, redirecting nothing, when a kept capture is
+    /// reused. With no render target the node is drawn as it is (true, nothing redirected).
+    bool beforeDraw(Renderer& renderer);
     /// Ends the redirection and draws the captured picture as the deformed mesh.
     void afterDraw(Renderer& renderer);
 
@@ -53,6 +61,8 @@ public:
     RenderTarget* getTarget() const { return m_target.get(); }
 
 protected:
+    /// The next draw captures the node anew (for `restore` of the shapes).
+    void forgetCapture() { m_captured = false; }
     /// Cell counts below 1 or above `maxCellsEachWay` (what 16-bit indices can address) are
     /// clamped with a log line.
     GridBase(Size gridSize, Size captureSize, int maxCellsEachWay);
@@ -74,6 +84,8 @@ private:
     bool m_active = false;
     int m_reuse = 0;
     bool m_capturing = false;
+    bool m_keepsCapture = false;
+    bool m_captured = false; // the target holds a finished picture of the node
     bool m_targetFailed = false;
     Ref<RenderTarget> m_target;
 };

@@ -25,6 +25,7 @@ TiledGrid3D::TiledGrid3D(Size gridSize, Size captureSize) : GridBase(gridSize, c
         }
     m_original = m_flat;
     m_tiles = m_flat;
+    forgetCapture();
 }
 
 void TiledGrid3D::turnOffTile(int i, int j)

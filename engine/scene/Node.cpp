@@ -404,8 +404,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
         return;
     }
     Ref<GridBase> grid = m_grid; // the grid that captured must draw, whatever the subtree does
-    grid->beforeDraw(renderer);
-    visitContent(renderer, parentToWorld);
+    if (grid->beforeDraw(renderer))
+        visitContent(renderer, parentToWorld);
     grid->afterDraw(renderer);
 }
 

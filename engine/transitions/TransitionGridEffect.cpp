@@ -2,6 +2,8 @@
 
 #include "engine/actions/Easing.h"
 #include "engine/grid/GridAction.h"
+#include "engine/grid/GridBase.h"
+#include "engine/scene/Scene.h"
 
 namespace engine
 {
@@ -28,6 +30,11 @@ void TransitionGridEffect::startEffect()
     if (!getOutScene() || !m_effect)
         return;
     m_effect->startWithTarget(getOutScene());
+    // The old scene is only turned away as a whole: it is drawn into the grid's picture once and
+    // that picture is deformed every frame, instead of the whole scene being drawn anew each time
+    // (it takes no touches and is leaving; what it would still animate is not missed).
+    if (GridBase* grid = getOutScene()->getGrid())
+        grid->setKeepsCapture(true);
     m_effectRunning = true;
 }
 

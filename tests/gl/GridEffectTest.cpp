@@ -205,6 +205,27 @@ TEST_F(GridEffect, ARepeatedEffectKeepsItsGridUntilStopGridTakesItOff)
     expectQuadrantsInPlace(context().readFrame(), "after StopGrid");
 }
 
+TEST_F(GridEffect, AKeptCaptureIsDrawnAgainUntilTheShapeIsRestored)
+{
+    // A transition's old scene is captured once and its picture reused: what the node does after
+    // the first capture must not show, until a restored grid captures it anew.
+    engine::Sprite* sprite = addQuadrants();
+    sprite->runAction(engine::Waves::create(10, Size(8, 8), 2, 0, true, true)); // flat all along
+    frames(1, true);
+    engine::GridBase* grid = sprite->getGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->setKeepsCapture(true);
+    frames(1, true);
+    sprite->setPosition(600, 800);
+    frames(2, true);
+    expectQuadrantsInPlace(context().readFrame(), "kept");
+    grid->restore();
+    frames(1, true);
+    engine::Image moved = context().readFrame();
+    EXPECT_TRUE(colorNear(pixelAtFromBottom(moved, 250, 450), Color4B{0, 0, 0, 255}, 2));
+    EXPECT_TRUE(colorNear(pixelAtFromBottom(moved, 550, 850), Red, 2));
+}
+
 TEST_F(GridEffect, ShuffledAndSwitchedOffTilesFollowTheirSeed)
 {
     auto tilesAfter = [&](engine::TiledGrid3DAction* effect)
