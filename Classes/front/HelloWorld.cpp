@@ -86,6 +86,9 @@ bool HelloWorld::init()
     setTouchEnabled(true);
     if (checkwinsize == 1)
         setPosition(getPosition().x, getPosition().y + static_cast<float>(I5_Heigt));
+    // Play leads to the injury selection; its pictures stay ready however often touches here
+    // drop the unused ones.
+    QelNavigation::preloadView("InjurySelection");
     return true;
 }
 

@@ -167,6 +167,8 @@ void InjurySelection::Injury_Selected()
     demoClass::QelPromotion_HideMoreButton();
     // Scheduling again while it is pending keeps the first deadline.
     scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
+    // The card leaves for 1.5 s: time to decode the pictures of the scene it leads to.
+    QelNavigation::preloadView(("CharacterPhase" + std::to_string(m_selection)).c_str());
 }
 
 void InjurySelection::Phase1Screen(float)

@@ -1,6 +1,8 @@
 #include "Classes/kit/QelNavigation.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/ScenePictures.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/transitions/TransitionFactory.h"
 #include "engine/transitions/TransitionScene.h"
@@ -77,4 +79,9 @@ void QelNavigation::pause()
 void QelNavigation::resume()
 {
     director().resume();
+}
+
+void QelNavigation::preloadView(const char* sceneName)
+{
+    engine::TextureCache::getInstance().preload(engine::ScenePictures::shared().picturesOf(sceneName));
 }

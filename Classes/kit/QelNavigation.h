@@ -62,6 +62,10 @@ public:
     static void popToRootView();
     /// Ends the director: the game stops drawing and closes.
     static void end();
+    /// Starts decoding, in the background, the pictures the scene named `sceneName` (its layer
+    /// class) used when it was last built, so that building it soon does not decode them all in
+    /// one frame. Nothing is shown or changed; a scene never built yet has nothing to preload.
+    static void preloadView(const char* sceneName);
     /// Pauses or resumes the director's timers and actions.
     static void pause();
     static void resume();

@@ -204,6 +204,10 @@ template <typename Base> void TreatmentFrame<Base>::press_setting(engine::Object
         this->scheduleOnce(enable, kPanelSettleSeconds);
         moveBoardAway();
         setting_open = 1;
+        // Its buttons lead out of the scene once the panel has settled: meanwhile the pictures
+        // of where they lead are decoded (the next phase's, once seen, come with the card).
+        QelNavigation::preloadView("InjurySelection");
+        QelNavigation::preloadView("HelloWorld");
         return;
     }
     closePanel();

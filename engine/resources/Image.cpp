@@ -68,19 +68,27 @@ bool Image::loadFile(const std::string& path)
 
 bool Image::loadMemory(const std::uint8_t* data, std::size_t size, const std::string& nameForErrors)
 {
-    *this = Image();
     if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX))
     {
+        *this = Image();
         logError("Cannot load picture: %s (empty file)", nameForErrors.c_str());
         return false;
     }
+    if (decode(data, size))
+        return true;
+    logError("Cannot load picture: %s (%s)", nameForErrors.c_str(), stbi_failure_reason());
+    return false;
+}
+
+bool Image::decode(const std::uint8_t* data, std::size_t size)
+{
+    *this = Image();
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX))
+        return false;
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
     if (!pixels)
-    {
-        logError("Cannot load picture: %s (%s)", nameForErrors.c_str(), stbi_failure_reason());
         return false;
-    }
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     m_rgba.assign(pixels, pixels + bytes);
     m_width = width;

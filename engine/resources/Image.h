@@ -21,6 +21,9 @@ public:
     /// `nameForErrors`.
     bool loadFile(const std::string& path);
     bool loadMemory(const std::uint8_t* data, std::size_t size, const std::string& nameForErrors);
+    /// The same without a log line: for decoding on worker threads, where the caller decides
+    /// whether and when a failure is reported. Safe to call from several threads at once.
+    bool decode(const std::uint8_t* data, std::size_t size);
 
     /// Writes a PNG with alpha: to a temporary name beside `path`, then renamed over it, so a
     /// failure never leaves a half-written file. Logs and returns false on failure.

@@ -3,14 +3,42 @@
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/ImageDecodePool.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace engine
 {
+
+namespace
+{
+/// Workers for decoding: the cores the drawing thread leaves, at most four; none in a build
+/// without threads (the browser's main thread), where preloads are decoded a frame at a time.
+int decodeThreads()
+{
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+#endif
+}
+} // namespace
 
 TextureCache& TextureCache::getInstance()
 {
     static TextureCache instance;
     return instance;
+}
+
+TextureCache::~TextureCache() = default;
+
+ImageDecodePool& TextureCache::pool()
+{
+    if (!m_pool)
+        m_pool = std::make_unique<ImageDecodePool>(decodeThreads());
+    return *m_pool;
 }
 
 std::string TextureCache::keyFor(const std::string& nameOrKey) const
@@ -30,6 +58,7 @@ Texture2D* TextureCache::getPlaceholder()
 
 Texture2D* TextureCache::addImage(const std::string& file)
 {
+    m_requested.push_back(file);
     std::string full = FileUtils::getInstance().fullPathForFilename(file);
     if (full.empty())
     {
@@ -39,15 +68,23 @@ Texture2D* TextureCache::addImage(const std::string& file)
     auto found = m_textures.find(full);
     if (found != m_textures.end())
         return found->second.get();
+    Image image;
+    if (m_pool && m_pool->takeNow(full, image) && !image.isEmpty())
+        return uploadPicture(full, file, image);
+    // Not preloaded, or the preload failed: read it here, reporting any fault.
     std::vector<std::uint8_t> bytes;
     if (!FileUtils::getInstance().readFile(full, bytes))
     {
         logError("Cannot load picture: %s (cannot read the file)", file.c_str());
         return getPlaceholder();
     }
-    Image image;
     if (!image.loadMemory(bytes.data(), bytes.size(), file))
         return getPlaceholder();
+    return uploadPicture(full, file, image);
+}
+
+Texture2D* TextureCache::uploadPicture(const std::string& full, const std::string& file, const Image& image)
+{
     Texture2D* texture = Texture2D::createWithImage(image);
     if (!texture)
     {
@@ -57,6 +94,89 @@ Texture2D* TextureCache::addImage(const std::string& file)
     }
     m_textures[full] = texture;
     return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& files)
+{
+    if (!m_preloading)
+        return;
+    m_pinnedBefore = std::move(m_pinned);
+    m_pinned.clear();
+    for (const std::string& file : files)
+    {
+        std::string full = FileUtils::getInstance().fullPathForFilename(file);
+        if (full.empty())
+            continue;
+        m_pinned.insert(full);
+        if (m_textures.count(full))
+            continue;
+        m_preloadNames.emplace(full, file);
+        pool().request(full);
+    }
+}
+
+void TextureCache::uploadPreloaded()
+{
+    if (!m_pool)
+        return;
+    std::size_t sent = 0;
+    std::string full;
+    Image image;
+    while (sent < m_uploadBudget && m_pool->takeReady(full, image))
+    {
+        std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
+        m_preloadNames.erase(full);
+        if (image.isEmpty() || m_textures.count(full))
+            continue; // a fault is reported if and when the picture is used
+        uploadPicture(full, file, image);
+        sent += image.getData().size();
+    }
+}
+
+void TextureCache::finishPreloads()
+{
+    if (!m_pool)
+        return;
+    std::size_t budget = m_uploadBudget;
+    m_uploadBudget = static_cast<std::size_t>(-1);
+    while (m_pool->getPendingCount() > 0)
+    {
+        std::string full;
+        Image image;
+        // The oldest request is waited for; anything else done meanwhile comes with it.
+        if (!m_pool->takeReady(full, image))
+        {
+            std::this_thread::yield();
+            continue;
+        }
+        std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
+        m_preloadNames.erase(full);
+        if (!image.isEmpty() && !m_textures.count(full))
+            uploadPicture(full, file, image);
+    }
+    m_uploadBudget = budget;
+}
+
+std::size_t TextureCache::getPendingPreloadCount() const
+{
+    return m_pool ? m_pool->getPendingCount() : 0;
+}
+
+void TextureCache::setPreloading(bool enabled)
+{
+    m_preloading = enabled;
+    if (!enabled && m_pool)
+    {
+        m_pool->clear();
+        m_preloadNames.clear();
+    }
+}
+
+std::vector<std::string> TextureCache::takeRequestedFiles()
+{
+    std::vector<std::string> files;
+    files.swap(m_requested);
+    return files;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
@@ -81,7 +201,8 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
-        if (it->second->getReferenceCount() == 1)
+        bool pinned = m_pinned.count(it->first) || m_pinnedBefore.count(it->first);
+        if (it->second->getReferenceCount() == 1 && !pinned)
             it = m_textures.erase(it);
         else
             ++it;
@@ -90,17 +211,26 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures()
 {
+    if (m_pool)
+        m_pool->clear();
+    m_preloadNames.clear();
+    m_pinned.clear();
+    m_pinnedBefore.clear();
     m_textures.clear();
     m_placeholder.reset();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
-    m_textures.erase(keyFor(key));
+    std::string full = keyFor(key);
+    m_pinned.erase(full);
+    m_pinnedBefore.erase(full);
+    m_textures.erase(full);
 }
 
-void TextureCache::dumpCachedTextureInfo() const
+void TextureCache::dumpCachedTextureInfo()
 {
+    finishPreloads();
     std::size_t totalBytes = 0;
     for (const auto& [key, texture] : m_textures)
     {

@@ -5,20 +5,31 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine
 {
 
 class Image;
+class ImageDecodePool;
 
 /// The shared texture cache: one texture per picture file, loaded on first use and held (one
 /// reference) by the cache until dropped. Pictures are keyed by their full resource path, so two
 /// spellings of the same file share a texture; images added under a key keep that key.
+///
+/// Pictures can be preloaded: read and decoded by a pool of worker threads, then uploaded on the
+/// drawing thread a few at a time (`uploadPreloaded`, once a frame, within a byte budget), so a
+/// scene built a little later finds them cached instead of decoding them all in one frame. A
+/// picture asked for while its preload is still under way is finished at once, so what is drawn
+/// never depends on how far the workers have got; the only difference is when the work is done.
 class TextureCache
 {
 public:
     static TextureCache& getInstance();
+    ~TextureCache();
 
     /// The texture of a picture file. A missing or corrupt file logs one line naming it
     /// ("Cannot load picture: <file> (<reason>)") and gives the placeholder texture, which is not
@@ -37,15 +48,45 @@ public:
     /// Drops every texture and the placeholder; textures still used elsewhere live on there.
     void removeAllTextures();
     void removeTextureForKey(const std::string& key);
-    /// Logs one line per texture (key, references, size, memory) and a total line.
-    void dumpCachedTextureInfo() const;
+    /// Logs one line per texture (key, references, size, memory) and a total line. Preloads
+    /// under way are finished first, so the report is the same however fast they went.
+    void dumpCachedTextureInfo();
     std::size_t getCount() const { return m_textures.size(); }
+
+    /// Starts decoding `files` in the background (those not cached or asked for already). They
+    /// and the pictures of the previous call stay in the cache until the next call, even while
+    /// no node holds them (`removeUnusedTextures` keeps them): they are for a scene to come. A
+    /// file that cannot be read or decoded is skipped quietly; `addImage` reports it when used.
+    void preload(const std::vector<std::string>& files);
+    /// Uploads preloaded pictures whose decoding is done, oldest first: at least one, then
+    /// more while the bytes uploaded this call stay under the budget. The director calls it
+    /// once a frame.
+    void uploadPreloaded();
+    /// Finishes every preload now (decoding here what no worker has started).
+    void finishPreloads();
+    std::size_t getPendingPreloadCount() const;
+    /// Bytes of pictures `uploadPreloaded` may send in one call (default 2 MiB).
+    void setUploadBudget(std::size_t bytes) { m_uploadBudget = bytes; }
+    /// Off: `preload` does nothing and every picture is decoded when asked for (for comparing).
+    void setPreloading(bool enabled);
+
+    /// The picture files asked for through `addImage(file)` since the last call, in order.
+    std::vector<std::string> takeRequestedFiles();
 
 private:
     std::string keyFor(const std::string& nameOrKey) const;
+    /// The texture of a decoded picture file, cached under its full path.
+    Texture2D* uploadPicture(const std::string& full, const std::string& file, const Image& image);
+    ImageDecodePool& pool();
 
     std::map<std::string, Ref<Texture2D>> m_textures;
     Ref<Texture2D> m_placeholder;
+    std::unique_ptr<ImageDecodePool> m_pool;
+    std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
+    std::set<std::string> m_pinned, m_pinnedBefore;    // preloads of the last two calls
+    std::vector<std::string> m_requested;
+    std::size_t m_uploadBudget = 2u << 20;
+    bool m_preloading = true;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/ScenePictures.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdlib>
@@ -213,8 +215,10 @@ void Director::mainLoop(float dt, bool draw)
     if (m_next)
         setNextScene();
     AutoreleasePool::shared().drain();
+    TextureCache::getInstance().uploadPreloaded();
     if (draw)
         drawScene();
+    TextureCache::getInstance().takeRequestedFiles(); // what a scene built next frame asks for starts here
 }
 
 void Director::setNextScene()
@@ -226,7 +230,10 @@ void Director::setNextScene()
     // while a transition runs replaces the transition like a plain scene.
     bool handedOver = old && old->isTransition() && old->getInScene() == next.get();
     if (!handedOver)
+    {
         traceSceneChange(old.get(), next.get());
+        rememberPicturesOf(next.get());
+    }
     if (old && !nextIsTransition)
     {
         old->onExitTransitionDidStart();
@@ -241,6 +248,14 @@ void Director::setNextScene()
         m_running->onEnter();
         m_running->onEnterTransitionDidFinish();
     }
+}
+
+void Director::rememberPicturesOf(Scene* scene)
+{
+    // The scene was built during this frame (or at launch): the pictures asked for since the
+    // last frame ended are its own, and can be preloaded before its next build.
+    Scene* shown = scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene;
+    ScenePictures::shared().record(sceneNameOf(shown), TextureCache::getInstance().takeRequestedFiles());
 }
 
 void Director::traceSceneChange(Scene* from, Scene* to)

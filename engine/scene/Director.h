@@ -35,7 +35,8 @@ enum class Projection
 ///   5. a pending scene change: the old scene exits and is released with all its nodes,
 ///      the new one enters;
 ///   6. the autorelease pool is drained;
-///   7. drawing, when the host asks for it.
+///   7. pictures preloaded in the background are uploaded, a few a frame (TextureCache);
+///   8. drawing, when the host asks for it.
 /// Anything made during a frame starts counting time from that frame (see Scheduler).
 class Director
 {
@@ -123,6 +124,7 @@ private:
     void deliverTouch(const QueuedInput& input);
     void setNextScene();
     void traceSceneChange(Scene* from, Scene* to);
+    void rememberPicturesOf(Scene* scene);
     void purge();
 
     Scheduler m_scheduler;

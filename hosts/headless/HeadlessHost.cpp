@@ -40,6 +40,7 @@ bool HeadlessHost::start(const HeadlessOptions& options)
     if (!options.analyticsProperty.empty())
         GoogleAnalytics::setPropertyOverride(options.analyticsProperty);
 
+    engine::TextureCache::getInstance().setPreloading(options.preload);
     if (!m_context.create(768, 1024))
         return false;
     m_renderer = engine::GLRenderer::create();

@@ -23,7 +23,8 @@ struct Arguments
 };
 
 const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
-                     "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n";
+                     "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
+                     "                        [--no-preload]\n";
 
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
@@ -31,6 +32,11 @@ bool parseArguments(int argc, char** argv, Arguments& args)
     for (int i = 1; i < argc; ++i)
     {
         std::string flag = argv[i];
+        if (flag == "--no-preload")
+        {
+            args.options.preload = false;
+            continue;
+        }
         if (flag == "--help" || flag == "-h" || i + 1 >= argc)
             return false;
         std::string value = argv[++i];

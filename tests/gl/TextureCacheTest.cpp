@@ -1,10 +1,13 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/GlFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
@@ -54,6 +57,20 @@ protected:
         GlFixture::TearDown();
     }
     TextureCache& cache() { return TextureCache::getInstance(); }
+    /// What a sprite of `texture` draws, read back from a target of the texture's size.
+    engine::Image drawn(Texture2D* texture)
+    {
+        Ref<engine::RenderTarget> target =
+            engine::RenderTarget::create(texture->getPixelsWide(), texture->getPixelsHigh());
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint(engine::Vec2(0, 0));
+        renderer().pushTarget(target.get());
+        renderer().clear({0, 0, 0, 0});
+        sprite->visit(renderer(), engine::AffineTransform::identity());
+        renderer().popTarget();
+        renderer().flush();
+        return target->readPixelsRaw();
+    }
 
     std::string m_root, m_savedRoot;
 };
@@ -159,6 +176,65 @@ TEST_F(TextureCacheTest, SpriteFramesAreKeptByName)
     EXPECT_EQ(frames.getSpriteFrame("absent"), nullptr);
     frames.removeSpriteFrame("part");
     EXPECT_EQ(frames.getSpriteFrame("part"), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAskedForAfter)
+{
+    const std::vector<std::string> files = {"good picture.png", "other.png"};
+    cache().setPreloading(false);
+    engine::Image expected = drawn(cache().addImage("good picture.png"));
+    cache().removeAllTextures();
+    cache().setPreloading(true);
+    using Step = void (*)(TextureCache&);
+    const std::pair<const char*, Step> moments[] = {
+        {"at once", [](TextureCache&) {}},
+        {"after one frame's uploads", [](TextureCache& c) { c.uploadPreloaded(); }},
+        {"after every preload", [](TextureCache& c) { c.finishPreloads(); }},
+    };
+    for (const auto& [when, step] : moments)
+    {
+        SCOPED_TRACE(when);
+        cache().preload(files);
+        step(cache());
+        Texture2D* texture = cache().addImage("good picture.png");
+        ASSERT_FALSE(texture->isPlaceholder());
+        EXPECT_EQ(drawn(texture).getData(), expected.getData());
+        cache().finishPreloads();
+        EXPECT_EQ(cache().getCount(), 2u);
+        EXPECT_EQ(cache().getPendingPreloadCount(), 0u);
+        cache().removeAllTextures();
+    }
+}
+
+TEST_F(TextureCacheTest, PreloadedPicturesOutliveDroppingTheUnusedUntilTwoPreloadsLater)
+{
+    cache().preload({"good picture.png"});
+    cache().finishPreloads();
+    cache().preload({"other.png"});
+    cache().finishPreloads();
+    engine::AutoreleasePool::shared().drain();
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getCount(), 2u) << "both are for scenes still to come";
+    cache().preload({});
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr);
+    EXPECT_NE(cache().textureForKey("other.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ABadPreloadIsQuietUntilThePictureIsAskedFor)
+{
+    testsupport::LogCapture log;
+    cache().preload({"corrupt.png", "missing.png"});
+    cache().finishPreloads();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(cache().addImage("corrupt.png")->isPlaceholder());
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("Cannot load picture: corrupt.png"), std::string::npos);
 }
 
 } // namespace
