@@ -2,10 +2,15 @@
 #include "tests/support/Paths.h"
 #include "tests/support/TraceReader.h"
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -86,7 +91,11 @@ TEST(ScenarioRunner, ReplayingWithTheSameSeedGivesTheSameTree)
 TEST(ScenarioRunner, RefusesAMalformedScriptNamingTheLine)
 {
     std::string dir = testsupport::makeTempDir("badscript");
-    for (const char* script : {"wait 1\ntap 10\n", "wait -1\n", "fly 1 2\n", "drag 1 2 3 4\n", "screenshot\n"})
+    // Durations past an hour would wrap the frame count and run nothing while reporting success;
+    // a point past the float range has no value to deliver.
+    for (const char* script :
+         {"wait 1\ntap 10\n", "wait -1\n", "fly 1 2\n", "drag 1 2 3 4\n", "screenshot\n", "wait 1e12\n",
+          "wait 35791395\n", "wait 3600.01\n", "drag 0 0 100 100 1e9\n", "tap 1e39 0\n", "move 0 -1e300\n"})
     {
         auto run = runScenario(script, dir);
         EXPECT_EQ(run.exitCode, 2) << script;
@@ -100,6 +109,36 @@ TEST(ScenarioRunner, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
     auto run = runScenario("screenshot /nonexistent-folder/x.png\nwait 0.1\ndump " + dir + "/ok.json\n", dir);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.trace.ofType("file").size(), 1u);
+}
+
+TEST(ScenarioRunner, TheTraceIsWrittenLineByLineSoAKilledRunLeavesIt)
+{
+    std::string dir = testsupport::makeTempDir("killed");
+    std::string scriptPath = dir + "/script.txt", tracePath = dir + "/trace.jsonl";
+    std::ofstream(scriptPath) << "wait 3600\nwait 3600\nwait 3600\n";
+    std::string exe = testsupport::headlessExecutable(), resources = testsupport::resourceDir();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        execl(exe.c_str(), exe.c_str(), "--script", scriptPath.c_str(), "--trace", tracePath.c_str(), "--resources",
+              resources.c_str(), "--writable", dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The launch scene is traced in the first frame; the run itself lasts hours of game time.
+    bool seen = false;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !seen && std::chrono::steady_clock::now() < deadline;)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        seen = readFile(tracePath).find("\"type\":\"scene\"") != std::string::npos;
+    }
+    int status = 0;
+    bool stillRunning = waitpid(child, &status, WNOHANG) == 0;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(stillRunning) << "the run ended before it was killed";
+    EXPECT_TRUE(seen) << "nothing of the trace reached the file while the runner ran";
 }
 
 } // namespace
