@@ -78,7 +78,11 @@ bool Image::loadMemory(const std::uint8_t* data, std::size_t size, const std::st
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
     if (!pixels)
     {
-        logError("Cannot load picture: %s (%s)", nameForErrors.c_str(), stbi_failure_reason());
+        // The decoder names most faults, but not every cut: data that ends inside a chunk leaves
+        // its reason empty.
+        const char* reason = stbi_failure_reason();
+        logError("Cannot load picture: %s (%s)", nameForErrors.c_str(),
+                 reason && *reason ? reason : "damaged or cut-off picture data");
         return false;
     }
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
