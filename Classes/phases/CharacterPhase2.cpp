@@ -38,7 +38,7 @@ void CharacterPhase2::touchesBegan(const std::vector<engine::Touch*>& touches)
 void CharacterPhase2::touchesMoved(const std::vector<engine::Touch*>& touches)
 {
     touch_point = frameTouchPoint(touches);
-    touch_x = static_cast<int>(touch_point.x);
+    storeTouchX();
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;

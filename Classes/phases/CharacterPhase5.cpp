@@ -53,7 +53,7 @@ void CharacterPhase5::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
 void CharacterPhase5::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
 {
     touch_point = frameTouchPoint(touches);
-    touch_x = static_cast<int>(touch_point.x);
+    storeTouchX();
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;
