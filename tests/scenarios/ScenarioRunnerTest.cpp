@@ -73,19 +73,41 @@ TEST(ScenarioRunner, RunsTheGameFromLaunchAndWritesTraceScreenshotAndDump)
     EXPECT_FALSE(tree["children"].empty());
 }
 
-TEST(ScenarioRunner, ReplayingWithTheSameSeedGivesTheSameTree)
+/// What a run of the committed check-up script leaves: its trace and its four dumps.
+std::vector<std::string> replayCheckUp(const std::string& seed)
 {
     std::string dir = testsupport::makeTempDir("replay");
-    auto play = [&](const std::string& name)
+    std::string script = readFile(testsupport::testSourceDir() + "/scenarios/scripts/checkup-replay.txt");
+    for (std::size_t at = script.find("@DIR@"); at != std::string::npos; at = script.find("@DIR@", at))
+        script.replace(at, 5, dir);
+    auto run = runScenario(script, dir, "--seed " + seed);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    // The trace names the dumps by their paths; the folder is the one thing a run may change.
+    std::string trace = readFile(dir + "/trace.jsonl");
+    for (std::size_t at = trace.find(dir); at != std::string::npos; at = trace.find(dir, at))
+        trace.replace(at, dir.size(), "@DIR@");
+    std::vector<std::string> outputs = {trace};
+    for (const char* dump : {"/face1.json", "/face2.json", "/face3.json", "/board.json"})
+        outputs.push_back(readFile(dir + dump));
+    return outputs;
+}
+
+TEST(ScenarioRunner, ReplayingIntoTheCheckUpDependsOnTheSeedAlone)
+{
+    std::vector<std::string> first = replayCheckUp("42"), again = replayCheckUp("42"), other = replayCheckUp("7");
+    ASSERT_EQ(first.size(), 5u);
+    for (std::size_t i = 0; i < first.size(); ++i)
     {
-        std::string script = "wait 2\ntap 384 300\nwait 3\ndump " + dir + "/" + name + "\n";
-        return runScenario(script, dir, "--seed 42").exitCode;
-    };
-    ASSERT_EQ(play("first.json"), 0);
-    ASSERT_EQ(play("second.json"), 0);
-    std::string first = readFile(dir + "/first.json");
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(std::hash<std::string>{}(first), std::hash<std::string>{}(readFile(dir + "/second.json")));
+        EXPECT_FALSE(first[i].empty()) << i;
+        EXPECT_TRUE(first[i] == again[i]) << "output " << i << " differs between two runs of one seed";
+    }
+    EXPECT_NE(first[0].find("CharacterPhase1"), std::string::npos) << "the script reaches the check-up";
+    EXPECT_NE(first[0].find("Heartbeat.m4a"), std::string::npos) << "and plays the stethoscope";
+    EXPECT_NE(first[0], other[0]) << "the trace names the faces drawn";
+    int differing = 0;
+    for (std::size_t i = 1; i <= 3; ++i)
+        differing += first[i] != other[i];
+    EXPECT_GE(differing, 2) << "another seed must show other faces";
 }
 
 TEST(ScenarioRunner, RefusesAMalformedScriptNamingTheLine)
