@@ -59,7 +59,7 @@ private:
     void step()
     {
         // Weights of the kinds of event, in the order of the switch below.
-        static const double weights[] = {14, 14, 10, 4, 6, 3, 12, 5, 12, 3, 2, 2, 2, 0.2, 0.4};
+        static const double weights[] = {14, 14, 10, 4, 6, 3, 12, 4, 12, 3, 2, 2, 2, 0.2, 0.4};
         std::discrete_distribution<int> kind(std::begin(weights), std::end(weights));
         switch (kind(m_random))
         {
@@ -86,7 +86,7 @@ private:
             add("wait " + seconds(0, 0.5));
             break;
         case 7:
-            add("wait " + seconds(1, 4));
+            add("wait " + seconds(1, 3));
             break;
         case 8:
             navigate();
