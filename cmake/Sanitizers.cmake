@@ -6,6 +6,12 @@ if(QUILLON_SANITIZE)
                         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+# The fuzz build: coverage for libFuzzer on every source, with the same sanitizers.
+if(QUILLON_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined,float-cast-overflow -g)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
 if(QUILLON_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
