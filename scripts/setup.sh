@@ -10,7 +10,7 @@ packages=(
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
-    librsvg2-bin ffmpeg espeak-ng sox python3 fonts-comic-neue
+    librsvg2-bin ffmpeg fontconfig python3 fonts-comic-neue
     xvfb xauth xdotool imagemagick
     emscripten node-acorn chromium
 )
