@@ -25,6 +25,10 @@ public:
     bool create(int widthPixels = 768, int heightPixels = 1024);
     /// Releases the frame target and the context (also done by the destructor).
     void destroy();
+    /// Throws the context away and makes a new one current, as a driver reset or a phone
+    /// reclaiming the GPU does; every GL object goes with the old one. The engine's resources
+    /// (the frame target among them) are made again by GLResource::contextRestored.
+    bool replaceContext();
     bool isValid() const { return m_context != nullptr; }
     /// True on the surfaceless platform, false on the pbuffer fallback.
     bool isSurfaceless() const { return m_surfaceless; }
