@@ -9,8 +9,8 @@ struct SDL_Window;
 namespace host
 {
 
-/// The game's window: portrait at 3:4, as large as fits the screen, resizable, with an
-/// OpenGL ES 2 context.
+/// The game's window: portrait at 3:4, as large as fits the screen (or of a size asked for),
+/// resizable down to a sensible minimum, with an OpenGL ES 2 context.
 class DesktopWindow
 {
 public:
@@ -19,8 +19,15 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    /// Opens the window and makes its context current. Logs and returns false on failure.
-    bool open(const std::string& title);
+    /// The smallest window: the game stays readable and its buttons touchable.
+    static constexpr int MinimumWidth = 240;
+    static constexpr int MinimumHeight = 320;
+
+    /// Opens the window (of `width` x `height` when both are positive, else the largest 3:4 that
+    /// fits the screen) and makes its context current. Logs and returns false on failure.
+    bool open(const std::string& title, int width = 0, int height = 0);
+    /// Throws the GL context away and makes a new one current (after the driver reset it).
+    bool replaceContext();
     void close();
     void swap();
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
@@ -31,6 +38,8 @@ public:
 
 private:
     SDL_Window* m_window = nullptr;
+    bool createContext();
+
     void* m_context = nullptr;
 };
 
