@@ -193,4 +193,23 @@ TEST(DesktopLetterbox, AnyWindowShapeShowsTheGameAt3By4AndClicksLandOnTheirDesig
     }
 }
 
+TEST(DesktopLetterbox, WindowsTooSmallOrTooFlatToPlayInAreMadeLarger)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display (the test command runs these under a virtual one)";
+    std::string dir = testsupport::makeTempDir("small-window");
+    for (const char* size : {"1x1", "2000x60"})
+    {
+        SCOPED_TRACE(size);
+        std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QUILLON_DESKTOP_EXE + "' --resources '" +
+                              testsupport::resourceDir() + "' --writable '" + dir + "/w' --window " + size +
+                              " --fixed-step --frames 2 --screenshot '" + dir + "/window.png'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        engine::Image shot;
+        ASSERT_TRUE(shot.loadFile(dir + "/window.png"));
+        EXPECT_GE(shot.getWidth(), 240);
+        EXPECT_GE(shot.getHeight(), 320);
+    }
+}
+
 } // namespace
