@@ -1,5 +1,7 @@
 #include "engine/render/GLResource.h"
 
+#include "engine/render/GLCheck.h"
+
 #include <map>
 #include <utility>
 #include <vector>
@@ -75,6 +77,10 @@ void GLResource::contextLost()
 void GLResource::contextRestored()
 {
     registry().lost = false;
+    // Errors left from calls made while the context was going belong to it, not to the new one.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
+    {
+    }
     for (GLResource* resource : snapshot())
         GLResourceAccess::remake(resource);
 }

@@ -128,6 +128,10 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
         return true;
     GLint maxSize = 0;
     GL_CALL(glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize));
+    // No limit at all: the context went before the host heard of it, which it will; the texture
+    // is made with the others when the context is back.
+    if (maxSize <= 0)
+        return true;
     if (width > maxSize || height > maxSize)
     {
         logError("Texture of %dx%d is larger than the limit of %d", width, height, maxSize);

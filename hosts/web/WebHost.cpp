@@ -154,6 +154,10 @@ void WebHost::frame()
     // A stall (a hidden tab, a debugger) must not fast-forward the game.
     double dt = std::min((now - m_lastFrameMs) / 1000.0, 0.1);
     m_lastFrameMs = now;
+    // The browser tells of a loss a little after it happens; a frame in between must not make
+    // pictures on a context that is already gone.
+    if (!m_contextLost && m_canvas.isContextLost())
+        contextLost();
     if (m_canvas.fitDrawingBuffer())
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
