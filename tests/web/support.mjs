@@ -118,6 +118,13 @@ export class GamePage {
       }
     });
     const game = new GamePage(page, options);
+    // The browser's own notes (interventions, deprecations, WebGL complaints) are not console
+    // calls; its log has them.
+    const cdp = await context.newCDPSession(page);
+    cdp.on('Log.entryAdded', ({ entry }) => {
+      if (entry.level === 'warning' || entry.level === 'error') game.warnings.push(`${entry.level}: ${entry.text}`);
+    });
+    await cdp.send('Log.enable');
     await page.goto(url);
     return game;
   }
