@@ -54,7 +54,6 @@ describe('the game survives a lost WebGL context', () => {
     const after = await game.canvasShot('loss-main-menu-after.png');
     assertShowsPictures(after, 'the main menu');
     assert.ok(cellDifference(before, after) < 10, `the same picture (difference ${cellDifference(before, after)})`);
-    console.log(`web: main menu difference after the loss ${cellDifference(before, after).toFixed(2)}; warnings ${JSON.stringify(game.warnings)}`);
   });
 
   it('carries on through a page curl lost halfway, into a scene that draws its pictures', async () => {
