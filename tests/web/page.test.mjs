@@ -49,6 +49,7 @@ describe('the page and its services', () => {
     const manifest = await game.page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.orientation, 'portrait');
     assert.equal(manifest.start_url, './');
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'), 'an icon for launchers that cut it to a shape');
     for (const icon of manifest.icons) {
       const size = await game.page.evaluate(async (src) => {
         const image = new Image();
