@@ -81,6 +81,8 @@ int DesktopHost::run()
         SDL_Event event;
         while (SDL_PollEvent(&event))
             handle(event);
+        if (m_window.wasContextReset())
+            contextReset();
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
