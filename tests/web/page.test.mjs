@@ -112,6 +112,22 @@ describe('the page and its services', () => {
     await game.page.close();
   });
 
+  it('plays its sound through the page\'s thread where the browser has no audio worklets', async () => {
+    const older = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    await older.addInitScript(() => { delete window.AudioWorkletNode; });
+    const game = await GamePage.open(older, site.base);
+    const page = game.page;
+    await game.waitForFirstFrame();
+    await game.waitForScene('HelloWorld', 0, 5000);
+    await game.tap(60, 400);
+    await page.waitForFunction(() => Module.QuillonWeb.audio?.context?.state === 'running' && Module.QuillonWeb.audio.kind,
+      null, { timeout: 15000 });
+    assert.equal(await page.evaluate(() => Module.QuillonWeb.audio.kind), 'script');
+    await page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 15000 });
+    assert.ok(await page.evaluate(() => Module.QuillonWeb.audio.peak) > 0.01, 'the music reaches the output');
+    await older.close();
+  });
+
   it('explains itself where WebGL is missing', async () => {
     const plain = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
     try {
