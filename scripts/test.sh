@@ -8,10 +8,12 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 echo "== main build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON
+# Tests and benchmarks on, whatever a build folder made for playing had chosen.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON -DQUILLON_BUILD_TESTS=ON \
+    -DQUILLON_BUILD_BENCH=ON
 ninja -C build
 # The desktop-window tests need a display; a virtual one is enough.
 xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -5,6 +5,7 @@
 #include "engine/resources/Image.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine
 {
@@ -59,7 +60,16 @@ Texture2D* TextureCache::addImage(const std::string& file)
         return getPlaceholder();
     }
     m_undecodable.erase(full);
-    Texture2D* texture = Texture2D::createWithImage(image);
+    // After a context loss the picture is read from its file again rather than kept in memory.
+    Texture2D::Source reread = [full, file]
+    {
+        std::vector<std::uint8_t> again;
+        Image picture;
+        if (FileUtils::getInstance().readFile(full, again))
+            picture.loadMemory(again.data(), again.size(), file);
+        return picture;
+    };
+    Texture2D* texture = Texture2D::createWithImage(image, std::move(reread), file);
     if (!texture)
     {
         logError("Cannot load picture: %s (cannot make a texture of %dx%d)", file.c_str(), image.getWidth(),

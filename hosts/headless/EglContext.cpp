@@ -150,6 +150,21 @@ bool EglContext::create(int widthPixels, int heightPixels)
     return true;
 }
 
+bool EglContext::replaceContext()
+{
+    if (!m_display || !m_context)
+        return false;
+    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (m_surface)
+        eglDestroySurface(m_display, m_surface);
+    eglDestroyContext(m_display, m_context);
+    m_context = m_surface = nullptr;
+    if (createContext())
+        return true;
+    engine::logError("Cannot create an OpenGL ES 2 context again (EGL error 0x%04x)", eglGetError());
+    return false;
+}
+
 void EglContext::destroy()
 {
     // GL objects go while their context is still current.

@@ -30,6 +30,10 @@ public:
     /// ends the driver's threads (the software rasteriser keeps one per core). A later create
     /// initialises the display again.
     void terminate();
+    /// Throws the context away and makes a new one current, as a driver reset or a phone
+    /// reclaiming the GPU does; every GL object goes with the old one. The engine's resources
+    /// (the frame target among them) are made again by GLResource::contextRestored.
+    bool replaceContext();
     bool isValid() const { return m_context != nullptr; }
     /// True on the surfaceless platform, false on the pbuffer fallback.
     bool isSurfaceless() const { return m_surfaceless; }
