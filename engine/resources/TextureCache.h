@@ -33,7 +33,8 @@ public:
 
     /// The texture of a picture file. A missing or corrupt file logs one line naming it
     /// ("Cannot load picture: <file> (<reason>)") and gives the placeholder texture, which is not
-    /// cached under that name, so a later fix of the file is seen. Null only without GL.
+    /// cached under that name, so a later fix of the file is seen; the same damaged bytes asked
+    /// for again (under any spelling) give the placeholder without another line. Null only without GL.
     Texture2D* addImage(const std::string& file);
     /// Uploads a decoded image under `key`, replacing what was there. An empty image gives the
     /// placeholder (not cached).
@@ -80,6 +81,7 @@ private:
     ImageDecodePool& pool();
 
     std::map<std::string, Ref<Texture2D>> m_textures;
+    std::map<std::string, std::size_t> m_undecodable; // full path: hash of the bytes that failed
     Ref<Texture2D> m_placeholder;
     std::unique_ptr<ImageDecodePool> m_pool;
     std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
