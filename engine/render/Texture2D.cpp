@@ -16,14 +16,9 @@ namespace
 
 std::vector<std::uint8_t> premultiplied(const Image& image)
 {
-    std::vector<std::uint8_t> out(image.getData());
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4)
-    {
-        unsigned a = out[i + 3];
-        for (std::size_t c = 0; c < 3; ++c)
-            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
-    }
-    return out;
+    Image copy(image);
+    Texture2D::premultiply(copy);
+    return std::move(copy.getData());
 }
 
 /// Restores the texture binding it found, so that making a texture in the middle of drawing
@@ -88,6 +83,45 @@ Texture2D* Texture2D::createWithImage(const Image& image, Source source, const s
         return nullptr;
     }
     return autoreleased(texture);
+}
+
+Texture2D* Texture2D::createForRows(int width, int height, Source source, const std::string& name)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    auto* texture = new Texture2D();
+    texture->m_source = std::move(source);
+    texture->m_label = name;
+    if (!texture->upload(width, height, nullptr)) // storage only: the rows come later
+    {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+void Texture2D::premultiply(Image& image)
+{
+    std::vector<std::uint8_t>& out = image.getData();
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4)
+    {
+        unsigned a = out[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    }
+}
+
+bool Texture2D::uploadRows(int firstRow, int rowCount, const std::uint8_t* premultipliedRows)
+{
+    if (!premultipliedRows || firstRow < 0 || rowCount <= 0 || firstRow + rowCount > m_height)
+        return false;
+    if (!m_name)
+        return true; // the context is lost: the texture is made whole from its source when it is back
+    TextureBindingGuard guard;
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
+    GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRows);
+    return gl::checkErrors("glTexSubImage2D", __FILE__, __LINE__);
 }
 
 Texture2D* Texture2D::createEmpty(int width, int height)

@@ -35,6 +35,13 @@ public:
     /// The same with `source` to make it again instead of a copy (a file read anew, say);
     /// `name` says what it is in log lines.
     static Texture2D* createWithImage(const Image& image, Source source, const std::string& name);
+    /// A texture of `width` x `height` whose pixels are sent later in bands of rows
+    /// (`uploadRows`), so that a large picture can go over several frames; until they are all
+    /// sent its content is undefined. `source` gives the picture again after a context loss.
+    static Texture2D* createForRows(int width, int height, Source source, const std::string& name);
+    /// Multiplies the colour of every pixel by its alpha, as textures hold them (done on worker
+    /// threads for pictures sent by rows).
+    static void premultiply(Image& image);
     /// A texture of the given size cleared to transparent black (for render targets).
     static Texture2D* createEmpty(int width, int height);
     /// The 32 x 32 magenta-and-white checker drawn in place of a missing or corrupt picture.
@@ -56,6 +63,9 @@ public:
     /// Replaces every pixel with `premultipliedRgba` (rows in memory order, as read back from a
     /// framebuffer). False, with a log line, when GL refuses.
     bool replacePixels(const std::uint8_t* premultipliedRgba);
+    /// Sends `rowCount` rows of premultiplied RGBA from row `firstRow` on (row 0 is the top of
+    /// the picture, the first in memory). False, with a log line, when GL refuses.
+    bool uploadRows(int firstRow, int rowCount, const std::uint8_t* premultipliedRows);
 
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }

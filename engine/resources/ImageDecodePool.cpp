@@ -3,11 +3,12 @@
 #include "engine/resources/FileUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine
 {
 
-ImageDecodePool::ImageDecodePool(int threads)
+ImageDecodePool::ImageDecodePool(int threads, std::function<void(Image&)> finish) : m_finish(std::move(finish))
 {
     for (int i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { work(); });
@@ -25,13 +26,15 @@ ImageDecodePool::~ImageDecodePool()
         thread.join();
 }
 
-void ImageDecodePool::decodeFile(const std::string& path, Image& image)
+void ImageDecodePool::decodeFile(const std::string& path, Image& image) const
 {
     std::vector<std::uint8_t> bytes;
     if (FileUtils::getInstance().readFile(path, bytes))
         image.decode(bytes.data(), bytes.size());
     else
         image = Image();
+    if (m_finish && !image.isEmpty())
+        m_finish(image);
 }
 
 std::deque<std::shared_ptr<ImageDecodePool::Job>>::iterator ImageDecodePool::find(const std::string& path)

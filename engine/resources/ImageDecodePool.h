@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +26,9 @@ namespace engine
 class ImageDecodePool
 {
 public:
-    explicit ImageDecodePool(int threads);
+    /// `finish` runs on every picture decoded, on the thread that decoded it (the texture cache
+    /// premultiplies there); it may be empty.
+    ImageDecodePool(int threads, std::function<void(Image&)> finish);
     ~ImageDecodePool();
     ImageDecodePool(const ImageDecodePool&) = delete;
     ImageDecodePool& operator=(const ImageDecodePool&) = delete;
@@ -54,13 +57,14 @@ private:
     };
 
     void work();
-    static void decodeFile(const std::string& path, Image& image);
+    void decodeFile(const std::string& path, Image& image) const;
     std::deque<std::shared_ptr<Job>>::iterator find(const std::string& path);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;          // workers: a job was queued, or the pool ends
     std::condition_variable m_finished;      // takers: a job was done
     std::deque<std::shared_ptr<Job>> m_jobs; // in request order
+    std::function<void(Image&)> m_finish;
     std::vector<std::thread> m_threads;
     bool m_stopping = false;
 };

@@ -39,7 +39,7 @@ TextureCache::~TextureCache() = default;
 ImageDecodePool& TextureCache::pool()
 {
     if (!m_pool)
-        m_pool = std::make_unique<ImageDecodePool>(decodeThreads());
+        m_pool = std::make_unique<ImageDecodePool>(decodeThreads(), &Texture2D::premultiply);
     return *m_pool;
 }
 
@@ -70,9 +70,8 @@ Texture2D* TextureCache::addImage(const std::string& file)
     auto found = m_textures.find(full);
     if (found != m_textures.end())
         return found->second.get();
-    Image image;
-    if (m_pool && m_pool->takeNow(full, image) && !image.isEmpty())
-        return uploadPicture(full, file, image);
+    if (Texture2D* preloaded = finishPreloadOf(full))
+        return preloaded;
     // Not preloaded, or the preload failed: read it here, reporting any fault.
     std::vector<std::uint8_t> bytes;
     if (!FileUtils::getInstance().readFile(full, bytes))
@@ -85,6 +84,7 @@ Texture2D* TextureCache::addImage(const std::string& file)
     auto failed = m_undecodable.find(full);
     if (failed != m_undecodable.end() && failed->second == hash)
         return getPlaceholder();
+    Image image;
     if (!image.loadMemory(bytes.data(), bytes.size(), file))
     {
         m_undecodable[full] = hash;
@@ -94,10 +94,12 @@ Texture2D* TextureCache::addImage(const std::string& file)
     return uploadPicture(full, file, image);
 }
 
-Texture2D* TextureCache::uploadPicture(const std::string& full, const std::string& file, const Image& image)
+namespace
 {
-    // After a context loss the picture is read from its file again rather than kept in memory.
-    Texture2D::Source reread = [full, file]
+/// After a context loss a picture is read from its file again rather than kept in memory.
+Texture2D::Source rereading(const std::string& full, const std::string& file)
+{
+    return [full, file]
     {
         std::vector<std::uint8_t> again;
         Image picture;
@@ -105,7 +107,12 @@ Texture2D* TextureCache::uploadPicture(const std::string& full, const std::strin
             picture.loadMemory(again.data(), again.size(), file);
         return picture;
     };
-    Texture2D* texture = Texture2D::createWithImage(image, std::move(reread), file);
+}
+} // namespace
+
+Texture2D* TextureCache::uploadPicture(const std::string& full, const std::string& file, const Image& image)
+{
+    Texture2D* texture = Texture2D::createWithImage(image, rereading(full, file), file);
     if (!texture)
     {
         logError("Cannot load picture: %s (cannot make a texture of %dx%d)", file.c_str(), image.getWidth(),
@@ -135,51 +142,100 @@ void TextureCache::preload(const std::vector<std::string>& files)
     }
 }
 
+bool TextureCache::startUpload(const std::string& full, Image pixels)
+{
+    std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
+    m_preloadNames.erase(full);
+    if (pixels.isEmpty() || m_textures.count(full))
+        return false; // a fault is reported if and when the picture is used
+    Ref<Texture2D> texture =
+        Texture2D::createForRows(pixels.getWidth(), pixels.getHeight(), rereading(full, file), file);
+    if (!texture)
+        return false; // asked for later, it is made by the usual path, which reports why not
+    m_upload = std::make_unique<PartialUpload>(PartialUpload{full, file, std::move(pixels), texture, 0});
+    return true;
+}
+
+void TextureCache::continueUpload(int rows)
+{
+    PartialUpload& up = *m_upload;
+    const int height = up.pixels.getHeight();
+    rows = std::min(rows, height - up.rowsSent);
+    const std::size_t rowBytes = static_cast<std::size_t>(up.pixels.getWidth()) * 4;
+    up.texture->uploadRows(up.rowsSent, rows, up.pixels.getData().data() + rowBytes * up.rowsSent);
+    up.rowsSent += rows;
+    if (up.rowsSent < height)
+        return;
+    m_textures[up.full] = up.texture;
+    m_upload.reset();
+}
+
+Texture2D* TextureCache::finishPreloadOf(const std::string& full)
+{
+    Image pixels;
+    bool under = m_upload && m_upload->full == full;
+    if (!under && !(m_pool && m_pool->takeNow(full, pixels)))
+        return nullptr;
+    if (!under)
+    {
+        std::unique_ptr<PartialUpload> other = std::move(m_upload); // put aside whatever was going
+        bool started = startUpload(full, std::move(pixels));
+        if (started)
+            continueUpload(m_upload->pixels.getHeight());
+        m_upload = std::move(other);
+        if (!started)
+            return nullptr;
+    }
+    else
+        continueUpload(m_upload->pixels.getHeight());
+    auto found = m_textures.find(full);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
 void TextureCache::uploadPreloaded()
 {
-    if (!m_pool)
-        return;
-    std::size_t sent = 0;
-    std::string full;
-    Image image;
-    while (sent < m_uploadBudget && m_pool->takeReady(full, image))
+    std::size_t budget = m_uploadBudget;
+    while (budget > 0)
     {
-        std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
-        m_preloadNames.erase(full);
-        if (image.isEmpty() || m_textures.count(full))
-            continue; // a fault is reported if and when the picture is used
-        uploadPicture(full, file, image);
-        sent += image.getData().size();
+        if (!m_upload)
+        {
+            std::string full;
+            Image pixels;
+            if (!m_pool || !m_pool->takeReady(full, pixels))
+                return;
+            if (!startUpload(full, std::move(pixels)))
+                continue;
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(m_upload->pixels.getWidth()) * 4;
+        const int rows = static_cast<int>(std::max<std::size_t>(1, budget / rowBytes));
+        const int left = m_upload->pixels.getHeight() - m_upload->rowsSent;
+        budget -= std::min(budget, rowBytes * static_cast<std::size_t>(std::min(rows, left)));
+        continueUpload(rows);
     }
 }
 
 void TextureCache::finishPreloads()
 {
-    if (!m_pool)
-        return;
-    std::size_t budget = m_uploadBudget;
-    m_uploadBudget = static_cast<std::size_t>(-1);
-    while (m_pool->getPendingCount() > 0)
+    if (m_upload)
+        continueUpload(m_upload->pixels.getHeight());
+    while (m_pool && m_pool->getPendingCount() > 0)
     {
         std::string full;
-        Image image;
+        Image pixels;
         // The oldest request is waited for; anything else done meanwhile comes with it.
-        if (!m_pool->takeReady(full, image))
+        if (!m_pool->takeReady(full, pixels))
         {
             std::this_thread::yield();
             continue;
         }
-        std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
-        m_preloadNames.erase(full);
-        if (!image.isEmpty() && !m_textures.count(full))
-            uploadPicture(full, file, image);
+        if (startUpload(full, std::move(pixels)))
+            continueUpload(m_upload->pixels.getHeight());
     }
-    m_uploadBudget = budget;
 }
 
 std::size_t TextureCache::getPendingPreloadCount() const
 {
-    return m_pool ? m_pool->getPendingCount() : 0;
+    return (m_pool ? m_pool->getPendingCount() : 0) + (m_upload ? 1 : 0);
 }
 
 void TextureCache::setPreloading(bool enabled)
@@ -189,6 +245,7 @@ void TextureCache::setPreloading(bool enabled)
     {
         m_pool->clear();
         m_preloadNames.clear();
+        m_upload.reset();
     }
 }
 
@@ -234,6 +291,7 @@ void TextureCache::removeAllTextures()
     if (m_pool)
         m_pool->clear();
     m_preloadNames.clear();
+    m_upload.reset();
     m_pinned.clear();
     m_pinnedBefore.clear();
     m_textures.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Image.h"
 
 #include <cstddef>
 #include <map>
@@ -13,7 +14,6 @@
 namespace engine
 {
 
-class Image;
 class ImageDecodePool;
 
 /// The shared texture cache: one texture per picture file, loaded on first use and held (one
@@ -59,14 +59,16 @@ public:
     /// no node holds them (`removeUnusedTextures` keeps them): they are for a scene to come. A
     /// file that cannot be read or decoded is skipped quietly; `addImage` reports it when used.
     void preload(const std::vector<std::string>& files);
-    /// Uploads preloaded pictures whose decoding is done, oldest first: at least one, then
-    /// more while the bytes uploaded this call stay under the budget. The director calls it
-    /// once a frame.
+    /// Sends preloaded pictures whose decoding is done, oldest first, in bands of rows: as many
+    /// rows as the budget allows (at least one), so a large picture goes over several frames.
+    /// A picture is cached once all its rows are sent. The director calls it once a frame.
     void uploadPreloaded();
     /// Finishes every preload now (decoding here what no worker has started).
     void finishPreloads();
     std::size_t getPendingPreloadCount() const;
-    /// Bytes of pictures `uploadPreloaded` may send in one call (default 2 MiB).
+    /// Whether a preloaded picture has some of its rows sent and not yet all.
+    bool isSendingRows() const { return m_upload != nullptr; }
+    /// Bytes of pictures `uploadPreloaded` may send in one call (default 1 MiB).
     void setUploadBudget(std::size_t bytes) { m_uploadBudget = bytes; }
     /// Off: `preload` does nothing and every picture is decoded when asked for (for comparing).
     void setPreloading(bool enabled);
@@ -76,8 +78,23 @@ public:
 
 private:
     std::string keyFor(const std::string& nameOrKey) const;
+    /// A preloaded picture (premultiplied) being sent to its texture a band of rows at a time.
+    struct PartialUpload
+    {
+        std::string full, file;
+        Image pixels;
+        Ref<Texture2D> texture;
+        int rowsSent = 0;
+    };
+
     /// The texture of a decoded picture file, cached under its full path.
     Texture2D* uploadPicture(const std::string& full, const std::string& file, const Image& image);
+    /// Starts sending a preloaded picture; false when it needs nothing (failed, or cached).
+    bool startUpload(const std::string& full, Image pixels);
+    /// Sends up to `rows` more rows of the picture under way; caches it when it is complete.
+    void continueUpload(int rows);
+    /// The picture under way, or one still being decoded for `full`, finished now; null if none.
+    Texture2D* finishPreloadOf(const std::string& full);
     ImageDecodePool& pool();
 
     std::map<std::string, Ref<Texture2D>> m_textures;
@@ -85,9 +102,10 @@ private:
     Ref<Texture2D> m_placeholder;
     std::unique_ptr<ImageDecodePool> m_pool;
     std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
+    std::unique_ptr<PartialUpload> m_upload;           // the preloaded picture being sent
     std::set<std::string> m_pinned, m_pinnedBefore;    // preloads of the last two calls
     std::vector<std::string> m_requested;
-    std::size_t m_uploadBudget = 2u << 20;
+    std::size_t m_uploadBudget = 1u << 20;
     bool m_preloading = true;
 };
 

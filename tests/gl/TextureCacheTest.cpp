@@ -208,12 +208,22 @@ TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAsk
         {"at once", [](TextureCache&) {}},
         {"after one frame's uploads", [](TextureCache& c) { c.uploadPreloaded(); }},
         {"after every preload", [](TextureCache& c) { c.finishPreloads(); }},
+        {"with one of its two rows sent",
+         [](TextureCache& c)
+         {
+             c.setUploadBudget(16); // one row of the 4 x 2 picture a frame
+             while (!c.isSendingRows())
+                 c.uploadPreloaded(); // until its decoding is done and the first row is sent
+             EXPECT_EQ(c.textureForKey("good picture.png"), nullptr) << "not cached before it is whole";
+             c.setUploadBudget(1u << 20);
+         }},
     };
     for (const auto& [when, step] : moments)
     {
         SCOPED_TRACE(when);
-        cache().preload(files);
+        cache().preload({files[0]});
         step(cache());
+        cache().preload(files);
         Texture2D* texture = cache().addImage("good picture.png");
         ASSERT_FALSE(texture->isPlaceholder());
         EXPECT_EQ(drawn(texture).getData(), expected.getData());
