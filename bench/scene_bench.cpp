@@ -3,17 +3,21 @@
 // area against the fill floor), the frame that builds it (first and second entry), and for each
 // scene change of the script the frames of its transition.
 //
-// Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--resources DIR] [--seed N]
+// Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--resources DIR] [--seed N]
 // The default script is bench/scene/scenes.play. The session is played N times (default 3), each
 // from launch with nothing cached; as the headless game is frame-exact, every frame is the same
 // work in each run, and the fastest of its N times is kept, which leaves out what other processes
 // on the machine cost meanwhile. The fill rate is measured in each run, the best kept.
+// Each run starts knowing nothing of the scenes (their first entries are cold); with --primed a
+// run keeps the pictures each scene used in the run before, so the game's preloads already know
+// them on first entries (what a list of each scene's pictures shipped with the game would give).
 
 #include "bench/scene/FillRate.h"
 #include "bench/scene/FrameLog.h"
 #include "bench/scene/MeasuringRenderer.h"
 #include "bench/scene/SceneReport.h"
 #include "engine/core/Trace.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -39,6 +43,7 @@ struct Arguments
     std::string script = QUILLON_BENCH_SCRIPT;
     std::string json;
     int runs = 3;
+    bool primed = false;
     host::HeadlessOptions options;
 };
 
@@ -46,9 +51,18 @@ bool parseArguments(int argc, char** argv, Arguments& args)
 {
     args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
     args.options.seed = 7;
-    for (int i = 1; i + 1 < argc; i += 2)
+    for (int i = 1; i < argc; i += 2)
     {
-        std::string flag = argv[i], value = argv[i + 1];
+        std::string flag = argv[i];
+        if (flag == "--primed")
+        {
+            args.primed = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        std::string value = argv[i + 1];
         if (flag == "--script")
             args.script = value;
         else if (flag == "--json")
@@ -62,7 +76,7 @@ bool parseArguments(int argc, char** argv, Arguments& args)
         else
             return false;
     }
-    return argc % 2 == 1;
+    return true;
 }
 
 std::string fieldText(const std::vector<engine::TraceField>& fields, const std::string& key)
@@ -97,7 +111,10 @@ void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measurin
                            glFinish();
                            engine::Director& director = engine::Director::getInstance();
                            bench::FrameSample sample;
-                           sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - *start).count();
+                           Clock::time_point end = Clock::now();
+                           sample.ms = std::chrono::duration<double, std::milli>(end - *start).count();
+                           sample.drawMs =
+                               std::chrono::duration<double, std::milli>(end - measuring.getFrameBegan()).count();
                            sample.drawCalls = measuring.getDrawCallsLastFrame();
                            sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
                            engine::Scene* running = director.getRunningScene();
@@ -126,6 +143,8 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
               double& fill)
 {
     listenForSceneChanges(log);
+    if (!args.primed)
+        engine::ScenePictures::shared().clear();
     host::HeadlessHost game;
     if (!game.start(args.options))
     {
@@ -156,8 +175,9 @@ int main(int argc, char** argv)
     std::vector<host::ScenarioCommand> commands;
     if (!parseArguments(argc, argv, args))
     {
-        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--resources DIR] [--seed N]\n",
-                   stderr);
+        std::fputs(
+            "usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--resources DIR] [--seed N]\n",
+            stderr);
         return 2;
     }
     if (!loadScript(args.script, commands))

@@ -19,6 +19,7 @@ TreatmentSetup phase1Setup()
     setup.stopsEffects = true;
     setup.breathingSeconds = 4.0f;
     setup.nextScene = &CharacterPhase2::scene;
+    setup.nextSceneName = "CharacterPhase2";
     return setup;
 }
 

@@ -19,6 +19,7 @@ TreatmentSetup phaseSetup()
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
     setup.nextScene = &CharacterPhase3::scene;
+    setup.nextSceneName = "CharacterPhase3";
     return setup;
 }
 

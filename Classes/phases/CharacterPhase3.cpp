@@ -17,6 +17,7 @@ TreatmentSetup phaseSetup()
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
     setup.nextScene = &CharacterPhase4::scene;
+    setup.nextSceneName = "CharacterPhase4";
     return setup;
 }
 

@@ -28,6 +28,7 @@ TreatmentSetup phaseSetup()
     setup.nextScaledByAxes = true;
     setup.menuStopsFirst = true;
     setup.nextScene = &CharacterPhase5::scene;
+    setup.nextSceneName = "CharacterPhase5";
     setup.nextTransition = MoveInFromRight;
     setup.lamp.lightOffset = engine::Vec2(71, 47);
     setup.lamp.limitScaled = true;

@@ -205,7 +205,9 @@ template <typename Base> void TreatmentFrame<Base>::press_setting(engine::Object
         moveBoardAway();
         setting_open = 1;
         // Its buttons lead out of the scene once the panel has settled: meanwhile the pictures
-        // of where they lead are decoded (the next phase's, once seen, come with the card).
+        // of where they lead are decoded, the next phase's first.
+        if (m_setup.nextSceneName)
+            QelNavigation::preloadView(m_setup.nextSceneName);
         QelNavigation::preloadView("InjurySelection");
         QelNavigation::preloadView("HelloWorld");
         return;

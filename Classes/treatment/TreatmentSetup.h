@@ -62,6 +62,8 @@ struct TreatmentSetup
     bool menuStopsFirst = false;
     /// The scene the next button opens, and how; null when there is none.
     engine::Scene* (*nextScene)() = nullptr;
+    /// The class of that scene, whose pictures are preloaded while the panel opens.
+    const char* nextSceneName = nullptr;
     QelTransition nextTransition = PageCurl;
     LampSetup lamp;
 };

@@ -81,7 +81,8 @@ bool FrameLog::keepFasterOf(const FrameLog& other)
         const SceneRecord& theirs = other.m_scenes.at(name);
         keepFaster(scene.staticFrames, theirs.staticFrames);
         for (std::size_t i = 0; i < scene.entries.size(); ++i)
-            scene.entries[i].sample.ms = std::min(scene.entries[i].sample.ms, theirs.entries[i].sample.ms);
+            if (theirs.entries[i].sample.ms < scene.entries[i].sample.ms)
+                scene.entries[i].sample = theirs.entries[i].sample;
     }
     for (std::size_t i = 0; i < m_transitions.size(); ++i)
         keepFaster(m_transitions[i].frames, other.m_transitions[i].frames);

@@ -12,6 +12,7 @@ namespace bench
 struct FrameSample
 {
     double ms = 0;
+    double drawMs = 0; // of `ms`, from the start of drawing to the end of the GPU's work
     std::uint32_t drawCalls = 0;
     double coveredPixels = 0;
 };

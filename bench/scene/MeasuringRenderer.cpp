@@ -86,6 +86,7 @@ void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int cou
 
 void MeasuringRenderer::beginFrame(engine::Color4F clearColor)
 {
+    m_frameBegan = std::chrono::steady_clock::now();
     m_inner.beginFrame(clearColor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
     /// Pixels covered in the last finished frame, frame and render targets together.
     double getCoveredPixelsLastFrame() const { return m_lastCovered; }
+    /// When the last frame began to draw (what came before it in the frame was updating).
+    std::chrono::steady_clock::time_point getFrameBegan() const { return m_frameBegan; }
 
     void beginFrame(engine::Color4F clear) override;
     void endFrame() override;
@@ -49,6 +52,7 @@ private:
     engine::Size m_framePixels{768, 1024};
     double m_covered = 0;
     double m_lastCovered = 0;
+    std::chrono::steady_clock::time_point m_frameBegan;
 };
 
 } // namespace bench

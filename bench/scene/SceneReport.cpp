@@ -59,6 +59,8 @@ void SceneReport::printTable(std::FILE* out) const
                  m_fill);
     printScenes(out);
     std::fprintf(out, "\n");
+    printEntries(out);
+    std::fprintf(out, "\n");
     printTransitions(out);
 }
 
@@ -79,6 +81,19 @@ void SceneReport::printScenes(std::FILE* out) const
     }
     std::fprintf(out, "(static frames: the scene alone on screen; screens: covered area / window; floor: that\n"
                       " area at the fill rate; build: the frame that makes the scene, x its static median)\n");
+}
+
+void SceneReport::printEntries(std::FILE* out) const
+{
+    std::fprintf(out, "%-16s %-16s %7s %8s %7s %6s %8s\n", "building frame", "from", "frame", "ms", "update", "draw",
+                 "x static");
+    for (const std::string& name : m_log.getSceneOrder())
+        for (const SceneEntry& e : m_log.getScenes().at(name).entries)
+            std::fprintf(out, "%-16s %-16s %7llu %8.2f %7.2f %6.2f %8.2f\n", name.c_str(),
+                         e.from.empty() ? "(launch)" : e.from.c_str(), static_cast<unsigned long long>(e.frame),
+                         e.sample.ms, e.sample.ms - e.sample.drawMs, e.sample.drawMs,
+                         ratio(e.sample.ms, staticMedian(name)));
+    std::fprintf(out, "(update: input, timers, actions and the scene's making; draw: its drawing, to the GPU's end)\n");
 }
 
 void SceneReport::printTransitions(std::FILE* out) const

@@ -26,6 +26,7 @@ private:
     double staticMedian(const std::string& scene) const;
     double fillFloorMs(const SceneRecord& scene) const;
     void printScenes(std::FILE* out) const;
+    void printEntries(std::FILE* out) const;
     void printTransitions(std::FILE* out) const;
 
     const FrameLog& m_log;

@@ -127,14 +127,12 @@ void TextureCache::preload(const std::vector<std::string>& files)
 {
     if (!m_preloading)
         return;
-    m_pinnedBefore = std::move(m_pinned);
-    m_pinned.clear();
     for (const std::string& file : files)
     {
         std::string full = FileUtils::getInstance().fullPathForFilename(file);
         if (full.empty())
             continue;
-        m_pinned.insert(full);
+        m_pinned[full] = m_frame;
         if (m_textures.count(full))
             continue;
         m_preloadNames.emplace(full, file);
@@ -192,8 +190,15 @@ Texture2D* TextureCache::finishPreloadOf(const std::string& full)
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
+void TextureCache::releaseEarlierPreloads()
+{
+    for (auto it = m_pinned.begin(); it != m_pinned.end();)
+        it = it->second < m_frame ? m_pinned.erase(it) : std::next(it);
+}
+
 void TextureCache::uploadPreloaded()
 {
+    ++m_frame; // what is preloaded from now on belongs to the next frame
     std::size_t budget = m_uploadBudget;
     while (budget > 0)
     {
@@ -278,7 +283,7 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
-        bool pinned = m_pinned.count(it->first) || m_pinnedBefore.count(it->first);
+        bool pinned = m_pinned.count(it->first) != 0;
         if (it->second->getReferenceCount() == 1 && !pinned)
             it = m_textures.erase(it);
         else
@@ -293,7 +298,6 @@ void TextureCache::removeAllTextures()
     m_preloadNames.clear();
     m_upload.reset();
     m_pinned.clear();
-    m_pinnedBefore.clear();
     m_textures.clear();
     m_placeholder.reset();
 }
@@ -302,7 +306,6 @@ void TextureCache::removeTextureForKey(const std::string& key)
 {
     std::string full = keyFor(key);
     m_pinned.erase(full);
-    m_pinnedBefore.erase(full);
     m_textures.erase(full);
 }
 

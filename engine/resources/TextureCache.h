@@ -5,9 +5,9 @@
 #include "engine/resources/Image.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,13 +55,17 @@ public:
     std::size_t getCount() const { return m_textures.size(); }
 
     /// Starts decoding `files` in the background (those not cached or asked for already). They
-    /// and the pictures of the previous call stay in the cache until the next call, even while
-    /// no node holds them (`removeUnusedTextures` keeps them): they are for a scene to come. A
-    /// file that cannot be read or decoded is skipped quietly; `addImage` reports it when used.
+    /// stay in the cache even while no node holds them (`removeUnusedTextures` keeps them), as
+    /// they are for a scene to come, until `releaseEarlierPreloads` after the frame of the call.
+    /// A file that cannot be read or decoded is skipped quietly; `addImage` reports it when used.
     void preload(const std::vector<std::string>& files);
+    /// Lets `removeUnusedTextures` drop again what was preloaded before the current frame: the
+    /// director calls it when a scene change happens, which is what those preloads were for.
+    void releaseEarlierPreloads();
     /// Sends preloaded pictures whose decoding is done, oldest first, in bands of rows: as many
     /// rows as the budget allows (at least one), so a large picture goes over several frames.
-    /// A picture is cached once all its rows are sent. The director calls it once a frame.
+    /// A picture is cached once all its rows are sent. The director calls it once a frame, after
+    /// the frame's scene change; it also ends the frame for `releaseEarlierPreloads`.
     void uploadPreloaded();
     /// Finishes every preload now (decoding here what no worker has started).
     void finishPreloads();
@@ -103,7 +107,8 @@ private:
     std::unique_ptr<ImageDecodePool> m_pool;
     std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
     std::unique_ptr<PartialUpload> m_upload;           // the preloaded picture being sent
-    std::set<std::string> m_pinned, m_pinnedBefore;    // preloads of the last two calls
+    std::map<std::string, std::uint64_t> m_pinned;     // preloaded picture: the frame it was asked in
+    std::uint64_t m_frame = 0;                         // counted by uploadPreloaded
     std::vector<std::string> m_requested;
     std::size_t m_uploadBudget = 1u << 20;
     bool m_preloading = true;

@@ -233,6 +233,7 @@ void Director::setNextScene()
     {
         traceSceneChange(old.get(), next.get());
         rememberPicturesOf(next.get());
+        TextureCache::getInstance().releaseEarlierPreloads();
     }
     if (old && !nextIsTransition)
     {

@@ -234,16 +234,18 @@ TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAsk
     }
 }
 
-TEST_F(TextureCacheTest, PreloadedPicturesOutliveDroppingTheUnusedUntilTwoPreloadsLater)
+TEST_F(TextureCacheTest, PreloadedPicturesOutliveDroppingTheUnusedUntilTheSceneChangeAfterThem)
 {
     cache().preload({"good picture.png"});
     cache().finishPreloads();
-    cache().preload({"other.png"});
-    cache().finishPreloads();
     engine::AutoreleasePool::shared().drain();
     cache().removeUnusedTextures();
-    EXPECT_EQ(cache().getCount(), 2u) << "both are for scenes still to come";
-    cache().preload({});
+    EXPECT_NE(cache().textureForKey("good picture.png"), nullptr) << "it is for a scene to come";
+    cache().uploadPreloaded();      // the next frame, in which the scene to come is made
+    cache().preload({"other.png"}); // the new scene preloads where it leads
+    cache().finishPreloads();
+    cache().releaseEarlierPreloads(); // and the director shows it
+    engine::AutoreleasePool::shared().drain();
     cache().removeUnusedTextures();
     EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr);
     EXPECT_NE(cache().textureForKey("other.png"), nullptr);
