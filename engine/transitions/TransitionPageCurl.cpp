@@ -37,9 +37,13 @@ TransitionPageCurl* TransitionPageCurl::create(float durationSeconds, Scene* inS
 
 void TransitionPageCurl::drawScenes(Renderer& renderer)
 {
-    drawScene(renderer, getInScene());
+    // Before the page starts to lift it lies flat over the whole window and hides the new
+    // scene, whose drawing (on the very frame that made it) would be paid for nothing.
     if (getProgress() > 0)
+    {
+        drawScene(renderer, getInScene());
         drawShadow(renderer);
+    }
     drawScene(renderer, getOutScene());
 }
 
