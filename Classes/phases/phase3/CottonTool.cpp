@@ -7,6 +7,7 @@
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -67,8 +68,7 @@ void CottonTool::cottonAction()
     placeAt(m_red, red_cotton_done == 1 ? kToolParked : kCottonHome);
     m_cotton->runAction(pulse());
     m_red->runAction(pulse());
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(0.7f, {675, 90}));
+    slideHint(m_hint, true, 0.7f);
 }
 
 bool CottonTool::touchMoved()
@@ -152,8 +152,7 @@ void CottonTool::touchEnded()
     else
         bringHome(m_red);
     scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(0.7f, {1000, 90}));
+    slideHint(m_hint, false, 0.7f);
     QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
     cotton_active = 0;
     scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
