@@ -163,10 +163,7 @@ void CharacterPhase4::ExpressionStop()
 
 void CharacterPhase4::starsBurst()
 {
-    engine::Vec2 brain = m_brainTop.part(BrainTopView::Brain)->getPosition();
-    m_stars = QelParticle::particleAdd(nullptr, "starsExplosion.plist", brain.x, brain.y);
-    scaleToWindow(m_stars);
-    addChild(m_stars, 500);
+    m_stars = m_brainTop.burstStarsAtBrain(this);
 }
 
 void CharacterPhase4::checkCompletionGate()

@@ -9,6 +9,7 @@ namespace engine
 class Node;
 } // namespace engine
 class QelImage;
+class QelParticle;
 
 /// The patient's head seen from above with the skull open, as phases 2 to 4 show it: nine
 /// pictures (body, face, two eyebrows, two ears, hair, brain, nose) scaled to the window, laid out
@@ -65,6 +66,10 @@ public:
     void moveFromRest(Part which, engine::Vec2 offset, float seconds, float delaySeconds = 0);
     /// Stops the part's actions and puts it at its rest position at once.
     void placeAtRest(Part which);
+
+    /// The stars a finished treatment bursts into over the brain, on `layer` (the scene layer)
+    /// above everything.
+    QelParticle* burstStarsAtBrain(engine::Node* layer) const;
 
 private:
     QelImage* m_parts[PartCount] = {};

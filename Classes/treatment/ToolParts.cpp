@@ -63,11 +63,12 @@ engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, en
                                       QelHide::create(), nullptr);
 }
 
-void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z)
+QelParticle* toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z)
 {
     QelParticle* burst = QelParticle::particleAdd(nullptr, file, nodePoint.x, nodePoint.y);
     scaleToWindow(burst);
     parent->addChild(burst, z);
+    return burst;
 }
 
 bool boxesMeet(const engine::Node* a, const engine::Node* b)

@@ -2,6 +2,7 @@
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
+#include "Classes/kit/QelParticle.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
 #include "Classes/treatment/HintCard.h"
@@ -33,5 +34,5 @@ void HintedTool::backInBag()
 
 void HintedTool::starsAtBrain()
 {
-    m_cleaning.burstStars(m_host.toolLayer(), m_faces.view().part(BrainTopView::Brain)->getPosition());
+    m_cleaning.starsParticle = m_faces.view().burstStarsAtBrain(m_host.toolLayer());
 }

@@ -222,8 +222,7 @@ void BandaidTool::injuryRemoved(int wound)
 
 void BandaidTool::Bandaid_InjuryCompleted(float)
 {
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_scene.brainTop().part(BrainTopView::Brain)->getPosition(),
-              500);
+    m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
     m_hint->runAction(moveToDesign(1.3f, kHintAway));
     m_host.completeTreatment(10, 1.0f);
 }

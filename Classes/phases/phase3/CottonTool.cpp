@@ -179,8 +179,7 @@ void CottonTool::cottonHide()
         wiped = wiped && stain->getOpacity() < kWipedBelow;
     if (wiped && cotton_reward_armed)
     {
-        toolBurst(m_host.toolLayer(), "starsExplosion.plist",
-                  m_scene.brainTop().part(BrainTopView::Brain)->getPosition(), 500);
+        m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
         cotton_reward_armed = false;
         m_red->setVisible(false);
         red_cotton_done = 1;
