@@ -41,6 +41,9 @@ engine::Action* markerPulse();
 engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, engine::Vec2 design);
 /// A particle burst of `file` at a node-space point, scaled to the window, added to `parent` at z.
 QelParticle* toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z);
+/// Stops the looping effect `soundId` names, if any, and forgets it. Sounds outlive scenes: a
+/// loop still running as its scene leaves would go on in the next one.
+void stopLoop(unsigned int& soundId);
 /// Whether the boxes of two nodes overlap.
 bool boxesMeet(const engine::Node* a, const engine::Node* b);
 /// x truncated towards zero for the tools' drag limits; values past the int range (or not a

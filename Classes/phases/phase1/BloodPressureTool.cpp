@@ -133,10 +133,7 @@ void BloodPressureTool::glidePartsHome(float delaySeconds, float seconds)
 
 void BloodPressureTool::sceneExit()
 {
-    // Sounds outlive scenes: a loop left running would go on in the next one.
-    if (m_pumpSound)
-        QelSound::stopEffect(m_pumpSound);
-    m_pumpSound = 0;
+    stopLoop(m_pumpSound);
 }
 
 void BloodPressureTool::bloodpressureAnimation(float)

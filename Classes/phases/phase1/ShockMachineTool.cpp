@@ -256,7 +256,7 @@ void ShockMachineTool::shockStop(float)
 
     paddleHome(0);
     paddleHome(1);
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    bagJelly(m_host.bagToolPicture(kSlot));
     scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement));
     m_host.placeBoardBack();

@@ -1,13 +1,12 @@
 #include "Classes/phases/phase2/HintedTool.h"
 
-#include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
+#include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
-#include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
 void HintedTool::createHint()
@@ -28,8 +27,7 @@ void HintedTool::hideHint(float seconds)
 void HintedTool::backInBag()
 {
     m_host.showToolInSlot(m_slot);
-    if (QelImage* picture = m_host.bagToolPicture(m_slot))
-        QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+    bagJelly(m_host.bagToolPicture(m_slot));
 }
 
 void HintedTool::starsAtBrain()

@@ -163,8 +163,5 @@ void WaterSprayTool::sprayHide()
 
 void WaterSprayTool::sceneExit()
 {
-    // A wash left running would go on sounding in the next scene.
-    if (m_washSound)
-        QelSound::stopEffect(m_washSound);
-    m_washSound = 0;
+    stopLoop(m_washSound);
 }

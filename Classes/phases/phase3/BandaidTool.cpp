@@ -169,7 +169,7 @@ void BandaidTool::touchEnded()
     m_loose->runAction(moveToDesign(0.5f, kLooseHome));
     QelImage* picture = m_host.bagToolPicture(kSlot);
     picture->stopAllActions();
-    QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+    bagJelly(picture);
     slideHint(m_hint, false);
     bandaid_state = 0;
     m_host.menuHidden(false);

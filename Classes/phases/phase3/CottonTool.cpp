@@ -153,7 +153,7 @@ void CottonTool::touchEnded()
         bringHome(m_red);
     scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
     slideHint(m_hint, false, 0.7f);
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    bagJelly(m_host.bagToolPicture(kSlot));
     cotton_active = 0;
     scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
 }
@@ -191,8 +191,5 @@ void CottonTool::cottonHide()
 
 void CottonTool::sceneExit()
 {
-    // Sounds outlive scenes: a wipe loop left running would go on in the next one.
-    if (m_wipeSound)
-        QelSound::stopEffect(m_wipeSound);
-    m_wipeSound = 0;
+    stopLoop(m_wipeSound);
 }

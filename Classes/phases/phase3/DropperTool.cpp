@@ -131,7 +131,7 @@ void DropperTool::touchEnded()
     sendDropperHome(0.2f);
     scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
     slideHint(m_hint, false);
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    bagJelly(m_host.bagToolPicture(kSlot));
     m_host.menuHidden(false);
     droper_state = 0;
     scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
