@@ -123,6 +123,12 @@ void BrainTopView::showBotheredFace(bool bothered)
         characterPicture(bothered ? "brain_top_char_%d_face_2.png" : "brain_top_char_%d_face_1.png"));
 }
 
+void BrainTopView::showBothered(bool bothered)
+{
+    showBotheredEyebrows(bothered);
+    showBotheredFace(bothered);
+}
+
 void BrainTopView::flutterHair(std::initializer_list<int> frames)
 {
     std::vector<std::string> files;

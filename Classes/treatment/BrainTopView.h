@@ -59,6 +59,8 @@ public:
     void showBotheredEyebrows(bool bothered);
     /// The face in the bothered (true) or normal picture.
     void showBotheredFace(bool bothered);
+    /// Eyebrows and face both, as every scene's faces switch them together.
+    void showBothered(bool bothered);
     /// The hair runs these frames (1 to 6), 0.1 s each, for ever; earlier hair actions stop.
     void flutterHair(std::initializer_list<int> frames);
     /// Stops the part's actions and moves it in `seconds` to its rest position shifted by
