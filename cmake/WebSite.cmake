@@ -3,7 +3,7 @@
 #   SITE_DIR       where the site is built; quillon.js and quillon.wasm are linked there
 #   RESOURCE_DIR   the game's runtime resources, packed into resources.data at /resources
 #   PACKAGER       Emscripten's file_packager.py;  PYTHON  the interpreter to run it
-#   RSVG_CONVERT   renders the icons from web/icon.svg
+#   RSVG_CONVERT   renders the icons from web/icon.svg and web/icon-maskable.svg
 # Files are written only when their content changes, so the browser's caches keep what is current.
 cmake_minimum_required(VERSION 3.20)
 
@@ -21,7 +21,7 @@ file(MAKE_DIRECTORY "${SITE_DIR}")
 file(GLOB shell_files "${SHELL_DIR}/*")
 foreach(source IN LISTS shell_files)
     get_filename_component(name "${source}" NAME)
-    if(NOT name MATCHES "^(sw\\.js|icon\\.svg)$")
+    if(NOT name MATCHES "^(sw\\.js|icon(-maskable)?\\.svg)$")
         file(COPY_FILE "${source}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
     endif()
 endforeach()
@@ -41,11 +41,13 @@ foreach(name resources.data resources.js)
     file(COPY_FILE "${staging}/${name}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
 endforeach()
 
-# Icons for the home screen and the browser's tab.
-foreach(size 180 192 512)
-    set(icon "${SITE_DIR}/icon-${size}.png")
-    if(NOT EXISTS "${icon}" OR "${SHELL_DIR}/icon.svg" IS_NEWER_THAN "${icon}")
-        execute_process(COMMAND "${RSVG_CONVERT}" -w ${size} -h ${size} -o "${icon}" "${SHELL_DIR}/icon.svg"
+# Icons for the home screen and the browser's tab, and one for launchers that mask it to a shape.
+foreach(icon_spec "icon;180" "icon;192" "icon;512" "icon-maskable;512")
+    list(GET icon_spec 0 source)
+    list(GET icon_spec 1 size)
+    set(icon "${SITE_DIR}/${source}-${size}.png")
+    if(NOT EXISTS "${icon}" OR "${SHELL_DIR}/${source}.svg" IS_NEWER_THAN "${icon}")
+        execute_process(COMMAND "${RSVG_CONVERT}" -w ${size} -h ${size} -o "${icon}" "${SHELL_DIR}/${source}.svg"
                         RESULT_VARIABLE drawn)
         if(NOT drawn EQUAL 0)
             message(FATAL_ERROR "web site: drawing ${icon} failed")
@@ -56,7 +58,7 @@ endforeach()
 # The service worker keeps every file of the site for offline play, in a cache named after a hash
 # of their contents: a new build replaces the cache as a whole, an unchanged one keeps it.
 set(offline_files index.html shell.css shell.js manifest.webmanifest quillon.js quillon.wasm resources.js
-                  resources.data icon-180.png icon-192.png icon-512.png)
+                  resources.data icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
 set(digest_input "")
 set(file_list "")
 foreach(name IN LISTS offline_files)

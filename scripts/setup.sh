@@ -1,25 +1,47 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the assets and the tests need.
+# Installs the Debian packages for one purpose, and everything that purpose builds on:
+#
+#   bash scripts/setup.sh play   building the game and its resources, and playing it in a window
+#   bash scripts/setup.sh web    the same, and building the web version (Emscripten)
+#   bash scripts/setup.sh test   everything: the tests, the browser tests (Chromium and
+#                                playwright-core), the formatter (the default)
+#
 # Idempotent: packages already present are skipped, so reruns are quick.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config git clang-format
+purpose=${1:-test}
+
+play=(
+    build-essential cmake ninja-build pkg-config
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libsdl2-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     librsvg2-bin ffmpeg fontconfig python3 fonts-comic-neue
+)
+web=(emscripten node-acorn)
+test=(
+    git clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     xvfb xauth xdotool imagemagick
-    emscripten node-acorn chromium
+    chromium
 )
 
+case "$purpose" in
+    play) packages=("${play[@]}") ;;
+    web) packages=("${play[@]}" "${web[@]}") ;;
+    test) packages=("${play[@]}" "${web[@]}" "${test[@]}") ;;
+    *)
+        echo "usage: bash scripts/setup.sh [play|web|test]" >&2
+        exit 2
+        ;;
+esac
+
+# One query for all of them: a start that finds everything present stays quick.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | sed -n 's/ [a-z]* ok installed$//p' || true)
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing+=("$p")
-    fi
+    grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -29,7 +51,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "setup: all packages present"
+echo "setup: the packages to $purpose are present"
+[ "$purpose" = test ] || exit 0
 
 # The browser tests drive the system's Chromium through playwright-core, which downloads no browser.
 web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"

@@ -13,7 +13,7 @@ root=$(pwd)
 build_only=0
 [ "${1:-}" = "--build" ] && build_only=1
 
-bash scripts/setup.sh
+bash scripts/setup.sh web
 
 dir="$root/build-web"
 options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"

@@ -1,7 +1,7 @@
 // The page shell: checks for WebGL, shows the loading progress, loads the packed resources and the
 // game, shows the game's message boxes, asks for full screen on the first touch, installs the
-// service worker once the game is showing, and with "?debug" shows controls for the platform's
-// three callbacks. The game speaks to the page through DOM events named "quillon:...".
+// service worker once the game is showing, keeps the browser's context menu away, and with
+// "?debug" shows controls for the platform's three callbacks. The game speaks to the page through DOM events named "quillon:...".
 (function () {
   'use strict';
 
@@ -67,6 +67,9 @@
     canvas.focus();
     registerServiceWorker();
   });
+
+  // The browser's own menu (right click, or a long press on a phone) belongs to no part of the game.
+  window.addEventListener('contextmenu', function (event) { event.preventDefault(); }, { capture: true });
 
   // Message boxes never stop the game: the dialog sits over it until dismissed.
   var message = document.getElementById('message');

@@ -45,6 +45,8 @@ bool sameMatrix(const Mat4& a, const Mat4& b)
 
 } // namespace
 
+GLRenderer::GLRenderer() : GLResource(Stage::Renderer) {}
+
 std::unique_ptr<GLRenderer> GLRenderer::create()
 {
     std::unique_ptr<GLRenderer> renderer(new GLRenderer());
@@ -57,6 +59,8 @@ std::unique_ptr<GLRenderer> GLRenderer::create()
 
 GLRenderer::~GLRenderer()
 {
+    if (!m_program.getName())
+        return; // forgotten with a lost context
     GLuint buffers[] = {m_quadBuffer, m_quadIndexBuffer, m_triangleBuffer, m_triangleIndexBuffer};
     GL_CALL(glDeleteBuffers(4, buffers));
     GL_CALL(glDeleteTextures(1, &m_whiteTexture));
@@ -115,6 +119,22 @@ bool GLRenderer::resetGLState()
     return true;
 }
 
+void GLRenderer::forgetGLObjects()
+{
+    m_program.forget();
+    m_quadBuffer = m_quadIndexBuffer = m_triangleBuffer = m_triangleIndexBuffer = 0;
+    m_whiteTexture = 0;
+    m_quadCount = 0;
+    m_boundGeometry = Geometry::None;
+    m_stateKnown = false;
+}
+
+void GLRenderer::remakeGLObjects()
+{
+    if (!resetGLState())
+        logError("Cannot make the renderer again after the graphics context was lost");
+}
+
 void GLRenderer::setFrameTarget(RenderTarget* target)
 {
     flush();
@@ -145,6 +165,8 @@ void GLRenderer::setFrameViewport(Rect viewportPixels, Size designSize)
 
 void GLRenderer::bindCurrentTarget()
 {
+    if (GLResource::isContextLost())
+        return;
     if (!m_targets.empty())
     {
         RenderTarget* target = m_targets.back().target.get();
@@ -210,6 +232,11 @@ void GLRenderer::flush()
 {
     if (m_quadCount == 0)
         return;
+    if (GLResource::isContextLost())
+    {
+        m_quadCount = 0; // nothing can be drawn; the next frame after the restore draws it all
+        return;
+    }
     bindGeometry(Geometry::Quads);
     GL_CALL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quadCount * sizeof(Quad)), m_quads.data(),
                          GL_STREAM_DRAW));
@@ -223,7 +250,7 @@ void GLRenderer::flush()
 void GLRenderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform)
 {
-    if (!vertices || !indices || vertexCount == 0 || indexCount == 0)
+    if (!vertices || !indices || vertexCount == 0 || indexCount == 0 || GLResource::isContextLost())
         return;
     for (std::size_t i = 0; i < indexCount; ++i)
         if (indices[i] >= vertexCount)
@@ -275,6 +302,8 @@ void GLRenderer::clear(Color4F color)
 
 void GLRenderer::clearBuffers(Color4F color, bool depth)
 {
+    if (GLResource::isContextLost())
+        return;
     GL_CALL(glClearColor(color.r, color.g, color.b, color.a));
     GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
     GL_CALL(glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0)));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLResource.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -21,7 +22,7 @@ namespace engine
 ///     auto renderer = GLRenderer::create();
 ///     renderer->setFrameTarget(offscreen);        // headless; a window host leaves it null
 ///     renderer->beginFrame({0, 0, 0, 1}); scene->visit(*renderer, ...); renderer->endFrame();
-class GLRenderer final : public Renderer
+class GLRenderer final : public Renderer, private GLResource
 {
 public:
     /// The largest quad count that 16-bit indices can address in one call.
@@ -38,9 +39,10 @@ public:
     /// Size in pixels of framebuffer 0 (the window), used while no frame target is set.
     void setWindowSize(int widthPixels, int heightPixels);
 
-    /// After the context was lost and made anew: forgets every GL name the renderer held (they
-    /// mean nothing in the new context), rebuilds the shader, buffers and white texture and
-    /// invalidates the cached GL state. Textures and render targets are not the renderer's.
+    /// Rebuilds the shader, buffers and white texture and invalidates the cached GL state,
+    /// without deleting what it held. A context loss does this itself (GLResource): while the
+    /// context is lost nothing is drawn, and once it is back the renderer is made again after
+    /// every texture and render target.
     bool resetGLState();
 
     void beginFrame(Color4F clear) override;
@@ -76,8 +78,10 @@ private:
         Triangles
     };
 
-    GLRenderer() = default;
+    GLRenderer();
     bool createObjects();
+    void forgetGLObjects() override;
+    void remakeGLObjects() override;
     void invalidateStateCache();
     void clearBuffers(Color4F color, bool depth);
     void clearPendingDepth();

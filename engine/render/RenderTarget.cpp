@@ -40,6 +40,8 @@ void unpremultiply(std::vector<std::uint8_t>& rgba)
 
 } // namespace
 
+RenderTarget::RenderTarget() : GLResource(Stage::Framebuffers) {}
+
 RenderTarget* RenderTarget::create(int width, int height, bool withDepth)
 {
     Texture2D* texture = Texture2D::createEmpty(width, height);
@@ -52,25 +54,36 @@ RenderTarget* RenderTarget::create(int width, int height, bool withDepth)
     target->m_texture = texture;
     target->m_width = width;
     target->m_height = height;
-    FramebufferBindingGuard guard;
-    GL_CALL(glGenFramebuffers(1, &target->m_framebuffer));
-    GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer));
-    GL_CALL(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0));
-    if (withDepth)
+    target->m_withDepth = withDepth;
+    // Without a context the framebuffer is made when it comes back.
+    if (!GLResource::isContextLost() && !target->makeFramebuffer(withDepth))
     {
-        GL_CALL(glGenRenderbuffers(1, &target->m_depthBuffer));
-        GL_CALL(glBindRenderbuffer(GL_RENDERBUFFER, target->m_depthBuffer));
-        GL_CALL(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height));
-        GL_CALL(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->m_depthBuffer));
-    }
-    GLenum status = GL_CALL_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-    {
-        logError("Cannot create a render target of %dx%d (framebuffer status 0x%04x)", width, height, status);
         target->release();
         return nullptr;
     }
     return autoreleased(target);
+}
+
+bool RenderTarget::makeFramebuffer(bool withDepth)
+{
+    FramebufferBindingGuard guard;
+    GL_CALL(glGenFramebuffers(1, &m_framebuffer));
+    GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer));
+    GL_CALL(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->getName(), 0));
+    if (withDepth)
+    {
+        GL_CALL(glGenRenderbuffers(1, &m_depthBuffer));
+        GL_CALL(glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer));
+        GL_CALL(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, m_width, m_height));
+        GL_CALL(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer));
+    }
+    GLenum status = GL_CALL_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+    {
+        logError("Cannot create a render target of %dx%d (framebuffer status 0x%04x)", m_width, m_height, status);
+        return false;
+    }
+    return true;
 }
 
 RenderTarget::~RenderTarget()
@@ -81,8 +94,47 @@ RenderTarget::~RenderTarget()
         GL_CALL(glDeleteRenderbuffers(1, &m_depthBuffer));
 }
 
+void RenderTarget::setKeepsContent(bool keeps)
+{
+    m_keepsContent = keeps;
+    if (!keeps)
+        m_kept.clear();
+}
+
+void RenderTarget::forgetGLObjects()
+{
+    m_framebuffer = 0;
+    m_depthBuffer = 0;
+}
+
+void RenderTarget::remakeGLObjects()
+{
+    m_framebuffer = 0;
+    m_depthBuffer = 0;
+    // The texture was made again (empty) before any framebuffer.
+    if (!makeFramebuffer(m_withDepth))
+        return;
+    if (!m_kept.empty())
+        m_texture->replacePixels(m_kept.data());
+    m_kept.clear();
+}
+
+void RenderTarget::preserveGLContents()
+{
+    if (!m_keepsContent || !m_framebuffer)
+        return;
+    m_kept.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4);
+    FramebufferBindingGuard guard;
+    GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer));
+    GL_CALL(glPixelStorei(GL_PACK_ALIGNMENT, 1));
+    GL_CALL(glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, m_kept.data()));
+}
+
 void RenderTarget::clear(Color4F color)
 {
+    markDrawn();
+    if (!m_framebuffer)
+        return; // no context: the target comes back empty anyway
     FramebufferBindingGuard guard;
     GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     GLfloat previous[4] = {0, 0, 0, 0};
@@ -104,6 +156,8 @@ Image RenderTarget::readPixelsRaw() const
 {
     const auto rowBytes = static_cast<std::size_t>(m_width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(m_height));
+    if (!m_framebuffer)
+        return Image(); // no context, nothing to read
     {
         FramebufferBindingGuard guard;
         GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer));

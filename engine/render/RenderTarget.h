@@ -3,8 +3,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/GLResource.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine
 {
@@ -15,7 +17,11 @@ class Texture2D;
 /// An offscreen RGBA framebuffer with its colour texture (premultiplied, like every texture).
 /// While pushed on the renderer, drawing goes into it with an orthographic projection of its own
 /// size. Its texture's row 0 is the bottom row of what was drawn.
-class RenderTarget : public Object
+///
+/// After a graphics context loss the target is made again, empty: most targets are drawn anew
+/// every frame. One whose picture must survive (`setKeepsContent`) is put back as it was when
+/// the contents were last preserved, provided nothing was drawn into it since.
+class RenderTarget : public Object, private GLResource
 {
 public:
     /// Autoreleased; starts cleared to transparent black. `withDepth` adds a depth buffer (the
@@ -38,14 +44,26 @@ public:
     /// The same with the stored values as they are (premultiplied), for exact pixel checks.
     Image readPixelsRaw() const;
 
+    /// Whether the picture is copied to memory when contents are preserved (off by default).
+    void setKeepsContent(bool keeps);
+    /// Something is about to be drawn into the target: a preserved copy is out of date.
+    void markDrawn() { m_kept.clear(); }
+
 private:
-    RenderTarget() = default;
+    RenderTarget();
+    bool makeFramebuffer(bool withDepth);
+    void forgetGLObjects() override;
+    void remakeGLObjects() override;
+    void preserveGLContents() override;
 
     Ref<Texture2D> m_texture;
     std::uint32_t m_framebuffer = 0;
     std::uint32_t m_depthBuffer = 0;
     int m_width = 0;
     int m_height = 0;
+    bool m_withDepth = false;
+    bool m_keepsContent = false;
+    std::vector<std::uint8_t> m_kept; // premultiplied, bottom row first; empty when none
 };
 
 } // namespace engine

@@ -48,6 +48,8 @@ bool RenderTexture::init(int width, int height)
     m_target = RenderTarget::create(width, height);
     if (!m_target)
         return false; // RenderTarget has said why
+    // What was drawn here exists nowhere else: it is kept across a context loss.
+    m_target->setKeepsContent(true);
     m_sprite = Sprite::createWithTexture(m_target->getTexture());
     m_sprite->setFlipY(true);
     m_sprite->setPosition(m_contentSize.width * 0.5f, m_contentSize.height * 0.5f);
@@ -84,6 +86,7 @@ Renderer* RenderTexture::startDrawing()
         ENGINE_ASSERT(false, "RenderTexture: begin while already drawing into it");
         return nullptr;
     }
+    m_target->markDrawn();
     renderer->pushTarget(m_target.get());
     m_drawing = true;
     return renderer;

@@ -4,6 +4,8 @@
 #include "engine/render/GLCheck.h"
 #include "engine/resources/Image.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -38,8 +40,22 @@ private:
     GLint m_saved = 0;
 };
 
+/// The checker drawn for missing pictures.
+Image checker()
+{
+    const int size = 32, square = 8;
+    std::vector<std::uint8_t> pixels(size * size * 4, 255);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (((x / square) + (y / square)) % 2 == 0)
+                pixels[static_cast<std::size_t>((y * size + x) * 4 + 1)] = 0; // magenta: no green
+    return Image(size, size, std::move(pixels));
+}
+
 void setFilter(GLuint name, GLint filter)
 {
+    if (!name)
+        return; // no context: the filter is applied when the texture is made
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, name));
     GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
@@ -48,11 +64,24 @@ void setFilter(GLuint name, GLint filter)
 
 } // namespace
 
+Texture2D::Texture2D() : GLResource(Stage::Textures), m_filter(GL_LINEAR) {}
+
 Texture2D* Texture2D::createWithImage(const Image& image)
 {
     if (image.isEmpty())
         return nullptr;
+    auto kept = std::make_shared<const Image>(image);
+    return createWithImage(
+        image, [kept] { return *kept; }, "a picture in memory");
+}
+
+Texture2D* Texture2D::createWithImage(const Image& image, Source source, const std::string& name)
+{
+    if (image.isEmpty())
+        return nullptr;
     auto* texture = new Texture2D();
+    texture->m_source = std::move(source);
+    texture->m_label = name;
     if (!texture->upload(image.getWidth(), image.getHeight(), premultiplied(image).data()))
     {
         texture->release();
@@ -67,6 +96,7 @@ Texture2D* Texture2D::createEmpty(int width, int height)
         return nullptr;
     std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     auto* texture = new Texture2D();
+    texture->m_label = "an empty " + std::to_string(width) + "x" + std::to_string(height) + " texture";
     if (!texture->upload(width, height, zeros.data()))
     {
         texture->release();
@@ -77,13 +107,7 @@ Texture2D* Texture2D::createEmpty(int width, int height)
 
 Texture2D* Texture2D::createPlaceholder()
 {
-    const int size = 32, square = 8;
-    std::vector<std::uint8_t> pixels(size * size * 4, 255);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if (((x / square) + (y / square)) % 2 == 0)
-                pixels[static_cast<std::size_t>((y * size + x) * 4 + 1)] = 0; // magenta: no green
-    Texture2D* texture = createWithImage(Image(size, size, std::move(pixels)));
+    Texture2D* texture = createWithImage(checker(), &checker, "the placeholder");
     if (texture)
         texture->m_placeholder = true;
     return texture;
@@ -97,8 +121,17 @@ Texture2D::~Texture2D()
 
 bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
 {
+    m_width = width;
+    m_height = height;
+    // Without a context the texture is made when it comes back, from its source.
+    if (GLResource::isContextLost())
+        return true;
     GLint maxSize = 0;
     GL_CALL(glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize));
+    // No limit at all: the context went before the host heard of it, which it will; the texture
+    // is made with the others when the context is back.
+    if (maxSize <= 0)
+        return true;
     if (width > maxSize || height > maxSize)
     {
         logError("Texture of %dx%d is larger than the limit of %d", width, height, maxSize);
@@ -111,24 +144,57 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
     // Clamping and no mipmaps keep any size legal on GL ES 2 and WebGL 1.
     GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
     GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
-    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
-    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_filter));
+    GL_CALL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_filter));
     // Checked in every build: running out of texture memory must give a placeholder, not a black quad.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
-    if (!gl::checkErrors("glTexImage2D", __FILE__, __LINE__))
+    return gl::checkErrors("glTexImage2D", __FILE__, __LINE__);
+}
+
+bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
+{
+    if (!m_name || !premultipliedRgba)
         return false;
-    m_width = width;
-    m_height = height;
-    return true;
+    TextureBindingGuard guard;
+    GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
+    GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
+    return gl::checkErrors("glTexSubImage2D", __FILE__, __LINE__);
+}
+
+void Texture2D::forgetGLObjects()
+{
+    m_name = 0;
+}
+
+void Texture2D::remakeGLObjects()
+{
+    m_name = 0;
+    std::vector<std::uint8_t> pixels;
+    if (m_source)
+    {
+        Image image = m_source();
+        if (image.getWidth() == m_width && image.getHeight() == m_height)
+            pixels = premultiplied(image);
+        else
+            logError("Cannot make %s again after the graphics context was lost; it stays empty", m_label.c_str());
+    }
+    // Render targets start cleared, and so does a picture whose source is gone.
+    if (pixels.empty())
+        pixels.assign(getMemoryBytes(), 0);
+    if (!upload(m_width, m_height, pixels.data()))
+        logError("Cannot make %s again after the graphics context was lost", m_label.c_str());
 }
 
 void Texture2D::setAliasTexParameters()
 {
+    m_filter = GL_NEAREST;
     setFilter(m_name, GL_NEAREST);
 }
 
 void Texture2D::setAntiAliasTexParameters()
 {
+    m_filter = GL_LINEAR;
     setFilter(m_name, GL_LINEAR);
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/GLResource.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace engine
 {
@@ -13,13 +16,25 @@ class Image;
 
 /// A GL texture holding premultiplied RGBA. Content size is in points (1 point = 1 pixel here).
 /// Texture coordinate v = 0 is the first row in memory: the top row of an image, the bottom row
-/// of a render target. Factories return autoreleased objects; they need a current GL context.
-class Texture2D : public Object
+/// of a render target. Factories return autoreleased objects; they need a current GL context,
+/// except while it is lost, when the texture is made once the context is back.
+///
+/// Every texture knows what it was made of, so that it can be made again after a context loss:
+/// a picture file is read again, other pictures are kept in memory, render targets start empty.
+class Texture2D : public Object, private GLResource
 {
 public:
-    /// Uploads `image` (straight alpha; premultiplied on upload). Null, with a log line, when the
-    /// image is empty, larger than the graphics library allows, or the upload fails.
+    /// Gives the picture again (straight alpha) when the texture has to be made anew; an empty
+    /// image when that is no longer possible.
+    using Source = std::function<Image()>;
+
+    /// Uploads `image` (straight alpha; premultiplied on upload), keeping a copy of it to make
+    /// the texture again after a context loss. Null, with a log line, when the image is empty,
+    /// larger than the graphics library allows, or the upload fails.
     static Texture2D* createWithImage(const Image& image);
+    /// The same with `source` to make it again instead of a copy (a file read anew, say);
+    /// `name` says what it is in log lines.
+    static Texture2D* createWithImage(const Image& image, Source source, const std::string& name);
     /// A texture of the given size cleared to transparent black (for render targets).
     static Texture2D* createEmpty(int width, int height);
     /// The 32 x 32 magenta-and-white checker drawn in place of a missing or corrupt picture.
@@ -29,6 +44,7 @@ public:
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
+    /// The GL name; 0 while the context is lost.
     std::uint32_t getName() const { return m_name; }
     bool isPlaceholder() const { return m_placeholder; }
 
@@ -37,17 +53,26 @@ public:
     /// Linear sampling (the default).
     void setAntiAliasTexParameters();
 
+    /// Replaces every pixel with `premultipliedRgba` (rows in memory order, as read back from a
+    /// framebuffer). False, with a log line, when GL refuses.
+    bool replacePixels(const std::uint8_t* premultipliedRgba);
+
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
 
 private:
-    Texture2D() = default;
+    Texture2D();
     bool upload(int width, int height, const std::uint8_t* premultipliedRgba);
+    void forgetGLObjects() override;
+    void remakeGLObjects() override;
 
     std::uint32_t m_name = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_filter = 0; // the GL filter, linear unless aliased
     bool m_placeholder = false;
+    Source m_source;     // empty for render targets, which start cleared
+    std::string m_label; // what the texture shows, for log lines
 };
 
 } // namespace engine

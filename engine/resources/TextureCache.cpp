@@ -4,6 +4,9 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 
+#include <functional>
+#include <utility>
+
 namespace engine
 {
 
@@ -45,10 +48,28 @@ Texture2D* TextureCache::addImage(const std::string& file)
         logError("Cannot load picture: %s (cannot read the file)", file.c_str());
         return getPlaceholder();
     }
+    // One damaged picture is reported once, however many times and names it is asked for by.
+    std::size_t hash = std::hash<std::string>{}(std::string(bytes.begin(), bytes.end()));
+    auto failed = m_undecodable.find(full);
+    if (failed != m_undecodable.end() && failed->second == hash)
+        return getPlaceholder();
     Image image;
     if (!image.loadMemory(bytes.data(), bytes.size(), file))
+    {
+        m_undecodable[full] = hash;
         return getPlaceholder();
-    Texture2D* texture = Texture2D::createWithImage(image);
+    }
+    m_undecodable.erase(full);
+    // After a context loss the picture is read from its file again rather than kept in memory.
+    Texture2D::Source reread = [full, file]
+    {
+        std::vector<std::uint8_t> again;
+        Image picture;
+        if (FileUtils::getInstance().readFile(full, again))
+            picture.loadMemory(again.data(), again.size(), file);
+        return picture;
+    };
+    Texture2D* texture = Texture2D::createWithImage(image, std::move(reread), file);
     if (!texture)
     {
         logError("Cannot load picture: %s (cannot make a texture of %dx%d)", file.c_str(), image.getWidth(),

@@ -5,10 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/render/FramebufferReader.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/GLResource.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "hosts/desktop/AlsaMessages.h"
 #include "hosts/desktop/DesktopAudio.h"
+#include "hosts/desktop/Letterbox.h"
 #include "hosts/native/NativeServices.h"
 
 #include <SDL.h>
@@ -38,6 +41,12 @@ DesktopHost::~DesktopHost()
 bool DesktopHost::start(const DesktopOptions& options)
 {
     m_options = options;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(options.resourceDir);
+    if (!options.writableDir.empty())
+        files.setWritablePath(options.writableDir);
+    m_log.open(options.tracePath, files.getWritablePath() + "quillon.log", options.verbose);
+    routeAlsaMessagesToLog();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -45,12 +54,8 @@ bool DesktopHost::start(const DesktopOptions& options)
         engine::logError("Cannot start SDL: %s", SDL_GetError());
         return false;
     }
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(options.resourceDir);
-    if (!options.writableDir.empty())
-        files.setWritablePath(options.writableDir);
     engine::Random::seed(options.seed ? options.seed : SDL_GetPerformanceCounter());
-    if (!m_window.open("Quillon"))
+    if (!m_window.open("Quillon", options.windowWidth, options.windowHeight))
         return false;
     m_renderer = engine::GLRenderer::create();
     if (!m_renderer)
@@ -61,8 +66,8 @@ bool DesktopHost::start(const DesktopOptions& options)
     m_started = true;
 
     quillonLibraryLoaded();
-    engine::Size drawable = m_window.getDrawableSize();
-    quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
+    m_box = portraitLetterbox(m_window.getDrawableSize());
+    quillonSurfaceReady(static_cast<int>(m_box.size.width), static_cast<int>(m_box.size.height));
     resize();
     return true;
 }
@@ -76,6 +81,8 @@ int DesktopHost::run()
         SDL_Event event;
         while (SDL_PollEvent(&event))
             handle(event);
+        if (m_window.wasContextReset())
+            contextReset();
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
@@ -133,18 +140,21 @@ void DesktopHost::handle(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT && m_activeFinger < 0)
         {
             m_mouseDown = true;
-            pointer(Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            pointer(Down,
+                    m_window.windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (m_mouseDown)
-            pointer(Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            pointer(Move,
+                    m_window.windowToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown)
         {
             m_mouseDown = false;
-            pointer(Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            pointer(Up,
+                    m_window.windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
     case SDL_FINGERDOWN:
@@ -160,18 +170,11 @@ void DesktopHost::handle(const SDL_Event& event)
         int phase = event.type == SDL_FINGERDOWN ? Down : (event.type == SDL_FINGERUP ? Up : Move);
         if (phase == Up)
             m_activeFinger = -1;
-        engine::Vec2 window = {event.tfinger.x * drawable.width, event.tfinger.y * drawable.height};
-        engine::Vec2 view = engine::Director::getInstance().getView().frameToView(window);
-        engine::Director::getInstance().queueTouch(
-            phase == Down ? engine::TouchPhase::Began
-                          : (phase == Up ? engine::TouchPhase::Ended : engine::TouchPhase::Moved),
-            kMouseFinger, view);
+        pointer(phase, {event.tfinger.x * drawable.width, event.tfinger.y * drawable.height});
         break;
     }
     case SDL_RENDER_DEVICE_RESET:
-        // The drawing context was lost and made anew: rebuild our GL objects, then tell the game.
-        m_renderer->resetGLState();
-        quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
+        contextReset();
         break;
     default:
         break;
@@ -186,6 +189,8 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
         resize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A driver may drop the context while we are away; keep what exists only on the GPU.
+        engine::GLResource::preserveContents();
         quillonEnterBackground();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -199,10 +204,18 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
     }
 }
 
-void DesktopHost::pointer(int phase, float windowX, float windowY)
+engine::Vec2 DesktopHost::toView(engine::Vec2 drawablePixels) const
+{
+    float drawableHeight = m_window.getDrawableSize().height;
+    float boxTop = drawableHeight - m_box.getMaxY(); // the box's top edge, from the drawable's top
+    engine::Vec2 inBox{drawablePixels.x - m_box.origin.x, drawablePixels.y - boxTop};
+    return engine::Director::getInstance().getView().frameToView(inBox);
+}
+
+void DesktopHost::pointer(int phase, engine::Vec2 drawablePixels)
 {
     engine::Director& director = engine::Director::getInstance();
-    engine::Vec2 view = director.getView().frameToView(m_window.windowToDrawable(windowX, windowY));
+    engine::Vec2 view = toView(drawablePixels);
     engine::TouchPhase touchPhase = phase == Down
                                         ? engine::TouchPhase::Began
                                         : (phase == Up ? engine::TouchPhase::Ended : engine::TouchPhase::Moved);
@@ -213,9 +226,29 @@ void DesktopHost::resize()
 {
     engine::Director& director = engine::Director::getInstance();
     engine::Size drawable = m_window.getDrawableSize();
-    director.getView().setFrameSize(drawable);
+    // The game sees a frame of the letterbox's size; the window around it is cleared each frame.
+    m_box = portraitLetterbox(drawable);
+    director.getView().setFrameSize(m_box.size);
     m_renderer->setWindowSize(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
-    m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
+    engine::Rect viewport = director.getView().getViewport();
+    viewport.origin.x += m_box.origin.x;
+    viewport.origin.y += m_box.origin.y;
+    m_renderer->setFrameViewport(viewport, director.getWinSize());
+}
+
+void DesktopHost::contextReset()
+{
+    // The driver threw the drawing context away: every GL object goes with it. Make a new one and
+    // everything on it again, then tell the game, whose scene carries on.
+    engine::GLResource::contextLost();
+    if (!m_window.replaceContext())
+    {
+        m_quit = true;
+        return;
+    }
+    engine::GLResource::contextRestored();
+    resize();
+    quillonSurfaceReady(static_cast<int>(m_box.size.width), static_cast<int>(m_box.size.height));
 }
 
 void DesktopHost::shutdown()
@@ -231,6 +264,7 @@ void DesktopHost::shutdown()
     m_renderer.reset();
     m_window.close();
     SDL_Quit();
+    m_log.close();
 }
 
 } // namespace host

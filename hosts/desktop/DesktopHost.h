@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopWindow.h"
 
 #include <cstdint>
@@ -24,10 +26,16 @@ struct DesktopOptions
     std::string screenshot;  // with frameLimit: write the last frame here as a PNG
     std::uint64_t seed = 0;  // 0: seed from the clock
     bool fixedStep = false;  // every frame is 1/60 s of game time, whatever the clock says
+    int windowWidth = 0;     // both positive: open the window at this size
+    int windowHeight = 0;
+    std::string tracePath; // non-empty: the trace, with the log lines, goes here
+    bool verbose = false;  // log lines also on standard error
 };
 
 /// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the
 /// back key, focus loss and regain as background and foreground; closing the window ends the game.
+/// The picture keeps 3:4 in any window shape, centred with plain borders. Log lines go to a log
+/// file in the writable folder (or the trace), not to the terminal unless asked.
 class DesktopHost
 {
 public:
@@ -37,19 +45,26 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     bool start(const DesktopOptions& options);
+    /// Where log lines went (the log file or the trace).
+    const DesktopLog& getLog() const { return m_log; }
     /// Runs until the window closes or the frame limit is reached. Returns the exit code.
     int run();
 
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
-    void pointer(int phase, float windowX, float windowY);
+    void pointer(int phase, engine::Vec2 drawablePixels);
+    /// Drawable pixels (y down) to design points, through the letterbox.
+    engine::Vec2 toView(engine::Vec2 drawablePixels) const;
     void resize();
+    void contextReset();
     void drawFrame(float dt);
     void shutdown();
 
     DesktopOptions m_options;
+    DesktopLog m_log;
     DesktopWindow m_window;
+    engine::Rect m_box; // where the game is shown in the drawable, pixels from the bottom left
     std::unique_ptr<engine::GLRenderer> m_renderer;
     bool m_quit = false;
     bool m_mouseDown = false;

@@ -28,7 +28,7 @@ DesktopWindow::~DesktopWindow()
     close();
 }
 
-bool DesktopWindow::open(const std::string& title)
+bool DesktopWindow::open(const std::string& title, int width, int height)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // GL ES through EGL, as on phones
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -37,8 +37,10 @@ bool DesktopWindow::open(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    int width = 0, height = 0;
-    pickWindowSize(width, height);
+    if (width <= 0 || height <= 0)
+        pickWindowSize(width, height);
+    width = std::max(width, MinimumWidth);
+    height = std::max(height, MinimumHeight);
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window)
@@ -46,16 +48,54 @@ bool DesktopWindow::open(const std::string& title)
         engine::logError("Cannot open a window: %s", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_window, MinimumWidth, MinimumHeight);
+    if (!createContext())
+    {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool DesktopWindow::createContext()
+{
+    // Ask to hear of a GPU reset (the context is then lost, and says so); a driver that cannot
+    // tell gives an ordinary context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context)
     {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        m_context = SDL_GL_CreateContext(m_window);
+    }
+    if (!m_context)
+    {
         engine::logError("Cannot create an OpenGL ES 2 context: %s", SDL_GetError());
-        close();
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
     SDL_GL_SetSwapInterval(1);
+    m_resetStatus = nullptr;
+    if (SDL_GL_ExtensionSupported("GL_KHR_robustness"))
+        m_resetStatus = reinterpret_cast<ResetStatus>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusKHR"));
+    else if (SDL_GL_ExtensionSupported("GL_EXT_robustness"))
+        m_resetStatus = reinterpret_cast<ResetStatus>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusEXT"));
     return true;
+}
+
+bool DesktopWindow::wasContextReset() const
+{
+    return m_resetStatus && m_resetStatus() != 0; // GL_NO_ERROR while the context is well
+}
+
+bool DesktopWindow::replaceContext()
+{
+    if (!m_window)
+        return false;
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    m_context = nullptr;
+    return createContext();
 }
 
 void DesktopWindow::close()

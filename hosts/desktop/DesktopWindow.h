@@ -9,8 +9,8 @@ struct SDL_Window;
 namespace host
 {
 
-/// The game's window: portrait at 3:4, as large as fits the screen, resizable, with an
-/// OpenGL ES 2 context.
+/// The game's window: portrait at 3:4, as large as fits the screen (or of a size asked for),
+/// resizable down to a sensible minimum, with an OpenGL ES 2 context.
 class DesktopWindow
 {
 public:
@@ -19,8 +19,17 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    /// Opens the window and makes its context current. Logs and returns false on failure.
-    bool open(const std::string& title);
+    /// The smallest window: the game stays readable and its buttons touchable.
+    static constexpr int MinimumWidth = 240;
+    static constexpr int MinimumHeight = 320;
+
+    /// Opens the window (of `width` x `height` when both are positive, else the largest 3:4 that
+    /// fits the screen) and makes its context current. Logs and returns false on failure.
+    bool open(const std::string& title, int width = 0, int height = 0);
+    /// Throws the GL context away and makes a new one current (after the driver reset it).
+    bool replaceContext();
+    /// True once the driver has reset the GPU and the context is lost (where the driver tells).
+    bool wasContextReset() const;
     void close();
     void swap();
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
@@ -31,7 +40,11 @@ public:
 
 private:
     SDL_Window* m_window = nullptr;
+    bool createContext();
+
+    using ResetStatus = unsigned (*)();
     void* m_context = nullptr;
+    ResetStatus m_resetStatus = nullptr; // the robustness extension's status query, where there is one
 };
 
 } // namespace host

@@ -9,8 +9,17 @@
 namespace
 {
 
-const char* kUsage =
-    "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--frames N --screenshot FILE] [--fixed-step]\n";
+const char* kUsage = "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--window WxH] [--verbose]\n"
+                     "               [--trace FILE] [--frames N --screenshot FILE] [--fixed-step]\n";
+
+/// "WxH" with both parts positive.
+bool parseSize(const std::string& text, int& width, int& height)
+{
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
+           height > 0;
+}
 
 bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
 {
@@ -18,9 +27,9 @@ bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
     for (int i = 1; i < argc; ++i)
     {
         std::string flag = argv[i];
-        if (flag == "--fixed-step")
+        if (flag == "--fixed-step" || flag == "--verbose")
         {
-            options.fixedStep = true;
+            (flag == "--verbose" ? options.verbose : options.fixedStep) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -36,6 +45,13 @@ bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
             options.screenshot = value;
         else if (flag == "--seed")
             options.seed = std::strtoull(value.c_str(), nullptr, 10);
+        else if (flag == "--trace")
+            options.tracePath = value;
+        else if (flag == "--window")
+        {
+            if (!parseSize(value, options.windowWidth, options.windowHeight))
+                return false;
+        }
         else
             return false;
     }
@@ -54,6 +70,11 @@ int main(int argc, char** argv)
     }
     host::DesktopHost game;
     if (!game.start(options))
+    {
+        // The log file is not where a player looks: say why the window did not open.
+        std::fprintf(stderr, "quillon: %s (more in %s)\n", game.getLog().getLastError().c_str(),
+                     game.getLog().getPath().c_str());
         return 1;
+    }
     return game.run();
 }

@@ -5,10 +5,11 @@
 namespace host
 {
 
-/// Web Audio output: a script processor on the page's thread pulls the mixer in blocks of 2048
-/// frames (about 43 ms at 48 kHz). The browser keeps the output silent until the first touch,
-/// click or key, which unlocks it; until then nothing is pulled, so no sound is lost. One device
-/// at a time.
+/// Web Audio output: an audio worklet plays blocks of 1024 frames that the page's thread mixes
+/// about 85 ms ahead, so that a busy moment on that thread (a scene being built) does not break
+/// the sound; where worklets are missing, a script processor pulls the mixer instead. The audio
+/// context is made by the first touch, click or key, as browsers require; until then nothing is
+/// pulled, so no sound is lost. One device at a time.
 class WebAudioDevice final : public engine::AudioDevice
 {
 public:

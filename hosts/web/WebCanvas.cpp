@@ -65,6 +65,11 @@ bool WebCanvas::fitDrawingBuffer()
     return true;
 }
 
+bool WebCanvas::isContextLost() const
+{
+    return m_context > 0 && emscripten_is_webgl_context_lost(m_context);
+}
+
 engine::Vec2 WebCanvas::clientToPixels(double clientX, double clientY) const
 {
     double rect[4];

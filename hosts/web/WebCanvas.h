@@ -17,6 +17,8 @@ public:
     bool create();
     /// Matches the drawing buffer to the canvas's size on screen; true when the size changed.
     bool fitDrawingBuffer();
+    /// True while the browser has taken the context away.
+    bool isContextLost() const;
     /// Size of the drawing buffer in pixels.
     engine::Size getPixelSize() const { return m_pixels; }
     /// A point in the window's CSS pixels (clientX, clientY) in drawing-buffer pixels.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/GLResource.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "hosts/web/WebAudioDevice.h"
@@ -40,6 +41,10 @@ EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
     QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
     QuillonWeb.watchHistory();
 });
+
+// A lost context is given back only when the page asks for that, by preventing the loss's
+// default; the handlers are on the canvas from the start, before the game has launched.
+EM_JS(void, quillon_watch_context, (), { QuillonWeb.watchContext(Module.canvas); });
 // clang-format on
 
 /// Options for tests and development, read only when the page runs with "?debug": the random
@@ -77,18 +82,6 @@ struct WebHostCallbacks
         static_cast<WebHost*>(self)->setVisible(!event->hidden);
         return EM_FALSE;
     }
-
-    static EM_BOOL contextLost(int, const void*, void* self)
-    {
-        static_cast<WebHost*>(self)->contextLost();
-        return EM_TRUE; // lets the browser restore the context
-    }
-
-    static EM_BOOL contextRestored(int, const void*, void* self)
-    {
-        static_cast<WebHost*>(self)->contextRestored();
-        return EM_TRUE;
-    }
 };
 
 WebHost::WebHost() : m_trace(WritableFolder), m_input(m_canvas)
@@ -121,6 +114,7 @@ bool WebHost::start()
         return false;
     }
     engine::Director::getInstance().setRenderer(m_renderer.get());
+    quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.setDecoder(std::make_unique<WebSoundDecoder>());
     audio.setDevice(std::make_unique<WebAudioDevice>());
@@ -143,9 +137,6 @@ void WebHost::launch()
     m_input.install();
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHostCallbacks::resize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebHostCallbacks::visibility);
-    emscripten_set_webglcontextlost_callback(WebCanvas::Selector, this, EM_FALSE, &WebHostCallbacks::contextLost);
-    emscripten_set_webglcontextrestored_callback(WebCanvas::Selector, this, EM_FALSE,
-                                                 &WebHostCallbacks::contextRestored);
     m_lastFrameMs = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebHostCallbacks::frame, this, 0, EM_FALSE);
 }
@@ -163,6 +154,10 @@ void WebHost::frame()
     // A stall (a hidden tab, a debugger) must not fast-forward the game.
     double dt = std::min((now - m_lastFrameMs) / 1000.0, 0.1);
     m_lastFrameMs = now;
+    // The browser tells of a loss a little after it happens; a frame in between must not make
+    // pictures on a context that is already gone.
+    if (!m_contextLost && m_canvas.isContextLost())
+        contextLost();
     if (m_canvas.fitDrawingBuffer())
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
@@ -192,23 +187,37 @@ void WebHost::setVisible(bool visible)
         return;
     m_visible = visible;
     if (visible)
+    {
         quillonEnterForeground();
-    else
-        quillonEnterBackground();
+        return;
+    }
+    // A phone often takes the context of a page it hides: keep what exists only on the GPU.
+    engine::GLResource::preserveContents();
+    quillonEnterBackground();
 }
 
 void WebHost::contextLost()
 {
+    if (m_contextLost)
+        return;
     m_contextLost = true;
+    engine::log("The WebGL context was lost; the game waits for it to come back");
+    engine::GLResource::contextLost();
 }
 
 void WebHost::contextRestored()
 {
+    if (!m_contextLost)
+        return;
     m_contextLost = false;
-    m_renderer->resetGLState();
+    // Same context handle, new GL objects: every texture, target and the renderer are made again.
+    engine::GLResource::contextRestored();
+    resize();
+    engine::log("The WebGL context is back");
+    if (!m_launched)
+        return; // the game's first surface report is still to come, at launch
     engine::Size pixels = m_canvas.getPixelSize();
     quillonSurfaceReady(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    resize();
 }
 
 } // namespace host
@@ -232,6 +241,18 @@ extern "C"
     {
         if (host::g_host)
             host::g_host->backKey();
+    }
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_context_lost()
+    {
+        if (host::g_host)
+            host::g_host->contextLost();
+    }
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_context_restored()
+    {
+        if (host::g_host)
+            host::g_host->contextRestored();
     }
 
 } // extern "C"

@@ -35,6 +35,10 @@ public:
     /// Called by the page when the sounds and saved files are ready.
     void launch();
     void backKey();
+    /// The page's canvas lost its WebGL context: nothing is drawn until it is back.
+    void contextLost();
+    /// The context is back: every GL object is made again and the scene carries on.
+    void contextRestored();
 
 private:
     friend struct WebHostCallbacks;
@@ -42,8 +46,6 @@ private:
     void frame();
     void resize();
     void setVisible(bool visible);
-    void contextLost();
-    void contextRestored();
 
     WebCanvas m_canvas;
     WebTrace m_trace;

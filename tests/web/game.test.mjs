@@ -74,8 +74,9 @@ for (const device of devices) {
     it('plays the music once the first touch unlocks sound', async () => {
       assert.ok(game.trace.some((e) => e.type === 'music' && e.action === 'play'), 'the main menu starts its music');
       await game.tap(60, 400); // a touch on the hills: nothing but the unlock
-      await game.page.waitForFunction(() => Module.QuillonWeb.audio && Module.QuillonWeb.audio.context.state === 'running',
+      await game.page.waitForFunction(() => Module.QuillonWeb.audio?.context?.state === 'running' && Module.QuillonWeb.audio.kind,
         null, { timeout: 15000 });
+      assert.equal(await game.page.evaluate(() => Module.QuillonWeb.audio.kind), 'worklet', 'the output runs off the page\'s thread');
       await game.page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 15000 });
       const peak = await game.page.evaluate(() => Module.QuillonWeb.audio.peak);
       assert.ok(peak > 0.01, `the mixed music reaches the output (peak ${peak})`);

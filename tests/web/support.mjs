@@ -99,9 +99,11 @@ export class GamePage {
     this.touch = Boolean(options.touch);
     this.trace = [];
     this.errors = [];
+    this.warnings = []; // the console's warnings and errors, as "type: text"
     page.on('console', (message) => {
       const text = message.text();
       if (text.startsWith('trace: ')) this.trace.push(JSON.parse(text.slice(7)));
+      else if (message.type() === 'warning' || message.type() === 'error') this.warnings.push(`${message.type()}: ${text}`);
     });
     page.on('pageerror', (error) => this.errors.push(error.message));
   }
@@ -116,6 +118,13 @@ export class GamePage {
       }
     });
     const game = new GamePage(page, options);
+    // The browser's own notes (interventions, deprecations, WebGL complaints) are not console
+    // calls; its log has them.
+    const cdp = await context.newCDPSession(page);
+    cdp.on('Log.entryAdded', ({ entry }) => {
+      if (entry.level === 'warning' || entry.level === 'error') game.warnings.push(`${entry.level}: ${entry.text}`);
+    });
+    await cdp.send('Log.enable');
     await page.goto(url);
     return game;
   }
@@ -205,11 +214,66 @@ export class GamePage {
         sumSquares += grey * grey;
       }
       const n = pixels.length / (4 * 7);
-      return { width: image.width, height: image.height, colours: colours.size, spread: Math.sqrt(sumSquares / n - (sum / n) ** 2) };
+      // The mean colour of each cell of a 12 x 16 grid, to compare two pictures of one scene; and
+      // how much is the placeholder's magenta, drawn where a picture could not be made.
+      const cells = new Array(12 * 16 * 3).fill(0);
+      const counts = new Array(12 * 16).fill(0);
+      let magenta = 0;
+      for (let y = 0; y < image.height; y += 3) {
+        for (let x = 0; x < image.width; x += 3) {
+          const i = (y * image.width + x) * 4;
+          const cell = Math.floor((y * 16) / image.height) * 12 + Math.floor((x * 12) / image.width);
+          for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
+          counts[cell] += 1;
+          if (pixels[i] > 230 && pixels[i + 1] < 30 && pixels[i + 2] > 230) magenta += 1;
+        }
+      }
+      for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
+      const sampled = counts.reduce((a, b) => a + b, 0);
+      return {
+        width: image.width,
+        height: image.height,
+        colours: colours.size,
+        spread: Math.sqrt(sumSquares / n - (sum / n) ** 2),
+        cells,
+        magenta: magenta / sampled,
+      };
     }, png.toString('base64'));
+  }
+
+  /// The WebGL context goes and comes back at once, as when a phone reclaims the GPU and gives
+  /// it back; resolves with the game times of both, once the game has drawn with the new one.
+  async loseAndRestoreContext() {
+    const mark = this.mark();
+    const times = await this.page.evaluate(() => new Promise((resolve, reject) => {
+      const canvas = document.querySelector('#canvas');
+      const loss = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      const times = {};
+      canvas.addEventListener('webglcontextlost', () => {
+        times.lost = Module._quillon_web_game_seconds();
+        // The page's handler ran first; the browser gives the context back only if it refused the loss.
+        setTimeout(() => { try { loss.restoreContext(); } catch (e) { reject(e); } }, 0);
+      }, { once: true });
+      canvas.addEventListener('webglcontextrestored', () => {
+        times.restored = Module._quillon_web_game_seconds();
+        resolve(times);
+      }, { once: true });
+      loss.loseContext();
+      setTimeout(() => reject(new Error('the context did not come back')), 5000);
+    }));
+    await this.waitForTrace((e, i) => i >= mark && e.type === 'log' && /context is back/.test(e.text), 5000, 'the restore');
+    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    return times;
   }
 
   errorLogs() {
     return this.trace.filter((e) => e.type === 'log' && e.level === 'error');
   }
+}
+
+/// Mean difference per colour channel of two pictures' cell grids (0 to 255).
+export function cellDifference(a, b) {
+  let total = 0;
+  for (let k = 0; k < a.cells.length; k++) total += Math.abs(a.cells[k] - b.cells[k]);
+  return total / a.cells.length;
 }

@@ -1,5 +1,5 @@
 // The browser side of the web host, joined to the compiled module (the C++ side calls into it).
-// It decodes the sounds, runs the audio output, keeps the writable folder in IndexedDB, turns the
+// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable folder in IndexedDB, turns the
 // browser's back gesture into the game's back key and tells the page what happens, as DOM events
 // named "quillon:..." on window.
 
@@ -62,51 +62,128 @@ var QuillonWeb = {
     return out;
   },
 
-  // ---- audio output: a script processor pulls the mixer on the page's thread
+  // ---- audio output: an audio worklet plays blocks that the page's thread mixes ahead
+
+  // The worklet's side, loaded from this text. It plays the blocks it is sent in order, silence
+  // when none is waiting, and reports how many frames it has played so the page can stay ahead.
+  workletSource: [
+    'class QuillonOutput extends AudioWorkletProcessor {',
+    '  constructor() {',
+    '    super();',
+    '    this.blocks = [];',
+    '    this.offset = 0;',
+    '    this.played = 0;',
+    '    this.reported = 0;',
+    '    this.port.onmessage = (event) => this.blocks.push(event.data);',
+    '  }',
+    '  process(inputs, outputs) {',
+    '    const left = outputs[0][0];',
+    '    const right = outputs[0][1] || left;',
+    '    let at = 0;',
+    '    while (at < left.length && this.blocks.length > 0) {',
+    '      const block = this.blocks[0];',
+    '      const count = Math.min(left.length - at, block.left.length - this.offset);',
+    '      left.set(block.left.subarray(this.offset, this.offset + count), at);',
+    '      right.set(block.right.subarray(this.offset, this.offset + count), at);',
+    '      at += count;',
+    '      this.offset += count;',
+    '      if (this.offset === block.left.length) { this.blocks.shift(); this.offset = 0; }',
+    '    }',
+    '    left.fill(0, at);',
+    '    right.fill(0, at);',
+    '    this.played += at;',
+    '    if (this.played - this.reported >= 512) { this.port.postMessage(this.played); this.reported = this.played; }',
+    '    return true;',
+    '  }',
+    '}',
+    "registerProcessor('quillon-output', QuillonOutput);",
+  ].join('\n'),
+
+  blockFrames: 1024, // one block the page mixes at a time (about 21 ms at 48 kHz)
+  aheadFrames: 4096, // how far the page keeps ahead of what is played (about 85 ms)
 
   audio: null,
 
+  /// Prepares the output; the audio context itself is made by the first gesture, since browsers
+  /// start sound only from one (a context made earlier stays suspended, with a console warning).
   openAudio: function () {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return false;
-    var context;
-    try {
-      context = new Context({ sampleRate: QuillonWeb.sampleRate, latencyHint: 'interactive' });
-    } catch (e) {
-      context = new Context();
-    }
-    var node = context.createScriptProcessor(2048, 0, 2);
-    var audio = { context: context, node: node, position: 0, previous: [0, 0], pulledFrames: 0, peak: 0 };
-    node.onaudioprocess = function (event) { QuillonWeb.fillAudio(audio, event.outputBuffer); };
-    node.connect(context.destination);
+    var audio = { context: null, kind: null, node: null, position: 0, previous: [0, 0], pulledFrames: 0, peak: 0,
+                  producedFrames: 0, playedFrames: 0, closed: false };
     QuillonWeb.audio = audio;
-    QuillonWeb.unlockAudioOnGesture(context);
+    var events = ['pointerdown', 'pointerup', 'mousedown', 'touchend', 'keydown', 'click'];
+    var unlock = function () {
+      // Only a real activation lets a context run (Escape, say, is not one).
+      if (navigator.userActivation && !navigator.userActivation.isActive) return;
+      if (audio.closed) return;
+      if (!audio.context) QuillonWeb.startAudio(audio, Context);
+      if (audio.context.state !== 'suspended') return done();
+      audio.context.resume().then(done, function () {});
+    };
+    var done = function () {
+      events.forEach(function (e) { window.removeEventListener(e, unlock, true); });
+      QuillonWeb.dispatch('audio', { state: audio.context.state, kind: audio.kind });
+    };
+    events.forEach(function (e) { window.addEventListener(e, unlock, true); });
     return true;
   },
 
-  /// Browsers start sound only from a gesture: the first touch, click or key resumes the output.
-  unlockAudioOnGesture: function (context) {
-    var events = ['touchstart', 'touchend', 'mousedown', 'pointerdown', 'keydown'];
-    var unlock = function () {
-      if (context.state !== 'suspended') return;
-      context.resume().then(function () {
-        events.forEach(function (e) { window.removeEventListener(e, unlock, true); });
-        QuillonWeb.dispatch('audio', { state: context.state });
-      }, function () {});
+  startAudio: function (audio, Context) {
+    try {
+      audio.context = new Context({ sampleRate: QuillonWeb.sampleRate, latencyHint: 'interactive' });
+    } catch (e) {
+      audio.context = new Context();
+    }
+    var context = audio.context;
+    var useScriptProcessor = function () {
+      // Where worklets are missing: the output is pulled on the page's thread.
+      audio.kind = 'script';
+      audio.node = context.createScriptProcessor(2048, 0, 2);
+      audio.node.onaudioprocess = function (event) {
+        var output = event.outputBuffer;
+        QuillonWeb.fillAudio(audio, output.getChannelData(0), output.getChannelData(1));
+      };
+      audio.node.connect(context.destination);
     };
-    events.forEach(function (e) { window.addEventListener(e, unlock, true); });
-    unlock();
+    if (!context.audioWorklet || !window.AudioWorkletNode) return useScriptProcessor();
+    var url = URL.createObjectURL(new Blob([QuillonWeb.workletSource], { type: 'text/javascript' }));
+    context.audioWorklet.addModule(url).then(function () {
+      URL.revokeObjectURL(url);
+      if (audio.closed) return;
+      audio.kind = 'worklet';
+      audio.node = new AudioWorkletNode(context, 'quillon-output', { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
+      audio.node.port.onmessage = function (event) {
+        audio.playedFrames = event.data;
+        QuillonWeb.mixAhead(audio);
+      };
+      audio.node.connect(context.destination);
+      QuillonWeb.mixAhead(audio);
+    }, function () {
+      URL.revokeObjectURL(url);
+      if (!audio.closed) useScriptProcessor();
+    });
+  },
+
+  /// Sends the worklet blocks until it has `aheadFrames` waiting. A stall of the page's thread (a
+  /// scene being built) is then played through from what is already there.
+  mixAhead: function (audio) {
+    while (audio.producedFrames - audio.playedFrames < QuillonWeb.aheadFrames) {
+      var left = new Float32Array(QuillonWeb.blockFrames);
+      var right = new Float32Array(QuillonWeb.blockFrames);
+      QuillonWeb.fillAudio(audio, left, right);
+      audio.node.port.postMessage({ left: left, right: right }, [left.buffer, right.buffer]);
+      audio.producedFrames += QuillonWeb.blockFrames;
+    }
   },
 
   /// Fills one output block from the mixer, resampling linearly when the output's rate is not 48 kHz.
-  fillAudio: function (audio, output) {
-    var frames = output.length;
+  fillAudio: function (audio, left, right) {
+    var frames = left.length;
     var step = QuillonWeb.sampleRate / audio.context.sampleRate;
     var need = step === 1 ? frames : Math.ceil(audio.position + frames * step);
     var pointer = Module._quillon_web_audio_pull(need);
     var mixed = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + need * 2);
-    var left = output.getChannelData(0);
-    var right = output.getChannelData(1);
     var peak = 0;
     for (var i = 0; i < frames; ++i) {
       if (step === 1) {
@@ -134,10 +211,24 @@ var QuillonWeb = {
   closeAudio: function () {
     var audio = QuillonWeb.audio;
     if (!audio) return;
-    audio.node.onaudioprocess = null;
-    audio.node.disconnect();
-    audio.context.close();
+    audio.closed = true;
+    if (audio.node) {
+      if (audio.node.port) audio.node.port.onmessage = null;
+      else audio.node.onaudioprocess = null;
+      audio.node.disconnect();
+    }
+    if (audio.context) audio.context.close();
     QuillonWeb.audio = null;
+  },
+
+  // ---- the WebGL context: lost when a phone reclaims the GPU, given back when the page asks
+
+  watchContext: function (canvas) {
+    canvas.addEventListener('webglcontextlost', function (event) {
+      event.preventDefault(); // without this the browser never gives the context back
+      Module._quillon_web_context_lost();
+    });
+    canvas.addEventListener('webglcontextrestored', function () { Module._quillon_web_context_restored(); });
   },
 
   // ---- the key-value store's text in local storage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace host
+{
+
+/// Where the desktop game's log lines go, so that the terminal stays quiet for a player: into a
+/// plain log file (or, when a trace is asked for, into the trace as "log" events beside every
+/// other event), and onto standard error only with `verbose`. Installs itself as the engine's
+/// log and trace sink while open.
+class DesktopLog
+{
+public:
+    DesktopLog() = default;
+    ~DesktopLog();
+    DesktopLog(const DesktopLog&) = delete;
+    DesktopLog& operator=(const DesktopLog&) = delete;
+
+    /// `tracePath` non-empty: trace lines (JSON) there; else plain log lines to `logPath`.
+    /// False, with the file left unwritten, when neither can be opened (lines then go to
+    /// standard error only if verbose).
+    bool open(const std::string& tracePath, const std::string& logPath, bool verbose);
+    void close();
+    /// The file lines are written to.
+    const std::string& getPath() const { return m_path; }
+    /// The last error line, for a start that fails before the window opens.
+    const std::string& getLastError() const { return m_lastError; }
+
+private:
+    void write(bool error, const std::string& text);
+
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    std::string m_lastError;
+    bool m_trace = false;
+    bool m_verbose = false;
+};
+
+} // namespace host
