@@ -17,15 +17,19 @@ if [ ${#pictures[@]} -eq 0 ]; then
 fi
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-# Each picture is shrunk (never enlarged) into a 240 x 220 cell over a light checkerboard.
-i=0
-for picture in "${pictures[@]}"; do
+# Each picture is shrunk (never enlarged) into a 240 x 220 cell over a light checkerboard; the
+# cells are made side by side, one process per core, and keep the sorted order by their number.
+tile() {
+    local picture="$2" size
     size="$(identify -format '%wx%h' "$picture")"
     convert -size 240x220 pattern:checkerboard -fill white -colorize 75% \
         \( "$picture" -resize '230x210>' \) -gravity center -composite \
-        -set label "$(basename "$picture")\n$size" "$scratch/$(printf '%04d' $i).png"
-    i=$((i + 1))
-done
+        -set label "$(basename "$picture")\n$size" "$1"
+}
+export -f tile
+for i in "${!pictures[@]}"; do
+    printf '%s\0%s\0' "$scratch/$(printf '%04d' "$i").png" "${pictures[$i]}"
+done | xargs -0 -n 2 -P "$(nproc)" bash -c 'tile "$1" "$2"' _
 montage "$scratch"/*.png -font DejaVu-Sans -pointsize 11 -geometry '+6+6' -tile 8x \
     -background '#E8E2F4' "$out"
 echo "contact-sheet: ${#pictures[@]} pictures -> $out"

@@ -17,7 +17,7 @@ play=(
     libsdl2-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
-    librsvg2-bin ffmpeg espeak-ng sox python3 fonts-comic-neue
+    librsvg2-bin ffmpeg fontconfig python3 fonts-comic-neue
 )
 web=(emscripten node-acorn)
 test=(

@@ -87,7 +87,7 @@ void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
 {
     touch_point = frameTouchPoint(touches);
     m_patient->patientTouchMoved(touch_point);
-    touch_x = static_cast<int>(touch_point.x);
+    storeTouchX();
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;
@@ -174,18 +174,8 @@ void CharacterPhase1::pickTool(int slot)
     m_patient->scheduleNormalExpression(kToolFaceSeconds);
 }
 
-void CharacterPhase1::showSlotEmpty(int slot)
+void CharacterPhase1::restartAfterTool()
 {
-    bagToolPicture(slot)->imageChange("playarea_button_0.png");
-}
-
-void CharacterPhase1::putToolBack(int slot, const char* picture)
-{
-    setTouchEnabled(true);
-    menuHidden(false);
-    QelImage* inBag = bagToolPicture(slot);
-    inBag->imageChange(picture);
-    QelActionEffects::QelEntryAction(inBag, 0.3f, 0.2f, Jelly);
     m_patient->startRandomExpressions();
 }
 

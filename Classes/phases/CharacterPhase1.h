@@ -116,12 +116,8 @@ protected:
     void shockDrag();
     void shockRelease();
 
-    // What every tool does as it starts and as it goes back into the bag.
-    /// The bag slot shows the empty-slot picture while its tool is out.
-    void showSlotEmpty(int slot);
-    /// Touches on, the settings button back, the tool's picture back in its slot with a jelly, and
-    /// the random faces restarted.
-    void putToolBack(int slot, const char* picture);
+    /// A tool back in the bag restarts the random faces.
+    void restartAfterTool() override;
     /// Cancels a pending one-shot step and schedules it afresh after `delaySeconds`.
     void scheduleStep(engine::ScheduleSelector step, float delaySeconds);
 

@@ -38,7 +38,7 @@ void CharacterPhase3::touchesBegan(const std::vector<engine::Touch*>& touches)
 void CharacterPhase3::touchesMoved(const std::vector<engine::Touch*>& touches)
 {
     touch_point = frameTouchPoint(touches);
-    touch_x = static_cast<int>(touch_point.x);
+    storeTouchX();
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "Classes/phases/phase4/PestHost.h"
+#include "Classes/treatment/BrainTopView.h"
+#include "Classes/treatment/ToolTable.h"
 #include "Classes/treatment/TreatmentFrame.h"
 #include "engine/scene/Layer.h"
 
-/// Phase 4, germs and thorns: the infested brain from above, cleared by hand; no medical bag
-/// and no injury board. Its next button leads on to the last scene.
-class CharacterPhase4 : public TreatmentFrame<engine::Layer>
+class BlueGerms;
+class Plaster;
+class QelImage;
+class QelParticle;
+class SmallGerms;
+class Thorns;
+
+/// Phase 4, germs and thorns: the infested brain from above, cleared by hand. Small germs pop
+/// when tapped, blue germs are pulled off and thorns pulled out into a dustbin, in any order;
+/// then a plaster goes on the brain. There is no medical bag and no injury board: nothing here
+/// ticks a treatment. Its next button leads on to the last scene.
+///
+/// One touch acts on every group of pests it hits, in the order of the tool table.
+class CharacterPhase4 : public TreatmentFrame<engine::Layer>, public PestHost
 {
 public:
     static engine::Scene* scene();
@@ -15,4 +29,44 @@ public:
     void touchesBegan(const std::vector<engine::Touch*>& touches) override;
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
     void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+
+    // The patient.
+    void CharacterCreate();
+    void CharacterSelection();
+    void ExpressionStart() override;
+    void ExpressionStop() override;
+
+    // The pests and the plaster (the groups hold the work).
+    void SmallGermsCreate();
+    void BigGermsCreate();
+    void BigGermsAnimation();
+    void ThornsCreate();
+    void PlasterAction();
+
+    void starsBurst() override;
+    void checkCompletionGate() override;
+
+    const BrainTopView& brainTop() const { return m_brainTop; }
+    SmallGerms* smallGerms() const { return m_smallGerms; }
+    BlueGerms* blueGerms() const { return m_blueGerms; }
+    Thorns* thorns() const { return m_thorns; }
+    Plaster* plaster() const { return m_plaster; }
+    QelImage* dustbin() const { return m_dustbin; }
+    /// The stars of the latest burst, or null before the first.
+    QelParticle* starsParticle() const { return m_stars; }
+
+protected:
+    void createSceneArt() override;
+    void createContent() override;
+    void startSceneTimers() override;
+
+private:
+    BrainTopView m_brainTop;
+    ToolTable m_tools;
+    SmallGerms* m_smallGerms = nullptr;
+    BlueGerms* m_blueGerms = nullptr;
+    Thorns* m_thorns = nullptr;
+    Plaster* m_plaster = nullptr;
+    QelImage* m_dustbin = nullptr;
+    QelParticle* m_stars = nullptr;
 };

@@ -10,10 +10,10 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/kit/QelString.h"
 #include "Classes/phases/CharacterPhase1.h"
-#include "Classes/phases/Phase1ToolParts.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 namespace
 {
@@ -55,17 +55,17 @@ engine::Action* pumping()
 
 void CharacterPhase1::bloodpressureCreate()
 {
-    m_cuffGauge = toolPicture(this, kGaugeLow, kToolParked, 4);
+    m_cuffGauge = designScaledPicture(this, kGaugeLow, kToolParked, 4);
     m_cuffGauge->setName("cuff gauge");
-    m_cuffBelt = toolPicture(this, "playarea_bloodPressure_part_3.png", kToolParked, 4);
+    m_cuffBelt = designScaledPicture(this, "playarea_bloodPressure_part_3.png", kToolParked, 4);
     m_cuffBelt->setAnchorPoint(engine::Vec2(0.57f, 0.25f));
     m_cuffBelt->setName("cuff belt");
-    m_cuffStick = toolPicture(this, "playarea_bloodPressure_stick.png", kToolParked, 4);
+    m_cuffStick = designScaledPicture(this, "playarea_bloodPressure_stick.png", kToolParked, 4);
     m_cuffStick->setName("cuff stick");
-    m_cuffMarker = windowPicture(this, "playarea_indicate.png", kToolParked, 4);
+    m_cuffMarker = windowScaledPicture(this, "playarea_indicate.png", kToolParked, 4);
     m_cuffMarker->setScale(0.8f * layoutFx(), 0.8f * layoutFy());
     m_cuffMarker->setName("cuff marker");
-    m_cuffPoint = hitPoint(this, "playarea_indicate.png", kToolParked, 5, 0.7f);
+    m_cuffPoint = hitBox(this, "playarea_indicate.png", kToolParked, 5, 0.7f);
     m_cuffPoint->setName("cuff point");
 }
 
@@ -192,7 +192,7 @@ void CharacterPhase1::bloodpressureAnimation_Complete(float)
 
 void CharacterPhase1::bloodpressureMenuHide(float)
 {
-    putToolBack(kSlot, "bloodpressure_demo.png");
+    putToolBack(kSlot);
 }
 
 void CharacterPhase1::bloodpressureHide()

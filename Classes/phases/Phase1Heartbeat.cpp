@@ -8,10 +8,10 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/kit/QelString.h"
 #include "Classes/phases/CharacterPhase1.h"
-#include "Classes/phases/Phase1ToolParts.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 namespace
 {
@@ -64,18 +64,18 @@ engine::FiniteTimeAction* slide(float delaySeconds, engine::ActionInterval* move
 
 void CharacterPhase1::heartbeatCreate()
 {
-    m_probe = toolPicture(this, "playarea_heartbeat_move1.png", kToolParked, 4);
+    m_probe = designScaledPicture(this, "playarea_heartbeat_move1.png", kToolParked, 4);
     m_probe->setAnchorPoint(engine::Vec2(0.7f, 0.2f));
     m_probe->setName("probe");
-    m_monitorScreen = windowPicture(this, "playarea_heartbeat_animation_1.png", kScreenAbove, 10);
+    m_monitorScreen = windowScaledPicture(this, "playarea_heartbeat_animation_1.png", kScreenAbove, 10);
     m_monitorScreen->setName("monitor screen");
-    m_monitorStand = windowPicture(this, "playarea_heartbeat_stick.png", kStandAbove, 4);
+    m_monitorStand = windowScaledPicture(this, "playarea_heartbeat_stick.png", kStandAbove, 4);
     m_monitorStand->setName("monitor stand");
-    m_probeMarkerA = windowPicture(this, "playarea_indicate.png", kToolParked, 4);
+    m_probeMarkerA = windowScaledPicture(this, "playarea_indicate.png", kToolParked, 4);
     m_probeMarkerA->setName("probe marker A");
-    m_probeMarkerB = windowPicture(this, "playarea_indicate.png", kToolParked, 4);
+    m_probeMarkerB = windowScaledPicture(this, "playarea_indicate.png", kToolParked, 4);
     m_probeMarkerB->setName("probe marker B");
-    m_probePoint = hitPoint(this, "playarea_indicate.png", {335, 500}, 4, 0.7f);
+    m_probePoint = hitBox(this, "playarea_indicate.png", {335, 500}, 4, 0.7f);
     m_probePoint->setName("probe point");
 }
 
@@ -173,7 +173,7 @@ void CharacterPhase1::heartbeatAnimation_Complete(float)
 
 void CharacterPhase1::heartbeatMenuHide(float)
 {
-    putToolBack(kSlot, "heartbeat_demo.png");
+    putToolBack(kSlot);
 }
 
 void CharacterPhase1::heartbeatHide()

@@ -9,10 +9,10 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/kit/QelString.h"
 #include "Classes/phases/CharacterPhase1.h"
-#include "Classes/phases/Phase1ToolParts.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 namespace
 {
@@ -69,37 +69,37 @@ void putBelow(engine::Node* node)
 
 void CharacterPhase1::shockCreate()
 {
-    m_shockMachine = windowPicture(this, "Shock_mahhine.png", {kMachineUp.x, kBelow}, 4);
+    m_shockMachine = windowScaledPicture(this, "Shock_mahhine.png", {kMachineUp.x, kBelow}, 4);
     m_shockMachine->setName("shock machine");
-    m_leftHandle = windowPicture(this, "shock_handle.png", {kLeft.handleX, kBelow}, 4);
+    m_leftHandle = windowScaledPicture(this, "shock_handle.png", {kLeft.handleX, kBelow}, 4);
     m_leftHandle->setAnchorPoint(engine::Vec2(0.3f, 0.9f));
     m_leftHandle->applyFlipX(true);
     m_leftHandle->setName("left handle");
-    m_rightHandle = windowPicture(this, "shock_handle.png", {kRight.handleX, kBelow}, 4);
+    m_rightHandle = windowScaledPicture(this, "shock_handle.png", {kRight.handleX, kBelow}, 4);
     m_rightHandle->setAnchorPoint(engine::Vec2(0.7f, 0.9f));
     m_rightHandle->setName("right handle");
     m_shockIndicator =
-        windowPicture(this, Patient::picture("char_0%d_shock-indicator.png"), {kIndicatorAt.x, kBelow}, 4);
+        windowScaledPicture(this, Patient::picture("char_0%d_shock-indicator.png"), {kIndicatorAt.x, kBelow}, 4);
     m_shockIndicator->setVisible(false);
     m_shockIndicator->setName("shock indicator");
 
-    m_leftPaddle = windowPicture(this, "shock_time_handle.png", {kLeft.paddleRest.x, kBelow}, 5);
+    m_leftPaddle = windowScaledPicture(this, "shock_time_handle.png", {kLeft.paddleRest.x, kBelow}, 5);
     m_leftPaddle->applyFlipX(true);
     m_leftPaddle->setAnchorPoint(engine::Vec2(0.9f, 0.9f));
     m_leftPaddle->setName("left paddle");
-    m_rightPaddle = windowPicture(this, "shock_time_handle.png", {kRight.paddleRest.x, kBelow}, 5);
+    m_rightPaddle = windowScaledPicture(this, "shock_time_handle.png", {kRight.paddleRest.x, kBelow}, 5);
     m_rightPaddle->setAnchorPoint(engine::Vec2(0.1f, 0.9f));
     m_rightPaddle->setName("right paddle");
 
-    m_leftTarget = hitPoint(this, "intersect_point.png", kLeft.target, 4, 1.2f);
+    m_leftTarget = hitBox(this, "intersect_point.png", kLeft.target, 4, 1.2f);
     m_leftTarget->setName("left target");
-    m_rightTarget = hitPoint(this, "intersect_point.png", kRight.target, 4, 1.2f);
+    m_rightTarget = hitBox(this, "intersect_point.png", kRight.target, 4, 1.2f);
     m_rightTarget->setName("right target");
-    m_leftPaddlePoint = hitPoint(this, "intersect_point.png", {kLeft.pointRest.x, kBelow}, 4, 1.2f);
+    m_leftPaddlePoint = hitBox(this, "intersect_point.png", {kLeft.pointRest.x, kBelow}, 4, 1.2f);
     m_leftPaddlePoint->setName("left paddle point");
-    m_rightPaddlePoint = hitPoint(this, "intersect_point.png", {kRight.pointRest.x, kBelow}, 4, 1.2f);
+    m_rightPaddlePoint = hitBox(this, "intersect_point.png", {kRight.pointRest.x, kBelow}, 4, 1.2f);
     m_rightPaddlePoint->setName("right paddle point");
-    m_shockRays = windowPicture(this, "playarea_Shock_ani_1.png", {kRaysAt.x, kBelow}, 4);
+    m_shockRays = windowScaledPicture(this, "playarea_Shock_ani_1.png", {kRaysAt.x, kBelow}, 4);
     m_shockRays->setVisible(false);
     m_shockRays->setName("shock rays");
 }

@@ -6,10 +6,10 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/CharacterPhase1.h"
-#include "Classes/phases/Phase1ToolParts.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 namespace
 {
@@ -41,14 +41,14 @@ engine::Action* beating(float low)
 
 void CharacterPhase1::sthethoscopeCreate()
 {
-    m_stethoscope = toolPicture(this, "playarea_stethoscope_move.png", {1000, 10000}, 4);
+    m_stethoscope = designScaledPicture(this, "playarea_stethoscope_move.png", {1000, 10000}, 4);
     m_stethoscope->setAnchorPoint(engine::Vec2(0.9f, 0.2f));
     m_stethoscope->setName("stethoscope");
-    m_stethoscopePoint = hitPoint(this, "intersect_point.png", kToolParked, 4, 0.7f);
+    m_stethoscopePoint = hitBox(this, "intersect_point.png", kToolParked, 4, 0.7f);
     m_stethoscopePoint->setName("stethoscope point");
-    m_heart = toolPicture(this, kHeartSick, kToolParked, 4);
+    m_heart = designScaledPicture(this, kHeartSick, kToolParked, 4);
     m_heart->setName("heart");
-    m_stethoscopeMarker = windowPicture(this, "playarea_indicate.png", kToolParked, 3);
+    m_stethoscopeMarker = windowScaledPicture(this, "playarea_indicate.png", kToolParked, 3);
     m_stethoscopeMarker->setName("stethoscope marker");
 }
 
@@ -154,7 +154,7 @@ void CharacterPhase1::sthethoscope_Complete(float)
 
 void CharacterPhase1::sthethoscopeMenuHide(float)
 {
-    putToolBack(kSlot, "sthethoscope_demo.png");
+    putToolBack(kSlot);
 }
 
 void CharacterPhase1::sthethoscopeHide()

@@ -5,10 +5,10 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/CharacterPhase1.h"
-#include "Classes/phases/Phase1ToolParts.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ const char* const kStepSound = "Injection point increase sound.mp3";
 
 QelImage* leaningPicture(engine::Node* parent, const char* file, int z)
 {
-    QelImage* picture = windowPicture(parent, file, kToolParked, z);
+    QelImage* picture = windowScaledPicture(parent, file, kToolParked, z);
     picture->setAnchorPoint(engine::Vec2(0.5f, 0.2f));
     picture->setRotation(kLean);
     return picture;
@@ -45,16 +45,16 @@ void CharacterPhase1::thermometerCreate()
     m_thermometer->setName("thermometer");
     m_thermometerMarker = leaningPicture(this, "playarea_thermometer_indicate.png", 4);
     m_thermometerMarker->setName("thermometer marker");
-    m_thermometerDisplay = windowPicture(this, "playarea_thermometer_display.png", kToolParked, 4);
+    m_thermometerDisplay = windowScaledPicture(this, "playarea_thermometer_display.png", kToolParked, 4);
     m_thermometerDisplay->setName("thermometer display");
     for (int i = 0; i < 6; ++i)
     {
-        m_redline[i] = windowPicture(this, "playarea_thermometer_part1.png", kToolParked, 5);
+        m_redline[i] = windowScaledPicture(this, "playarea_thermometer_part1.png", kToolParked, 5);
         m_redline[i]->setName("red line " + std::to_string(i));
     }
-    m_thermometerTip = hitPoint(this, "intersect_point.png", kToolParked, 5, 1.0f);
+    m_thermometerTip = hitBox(this, "intersect_point.png", kToolParked, 5, 1.0f);
     m_thermometerTip->setName("thermometer tip");
-    m_thermometerTarget = hitPoint(this, "intersect_point.png", kToolParked, 5, 1.0f);
+    m_thermometerTarget = hitBox(this, "intersect_point.png", kToolParked, 5, 1.0f);
     m_thermometerTarget->setName("thermometer target");
 }
 
@@ -167,7 +167,7 @@ void CharacterPhase1::RedlineComplete(float)
 void CharacterPhase1::thermometerMenuHide(float)
 {
     mouthOf(m_patient)->imageChange("char1_lips14.png");
-    putToolBack(kSlot, "thermometer_button_2.png");
+    putToolBack(kSlot);
 }
 
 void CharacterPhase1::thermometerHide()

@@ -7,7 +7,7 @@
 #include "Classes/kit/QelParticle.h"
 #include "Classes/shell/Layout.h"
 
-QelImage* framePicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
+QelImage* unscaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
 {
     QelImage* picture = QelImage::imageAdd(file);
     picture->setPosition(designPoint(design.x, design.y));

@@ -18,7 +18,7 @@ class QelParticle;
 // points; every node is added to `parent` at z-order `z` and returned (owned by the parent).
 
 /// A picture at a design point, at its natural scale.
-QelImage* framePicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
+QelImage* unscaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
 /// `item` alone in a standard menu at a design point.
 QelButton* frameMenu(engine::Node* parent, QelButtonImage* item, engine::Vec2 design, int z);
 /// A particle system at a design point, scaled to the window.

@@ -50,14 +50,14 @@ template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Create()
         QelButtonImage::imageAdd(small, kBoardPicture, this, engine::menuSelector(&InjuryBoardFrame::InjuryBoard_Show));
     scaleToWindow(m_smallBoardItem);
     m_smallBoardMenu = frameMenu(this, m_smallBoardItem, {2000, 321}, 9);
-    m_stick = framePicture(this, "playarea_injury_complete_stick.png", {2000, 361}, 8);
+    m_stick = unscaledPicture(this, "playarea_injury_complete_stick.png", {2000, 361}, 8);
     scaleToWindow(m_stick);
     m_stick->setAnchorPoint(engine::Vec2(1, 0.5f));
     bringBoardBack();
 
     for (int i = 0; i < kEntries; ++i)
     {
-        QelImage* tick = framePicture(this, "playarea_right.png", kFar, 605);
+        QelImage* tick = unscaledPicture(this, "playarea_right.png", kFar, 605);
         tick->setScale(layoutScale());
         tick->setVisible(false);
         image_tick[i] = tick;
@@ -102,7 +102,7 @@ template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Show(engine::O
     board_cursor = 0;
     QelSound::playEffect(kButtonSound);
     addBlocker();
-    m_boardPicture = framePicture(this, kBoardPicture, kCentre, 602);
+    m_boardPicture = unscaledPicture(this, kBoardPicture, kCentre, 602);
     scaleToWindow(m_boardPicture);
     m_closeItem = QelButtonImage::imageAdd("playarea_injury_complete_close.png", "playarea_injury_complete_close.png",
                                            this, engine::menuSelector(&InjuryBoardFrame::InjuryBoard_Close));
@@ -186,6 +186,14 @@ template <typename Base> void InjuryBoardFrame<Base>::Injury_CompleteParticle(fl
 }
 
 template <typename Base> void InjuryBoardFrame<Base>::bg_menu(engine::Object*) {}
+
+template <typename Base> void InjuryBoardFrame<Base>::completeTreatment(int boardIndex, float particleDelaySeconds)
+{
+    TreatmentFrame<Base>::completeTreatment(boardIndex, particleDelaySeconds);
+    auto pulse = engine::scheduleSelector(&InjuryBoardFrame::Injury_CompleteParticle);
+    this->unschedule(pulse);
+    this->scheduleOnce(pulse, particleDelaySeconds);
+}
 
 template <typename Base> void InjuryBoardFrame<Base>::burstAt(const char* file, engine::Vec2 nodePoint)
 {

@@ -20,6 +20,13 @@ public:
     /// The blocker's handler: it only swallows the touches under the open board.
     void bg_menu(engine::Object* sender);
 
+    void moveBoardAway() override;
+    void bringBoardBack() override;
+    /// Stick and small board back at their places at once (a tool let go without completing).
+    void placeBoardBack() override;
+    /// Ticks the entry and has the small board pulse a moment later (a pending pulse restarts).
+    void completeTreatment(int boardIndex, float particleDelaySeconds) override;
+
     /// Index of the next board entry InjuryBoard_Update examines.
     int board_cursor = 0;
 
@@ -27,10 +34,6 @@ protected:
     using TreatmentFrame<Base>::TreatmentFrame;
 
     void createBoard() override { InjuryBoard_Create(); }
-    void moveBoardAway() override;
-    void bringBoardBack() override;
-    /// Stick and small board back at their places at once (a tool let go without completing).
-    void placeBoardBack();
 
     QelImage* m_stick = nullptr;
     QelButtonImage* m_smallBoardItem = nullptr;

@@ -56,7 +56,7 @@ bool LightGlobalView::init()
 
     addBlocker();
     float s = layoutScale();
-    m_boardItem = QelButtonImage::imageAdd("board.png", "board.png", this,
+    m_boardItem = QelButtonImage::imageAdd("light_board.png", "light_board.png", this,
                                            engine::menuSelector(&LightGlobalView::LightPlateAction));
     m_boardItem->applyScale(s);
     m_boardMenu = QelButton::btnAdd(m_boardItem, this, 384.0 * m_fx, 512.0 * m_fy, nullptr);

@@ -46,7 +46,7 @@ template <typename Base> void MedicalBagFrame<Base>::createBag()
 
 template <typename Base> void MedicalBagFrame<Base>::addBagPicture(const char* file, int slot, bool isTool, int z)
 {
-    QelImage* picture = framePicture(this, file, kInsideBag, z);
+    QelImage* picture = unscaledPicture(this, file, kInsideBag, z);
     scaleToWindow(picture);
     picture->setVisible(false);
     m_pictures.push_back({picture, slot, isTool});
@@ -131,6 +131,38 @@ template <typename Base> QelImage* MedicalBagFrame<Base>::bagSlotPicture(int slo
         if (entry.slot == slot && !entry.isTool)
             return entry.picture;
     return nullptr;
+}
+
+template <typename Base> void MedicalBagFrame<Base>::showSlotEmpty(int slot)
+{
+    QelImage* picture = bagToolPicture(slot);
+    if (!picture)
+        return;
+    if (bagSlotPicture(slot))
+        picture->setVisible(false);
+    else
+        picture->imageChange("playarea_button_0.png");
+}
+
+template <typename Base> void MedicalBagFrame<Base>::showToolInSlot(int slot)
+{
+    QelImage* picture = bagToolPicture(slot);
+    if (!picture || slot < 0 || slot >= static_cast<int>(m_slots.size()))
+        return;
+    if (bagSlotPicture(slot))
+        picture->setVisible(bag_closed == 0);
+    else
+        picture->imageChange(m_slots[static_cast<std::size_t>(slot)].toolPicture);
+}
+
+template <typename Base> void MedicalBagFrame<Base>::putToolBack(int slot)
+{
+    this->setTouchEnabled(true);
+    this->menuHidden(false);
+    showToolInSlot(slot);
+    if (QelImage* picture = bagToolPicture(slot))
+        QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+    this->restartAfterTool();
 }
 
 template class MedicalBagFrame<engine::Layer>;

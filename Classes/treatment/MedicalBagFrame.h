@@ -18,6 +18,14 @@ public:
     void bagClose(float dt);
     void button_Hide(bool hide) override;
 
+    QelImage* bagToolPicture(int slot) const override;
+    /// A scene with slot pictures hides the tool picture; one without shows the empty-slot picture
+    /// in its place.
+    void showSlotEmpty(int slot) override;
+    /// The reverse; a tool picture hidden over a slot picture comes back only while the bag is open.
+    void showToolInSlot(int slot) override;
+    void putToolBack(int slot) override;
+
     /// 1 while the bag is closed.
     int bag_closed = 1;
 
@@ -31,8 +39,6 @@ protected:
     void createBag() override;
     void startBag() override;
 
-    /// The tool picture in slot k (null when there is none).
-    QelImage* bagToolPicture(int slot) const;
     /// The empty-slot picture under the tool picture of slot k (null when the scene has none).
     QelImage* bagSlotPicture(int slot) const;
 

@@ -18,9 +18,12 @@
 #include "Classes/shell/ViewZoom.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LightGlobalView.h"
+#include "Classes/treatment/ToolParts.h"
 #include "engine/input/Touch.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
+
+#include <iterator>
 
 namespace
 {
@@ -102,7 +105,7 @@ template <typename Base> void TreatmentFrame<Base>::addBackground()
         return;
     }
     I5_Heigt = 0;
-    m_background = framePicture(this, "baground-ipad.png", m_setup.background, 0);
+    m_background = unscaledPicture(this, "baground-ipad.png", m_setup.background, 0);
     scaleToWindow(m_background);
 }
 
@@ -146,7 +149,7 @@ template <typename Base> void TreatmentFrame<Base>::addPanel()
 template <typename Base> void TreatmentFrame<Base>::addLamp()
 {
     const LampSetup& lamp = m_setup.lamp;
-    m_lamp = framePicture(this, "playarea_light_btn.png", lamp.lamp, lamp.lampZ);
+    m_lamp = unscaledPicture(this, "playarea_light_btn.png", lamp.lamp, lamp.lampZ);
     scaleToWindow(m_lamp);
     m_lamp->setAnchorPoint(engine::Vec2(0.2f, 0.2f));
 
@@ -312,6 +315,22 @@ engine::Vec2 TreatmentFrame<Base>::frameTouchPoint(const std::vector<engine::Tou
     if (checkwinsize == 1)
         view.y += static_cast<float>(I5_Heigt);
     return engine::Director::getInstance().convertToGL(view);
+}
+
+template <typename Base> void TreatmentFrame<Base>::storeTouchX()
+{
+    touch_x = truncatedTouchX(touch_point.x);
+}
+
+template <typename Base> engine::Node* TreatmentFrame<Base>::patientLayer()
+{
+    return m_characterLayer;
+}
+
+template <typename Base> void TreatmentFrame<Base>::completeTreatment(int boardIndex, float)
+{
+    if (boardIndex >= 0 && boardIndex < static_cast<int>(std::size(Injury_Complete)))
+        Injury_Complete[boardIndex] = true;
 }
 
 template <typename Base> void TreatmentFrame<Base>::lightOnOff(engine::Object*)

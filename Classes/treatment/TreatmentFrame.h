@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/TreatmentSetup.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +27,7 @@ class QelParticle;
 /// The scene's init() calls buildFrame(), which builds everything in a fixed order and calls the
 /// scene's hooks at their places. Every node is a child of the scene layer, owned by the scene
 /// graph; the frame keeps plain pointers to them.
-template <typename Base> class TreatmentFrame : public Base
+template <typename Base> class TreatmentFrame : public Base, public ToolHost
 {
 public:
     // Buttons of the frame.
@@ -44,9 +45,9 @@ public:
     void enable_SettingButtons(float dt);
     void Light_Texture_Change(float dt);
 
-    // For the tools.
+    // For the tools (ToolHost).
     /// Hides or shows the settings button and the panel; an open panel closes.
-    void menuHidden(bool hide);
+    void menuHidden(bool hide) override;
     /// Hides or shows the settings button and the panel (and, in a scene with a bag, the open bag).
     virtual void button_Hide(bool hide);
     /// Lets the five panel buttons react again.
@@ -54,6 +55,23 @@ public:
 
     /// The back key leads to the injury selection at once.
     void backKeyPressed() override;
+
+    engine::Layer* toolLayer() override { return this; }
+    engine::Node* patientLayer() override;
+    engine::Vec2 toolTouchPoint() const override { return touch_point; }
+    int toolTouchX() const override { return touch_x; }
+    void setToolTouches(bool enabled) override { this->setTouchEnabled(enabled); }
+    /// Puts the board's stick and small board off the window (no board: nothing).
+    void moveBoardAway() override {}
+    /// Brings them back in 1.0 s with a bounce.
+    void bringBoardBack() override {}
+    void placeBoardBack() override {}
+    QelImage* bagToolPicture(int) const override { return nullptr; }
+    void showSlotEmpty(int) override {}
+    void showToolInSlot(int) override {}
+    void putToolBack(int) override {}
+    /// Ticks the entry (a scene with a board also has the small board pulse).
+    void completeTreatment(int boardIndex, float particleDelaySeconds) override;
 
     engine::Size win_size;
     /// Last touch point in drawing coordinates (y up).
@@ -83,14 +101,14 @@ protected:
     virtual void createBag() {}
     virtual void createBoard() {}
     virtual void startBag() {}
-    /// Puts the board's stick and small board off the window (no board: nothing).
-    virtual void moveBoardAway() {}
-    /// Brings them back in 1.0 s with a bounce.
-    virtual void bringBoardBack() {}
+    /// What the scene restarts when a tool goes back into the bag (the check-up: random faces).
+    virtual void restartAfterTool() {}
 
     // The lamp's part of the scene's touch handlers.
     /// The location of the first touch in drawing coordinates, as the scene's handlers hit-test.
     engine::Vec2 frameTouchPoint(const std::vector<engine::Touch*>& touches) const;
+    /// touch_x from touch_point, clamped to the int range.
+    void storeTouchX();
     void lampTouchBegan();
     /// True when the move must go no further: the lamp is dragged left of its limit.
     bool lampTouchMoved();

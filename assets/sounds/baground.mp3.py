@@ -82,7 +82,8 @@ def main():
         pad_bar(bar, chord)
         if section != 0 or bar % 8 >= 4:
             shaker_bar(bar)
-    synth.normalise(buf, rms_db=-20.0)
+    # a bed under the effects, about 8 dB quieter than their common loudness
+    synth.normalise(buf, rms_db=-27.0)
     synth.write(sys.argv[1], buf)
 
 

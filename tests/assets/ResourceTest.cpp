@@ -5,6 +5,7 @@
 #include "engine/resources/Image.h"
 #include "hosts/native/FfmpegSoundDecoder.h"
 #include "tests/assets/ResourceList.h"
+#include "tests/assets/SoundLevels.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -116,33 +117,6 @@ TEST_F(Resources, EveryPictureDecodesAtItsSizeAndIsNotBlank)
     }
 }
 
-struct Loudness
-{
-    double seconds = 0.0;
-    double rmsDb = -200.0;
-};
-
-Loudness measure(const std::vector<float>& stereo48k)
-{
-    double sum = 0.0;
-    std::size_t counted = 0;
-    for (float v : stereo48k)
-    {
-        if (std::fabs(v) > 1e-3f)
-        {
-            sum += double(v) * v;
-            ++counted;
-        }
-    }
-    Loudness result;
-    result.seconds = double(stereo48k.size()) / 2.0 / 48000.0;
-    if (counted > 0)
-    {
-        result.rmsDb = 10.0 * std::log10(sum / double(counted));
-    }
-    return result;
-}
-
 TEST_F(Resources, EverySoundDecodesWithItsLengthAndTheCommonLoudness)
 {
     const auto lengths = readResourceList(listPath("sound_lengths.txt"));
@@ -171,6 +145,10 @@ TEST_F(Resources, EverySoundDecodesWithItsLengthAndTheCommonLoudness)
         const Loudness loud = measure(samples);
         // Encoders pad a frame or two; a real mistake in a recipe is off by far more.
         EXPECT_NEAR(loud.seconds, std::atof(entry.value.c_str()), 0.08) << entry.name;
+        if (entry.name == kMusic)
+        {
+            continue; // a bed under the effects, checked against them in SoundLevelTest
+        }
         EXPECT_GT(loud.rmsDb, -26.0) << entry.name << " is much quieter than the others";
         EXPECT_LT(loud.rmsDb, -12.0) << entry.name << " is much louder than the others";
     }

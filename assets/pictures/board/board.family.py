@@ -33,11 +33,16 @@ def full_board():
         '<rect x="10" y="10" width="680" height="868" rx="44" fill="%s" %s/>' % (svgkit.base("wood"), L),
         '<rect x="24" y="166" width="652" height="694" rx="28" fill="%s" %s/>' % (svgkit.base("cream"), L),
         svgkit.highlight(90, 40, 46, 12, -8),
-        # header: a paper label with the title, the close button sits at its right end
+        # header: a paper label (the close button sits at its right end) that says "treatments
+        # done" without words: a doctor's cross, a heart and a tick
         '<rect x="90" y="44" width="470" height="96" rx="30" fill="#FFFFFF" %s/>' % L,
-        '<text x="325" y="110" text-anchor="middle" font-family="Comic Neue" font-weight="bold" font-size="54" '
-        'fill="%s" stroke="%s" stroke-width="6" paint-order="stroke" stroke-linejoin="round">My Treatments</text>'
-        % (svgkit.base("coral"), svgkit.OUTLINE),
+        '<path d="M%g 70 h20 v18 h18 v20 h-18 v18 h-20 v-18 h-18 v-20 h18 Z" fill="%s" %s/>'
+        % (235 - 10, svgkit.base("coral"), L),
+        '<path d="M325 118 C290 96 292 70 310 68 C318 67 324 72 325 78 C326 72 332 67 340 68 C358 70 360 96 325 118 Z" '
+        'fill="%s" %s/>' % (svgkit.base("pink"), L),
+        '<circle cx="415" cy="92" r="26" fill="%s" %s/>' % (svgkit.base("mint"), L),
+        '<path d="M403 92 l9 9 l16 -18" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" '
+        'stroke-linejoin="round"/>',
     ]
     for i, tool in enumerate(icons.BOARD):
         x, y = tick_place(i)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every round button of the menus, the settings panel, the board and the light overlay, from one
+"""Every round button of the menus, the settings panel, the board and the light switch, from one
 shape (svgkit.round_button) so they press alike: (name, size, colour, symbol)."""
 import os
 import sys
@@ -20,7 +20,6 @@ BUTTONS = [
     ("next.png", 150, "mint", "next"),
     ("share.png", 150, "sky", "share"),
     ("playarea_injury_complete_close.png", 110, "coral", "close"),
-    ("light_btn.png", 240, "cream", "bulb"),
     ("playarea_light_btn_Off.png", 64, "steel", "power_off"),
     ("playarea_light_btn_On.png", 64, "sun", "power_on"),
 ]
@@ -72,9 +71,6 @@ def symbol(kind, w):
         d = "M22 22 L78 78 M78 22 L22 78"
         return '<path d="%s" fill="none" %s/><path d="%s" %s/>' % (
             d, line.replace('width="%g"' % w, 'width="%g"' % (w + 18)), d, thick % 18)
-    if kind == "bulb":
-        return ('<path d="M50 8 C26 8 16 28 20 44 C24 58 36 62 36 74 H64 C64 62 76 58 80 44 C84 28 74 8 50 8 Z" %s/>'
-                '<rect x="36" y="74" width="28" height="16" rx="6" fill="%s" %s/>' % (white, svgkit.base("steel"), line))
     if kind in ("power_off", "power_on"):
         colour = "#FFFFFF" if kind == "power_on" else svgkit.shade("steel")
         arc = "M30 34 A28 28 0 1 0 70 34"

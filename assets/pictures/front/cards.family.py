@@ -10,11 +10,12 @@ import svgkit  # noqa: E402
 
 W, H = 320, 390
 L = svgkit.LINE
+# (picture, number, colour, tools); the cards carry no words, only their number and pictures.
 CARDS = [
-    ("phase1.png", 1, "sky", "Check-up", ["stethoscope", "thermometer", "monitor", "blood_pressure", "shock"]),
-    ("phase2.png", 2, "pink", "Head Clean", ["injection", "spray", "dryer", "vacuum"]),
-    ("phase3.png", 3, "orange", "Boo-boos", ["dropper", "bandaid", "cotton", "xray"]),
-    ("phase4.png", 4, "mint", "Germs", ["germ", "thorn", "plaster"]),
+    ("phase1.png", 1, "sky", ["stethoscope", "thermometer", "monitor", "blood_pressure", "shock"]),
+    ("phase2.png", 2, "pink", ["injection", "spray", "dryer", "vacuum"]),
+    ("phase3.png", 3, "orange", ["dropper", "bandaid", "cotton", "xray"]),
+    ("phase4.png", 4, "mint", ["germ", "thorn", "plaster"]),
 ]
 
 # Icon centres by how many icons a card shows, inside the card's white window.
@@ -25,7 +26,7 @@ SLOTS = {
 }
 
 
-def card(number, colour, title, tools):
+def card(number, colour, tools):
     b, s = svgkit.base(colour), svgkit.shade(colour)
     parts = [
         '<rect x="8" y="14" width="304" height="368" rx="36" fill="%s" %s/>' % (s, L),
@@ -36,10 +37,12 @@ def card(number, colour, title, tools):
         '<text x="58" y="76" text-anchor="middle" font-family="Comic Neue" font-weight="bold" font-size="50" '
         'fill="#FFFFFF" stroke="%s" stroke-width="5" paint-order="stroke" stroke-linejoin="round">%d</text>'
         % (svgkit.OUTLINE, number),
-        '<text x="198" y="72" text-anchor="middle" font-family="Comic Neue" font-weight="bold" font-size="%d" '
-        'fill="#FFFFFF" stroke="%s" stroke-width="6" paint-order="stroke" stroke-linejoin="round">%s</text>'
-        % (40 if len(title) <= 8 else 33, svgkit.OUTLINE, title),
     ]
+    # where a title would stand, a row of dots, one per treatment of the card: wordless, and it
+    # tells how much there is to do
+    n = len(tools)
+    for k in range(n):
+        parts.append('<circle cx="%g" cy="58" r="11" fill="#FFFFFF" %s/>' % (198 + (k - (n - 1) / 2.0) * 34, L))
     for (x, y), tool in zip(SLOTS[len(tools)], tools):
         parts.append(icons.icon(tool, x, y, 80 if len(tools) == 5 else 92))
     return svgkit.document(W, H, "\n".join(parts))

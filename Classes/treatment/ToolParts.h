@@ -12,19 +12,21 @@ class Node;
 } // namespace engine
 class QelImage;
 
-// Small builders shared by the check-up tools. Positions are design points; pictures are added to
-// `parent` (the scene layer, which owns them) and returned.
+// Small builders shared by the treatment tools of every scene. Positions are design points;
+// pictures are added to `parent` (the scene or patient layer, which owns them) and returned. The
+// picture builders differ only in how they scale: unscaledPicture (FrameParts.h) keeps the
+// picture's own size, designScaledPicture scales by s, windowScaledPicture by (fx, fy).
 
 /// Where a tool's pictures wait while the tool is not in use: far off the window, so that no box
 /// test can hit them.
 const engine::Vec2 kToolParked{10000, 10000};
 
-/// A picture at a design point at the design scale s.
-QelImage* toolPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
-/// A picture at a design point scaled to the window.
-QelImage* windowPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
+/// A picture at a design point, scaled by the design scale s.
+QelImage* designScaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
+/// A picture at a design point, scaled to the window: x by fx = W/768, y by fy = H/1024.
+QelImage* windowScaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z);
 /// A hidden picture whose box alone is used for hit tests, scaled `factor` times the window.
-QelImage* hitPoint(engine::Node* parent, const std::string& file, engine::Vec2 design, int z, float factor);
+QelImage* hitBox(engine::Node* parent, const std::string& file, engine::Vec2 design, int z, float factor);
 /// A shift of (dx, dy) design points in node space (x by W/768, y by H/1024).
 engine::Vec2 designOffset(float dx, float dy);
 /// Puts `node` at a design point at once.
@@ -40,3 +42,6 @@ engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, en
 void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z);
 /// Whether the boxes of two nodes overlap.
 bool boxesMeet(const engine::Node* a, const engine::Node* b);
+/// x truncated towards zero for the tools' drag limits; values past the int range (or not a
+/// number) are clamped first, since the plain conversion of such a float is undefined.
+int truncatedTouchX(float x);

@@ -1,4 +1,4 @@
-#include "Classes/phases/Phase1ToolParts.h"
+#include "Classes/treatment/ToolParts.h"
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
@@ -6,23 +6,26 @@
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 
-QelImage* toolPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
+#include <climits>
+#include <cmath>
+
+QelImage* designScaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
 {
-    QelImage* picture = framePicture(parent, file, design, z);
+    QelImage* picture = unscaledPicture(parent, file, design, z);
     picture->setScale(layoutScale());
     return picture;
 }
 
-QelImage* windowPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
+QelImage* windowScaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
 {
-    QelImage* picture = framePicture(parent, file, design, z);
+    QelImage* picture = unscaledPicture(parent, file, design, z);
     scaleToWindow(picture);
     return picture;
 }
 
-QelImage* hitPoint(engine::Node* parent, const std::string& file, engine::Vec2 design, int z, float factor)
+QelImage* hitBox(engine::Node* parent, const std::string& file, engine::Vec2 design, int z, float factor)
 {
-    QelImage* point = framePicture(parent, file, design, z);
+    QelImage* point = unscaledPicture(parent, file, design, z);
     point->setScale(factor * layoutFx(), factor * layoutFy());
     point->setVisible(false);
     return point;
@@ -70,4 +73,18 @@ void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodeP
 bool boxesMeet(const engine::Node* a, const engine::Node* b)
 {
     return a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+int truncatedTouchX(float x)
+{
+    if (std::isnan(x))
+        return 0;
+    // INT_MAX is not a float; the largest float below it is 2147483520.
+    constexpr float kHighest = 2147483520.0f;
+    constexpr float kLowest = static_cast<float>(INT_MIN);
+    if (x >= kHighest)
+        return static_cast<int>(kHighest);
+    if (x <= kLowest)
+        return INT_MIN;
+    return static_cast<int>(x);
 }

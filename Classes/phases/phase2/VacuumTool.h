@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Classes/phases/phase2/HintedTool.h"
+
+class QelParticle;
+
+/// The vacuum cleaner: thirteen pieces of trash lie on the head; a piece the nozzle rests over
+/// for a second, finger still, flies into it and vanishes. Released once every piece is gone,
+/// the vacuuming is done; that is rewarded once per visit of the scene.
+class VacuumTool : public HintedTool
+{
+public:
+    static constexpr int TrashCount = 13;
+
+    VacuumTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces);
+
+    /// Makes the trash, the vacuum, the nozzle's two corners and the suction.
+    void create() override { vaccumeCreate(); }
+    void takeOut() override;
+    void putAway() override { vaccumeHide(); }
+    bool touchMoved() override;
+    void touchEnded() override;
+    void sceneExit() override;
+
+    void vaccumeCreate();
+    void vaccumeAction();
+    /// Stops the trash where it is, parks the vacuum and restores the injection's bag entry.
+    void vaccumeHide();
+    void vaccumeHide(float) { vaccumeHide(); }
+    /// The vacuum's bag entry and hint back.
+    void vaccumeMenuHide(float dt);
+
+    bool active() const { return m_active; }
+    QelImage* trash(int k) const { return m_trash[k]; }
+    QelImage* cleaner() const { return m_vacuum; }
+
+private:
+    void suck();
+    bool caught(const QelImage* piece) const;
+
+    QelImage* m_trash[TrashCount] = {};
+    QelImage* m_vacuum = nullptr;
+    QelImage* m_lowerCorner = nullptr;
+    QelImage* m_upperCorner = nullptr;
+    QelParticle* m_suction = nullptr;
+    bool m_active = false;
+    unsigned int m_vacuumSound = 0;
+};

@@ -1,0 +1,123 @@
+#include "Classes/phases/phase5/CastScissors.h"
+
+#include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelArray.h"
+#include "Classes/kit/QelButtonImage.h"
+#include "Classes/kit/QelImage.h"
+#include "Classes/kit/QelSound.h"
+#include "Classes/kit/QelString.h"
+#include "Classes/phases/phase5/CastColouringView.h"
+#include "Classes/phases/phase5/CastState.h"
+#include "Classes/phases/phase5/Phase5Host.h"
+#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolParts.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Layer.h"
+
+namespace
+{
+
+const char* const kKnife = "knife.png";
+/// What the knife shows while the scissors are out of it.
+const char* const kEmptySlot = "playarea_button_0.png";
+const char* const kCutLog = "Scissor_FlagScissor_FlagScissor_FlagScissor_FlagScissor_Flag";
+const engine::Vec2 kKnifeAt{568, 120};
+/// Each snip over the cast takes this much opacity off it; at or below kCutBelow it comes off.
+constexpr int kFadeStep = 5;
+constexpr int kCutBelow = 10;
+
+engine::Action* snipping()
+{
+    QelArray* frames = engine::autoreleased(new QelArray());
+    for (const char* file : {"ani02.png", "ani01.png"})
+    {
+        QelString* name = QelString::string(file);
+        frames->setObject(name);
+        name->release();
+    }
+    return QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.2f, frames));
+}
+
+} // namespace
+
+void CastScissors::create()
+{
+    m_scissors = windowScaledPicture(m_host.toolLayer(), "ani01.png", kToolParked, 700);
+    m_scissors->runAction(snipping());
+}
+
+void CastScissors::Scissor_Selected(engine::Object*)
+{
+    engine::log("Scissor_SelectedScissor_SelectedScissor_Selected");
+    QelSound::playEffect("button sound.mp3");
+    m_snips.push_back(QelSound::playEffect("Scissor.m4a", true));
+    m_cast.colour_active = 0;
+    m_cast.scissor_mode = 1;
+    QelButtonImage* knife = m_view.knifeItem();
+    knife->stopAllActions();
+    knife->runAction(CastColouringView::buttonPulse());
+    knifeShows(kEmptySlot);
+    m_scissors->setVisible(true);
+    m_view.brushAtRest();
+}
+
+void CastScissors::knifeShows(const char* picture)
+{
+    QelButtonImage* knife = m_view.knifeItem();
+    knife->changeNormalImage(picture);
+    knife->changeSelectedImage(picture);
+}
+
+bool CastScissors::touchMoved()
+{
+    if (m_cast.scissor_mode != 1)
+        return false;
+    engine::log("%s", kCutLog);
+    m_scissors->setPosition(m_host.toolTouchPoint());
+    if (m_cast.cut_done != 0)
+        return false;
+    engine::log("%s", kCutLog);
+    QelImage* cast = m_view.bigCast();
+    if (!cast || !boxesMeet(m_scissors, cast))
+        return false;
+    if (cast->getOpacity() >= kCutBelow)
+        cast->setOpacity(static_cast<std::uint8_t>(cast->getOpacity() - kFadeStep));
+    else
+        cut();
+    return false;
+}
+
+void CastScissors::cut()
+{
+    QelSound::stopAllEffects();
+    m_snips.clear();
+    QelImage* cast = m_view.bigCast();
+    m_scene.starsBurst(cast->getPosition());
+    m_scissors->stopAllActions();
+    m_scissors->imageChange("ani01.png");
+    m_scissors->runAction(glideHomeAndHide(1.0f, 0.3f, kKnifeAt));
+    knifeShows(kKnife);
+    m_cast.scissor_mode = 0;
+    m_cast.cut_done = 1;
+    cast->setVisible(false);
+    if (m_cast.patientCast)
+        m_cast.patientCast->setVisible(false);
+    m_view.dropStrokesAndMask();
+}
+
+void CastScissors::touchEnded()
+{
+    placeAt(m_scissors, kToolParked);
+    m_cast.scissor_mode = 0;
+    knifeShows(kKnife);
+    QelSound::stopAllEffects();
+    m_snips.clear();
+}
+
+void CastScissors::sceneExit()
+{
+    // Sounds outlive scenes: a loop still snipping would go on in the next one.
+    for (unsigned int snip : m_snips)
+        QelSound::stopEffect(snip);
+    m_snips.clear();
+}

@@ -1,0 +1,202 @@
+#include "Classes/phases/phase5/MedicineSpoon.h"
+
+#include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelImage.h"
+#include "Classes/kit/QelSound.h"
+#include "Classes/phases/phase5/Phase5Host.h"
+#include "Classes/shell/GameState.h"
+#include "Classes/shell/Layout.h"
+#include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/LivePatient.h"
+#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolParts.h"
+#include "engine/scene/Layer.h"
+
+namespace
+{
+
+constexpr int kBoardIndex = 13;
+const engine::Vec2 kPlateAt{600, 85};
+const engine::Vec2 kBottleAt{565, 150};
+/// Where the syrup hangs from the finger that holds the spoon.
+constexpr float kSyrupDx = -173;
+constexpr float kSyrupDy = -64;
+/// The syrup drains in this long while it is held at the mouth.
+constexpr float kSipSeconds = 1.0f;
+/// Below this scale the syrup counts as drunk.
+constexpr float kDrunk = 0.1f;
+
+/// The patient's mouth open for the spoon, and closed again, by character.
+const char* openMouth(int character)
+{
+    switch (character)
+    {
+    case 1:
+        return "char1_lips15.png";
+    case 2:
+        return "char2_lips16.png";
+    default:
+        return "char3_lips17.png";
+    }
+}
+
+const char* closedMouth(int character)
+{
+    switch (character)
+    {
+    case 1:
+        return "char1_lips14.png";
+    case 2:
+        return "char2_lips14.png";
+    default:
+        return "char3_lips14.png";
+    }
+}
+
+void showMouth(LivePatient* live, const char* picture)
+{
+    if (live)
+        if (QelImage* mouth = live->patient().part(PatientPart::Mouth))
+            mouth->imageChange(picture);
+}
+
+} // namespace
+
+void MedicineSpoon::create()
+{
+    engine::Node* layer = m_host.toolLayer();
+    m_plate = windowScaledPicture(layer, "MedicalPlate.png", kPlateAt, 20);
+    m_spoon = windowScaledPicture(layer, "sapoon.png", kToolParked, 20);
+    m_spoon->setAnchorPoint(engine::Vec2(0.95f, 0.85f));
+    m_medicine = windowScaledPicture(layer, "madical.png", kToolParked, 20);
+    m_medicine->setAnchorPoint(engine::Vec2(0.5f, 1));
+    m_sipTarget = hitBox(layer, "madical.png", kToolParked, 20, 0.35f);
+    m_bottle = unscaledPicture(layer, "MEDICINE_BOTTLE.png", kBottleAt, 20);
+    m_bottle->setScale(layoutFx() * 0.6f, layoutFy() * 0.6f);
+}
+
+void MedicineSpoon::placeSipTarget(int character)
+{
+    static const engine::Vec2 kTargets[4] = {{381, 320}, {385, 450}, {426, 438}, {365, 380}};
+    if (character >= 1 && character <= 4)
+        placeAt(m_sipTarget, kTargets[character - 1]);
+}
+
+void MedicineSpoon::standAside()
+{
+    placeAt(m_bottle, {1000, 150});
+    placeAt(m_plate, {1000, 85});
+}
+
+void MedicineSpoon::standBack()
+{
+    // Once given, the medicine has slid out of the scene and must not come back to be given again.
+    if (isComplete())
+        return;
+    placeAt(m_bottle, kBottleAt);
+    placeAt(m_plate, kPlateAt);
+}
+
+void MedicineSpoon::touchBegan()
+{
+    if (m_bottle->boundingBox().containsPoint(m_host.toolTouchPoint()))
+        start();
+}
+
+bool MedicineSpoon::touchMoved()
+{
+    if (medicine_dragging == 1)
+        drag();
+    return false;
+}
+
+void MedicineSpoon::touchEnded()
+{
+    release();
+}
+
+void MedicineSpoon::start()
+{
+    m_scene.button_Hide(true);
+    QelSound::playEffect("button sound.mp3");
+    sip_sound_played = 0;
+    LivePatient* live = m_scene.livePatient();
+    if (live)
+        live->stopRandomExpressions();
+    showMouth(live, openMouth(Character_Selected));
+    m_bottle->setVisible(false);
+
+    engine::Vec2 at = m_host.toolTouchPoint();
+    m_spoon->setPosition(at);
+    m_medicine->stopAllActions();
+    scaleToWindow(m_medicine);
+    placeSyrup(at);
+    medicine_dragging = 1;
+}
+
+void MedicineSpoon::placeSyrup(engine::Vec2 touchPoint)
+{
+    m_medicine->setPosition(touchPoint + designOffset(kSyrupDx, kSyrupDy));
+}
+
+void MedicineSpoon::drag()
+{
+    engine::Vec2 at = m_host.toolTouchPoint();
+    m_spoon->setPosition(at);
+    placeSyrup(at);
+    m_medicine->stopAllActions();
+    if (!boxesMeet(m_medicine, m_sipTarget))
+        return; // away from the mouth the sip pauses where it is
+    // Each move at the mouth starts the shrink afresh from the current size.
+    engine::Vec2 up = m_medicine->getPosition() + designOffset(0, 2);
+    m_medicine->runAction(
+        QelSpawn::applySpawn(QelScaleTo::applyScale(kSipSeconds, 0), QelMoveTo::applyMove(kSipSeconds, up), nullptr));
+    if (sip_sound_played == 0)
+    {
+        QelSound::playEffect("Cyrup Sip.mp3");
+        sip_sound_played = 1;
+    }
+}
+
+void MedicineSpoon::release()
+{
+    if (medicine_dragging == 1)
+    {
+        medicine_dragging = 0;
+        m_scene.button_Hide(false);
+        m_bottle->setVisible(true);
+        LivePatient* live = m_scene.livePatient();
+        if (live)
+            live->startRandomExpressions();
+        showMouth(live, closedMouth(Character_Selected));
+        placeAt(m_spoon, kToolParked);
+        placeAt(m_medicine, kToolParked);
+        // Syrup taken from the mouth must not go on draining out of sight and count as a sip at
+        // some later touch.
+        m_medicine->stopAllActions();
+    }
+    countSip();
+    if (sip_count == kSipsNeeded)
+        complete();
+}
+
+void MedicineSpoon::countSip()
+{
+    if (m_medicine->getScaleX() < kDrunk || m_medicine->getScaleY() < kDrunk)
+    {
+        scaleToWindow(m_medicine);
+        sip_count += 1;
+    }
+}
+
+void MedicineSpoon::complete()
+{
+    m_scene.starsBurst(m_bottle->getPosition());
+    m_scene.button_Hide(false);
+    m_plate->runAction(moveToDesign(1.0f, {1200, 85}));
+    m_bottle->runAction(moveToDesign(1.0f, {1200, 150}));
+    medicine_dragging = 0;
+    m_host.completeTreatment(kBoardIndex, 1.0f);
+    // Past the count that completes, so that no later sip completes again.
+    sip_count = 10;
+}

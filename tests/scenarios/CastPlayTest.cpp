@@ -1,0 +1,90 @@
+// A play of the last scene through the scenario runner, as a person would replay it: paint the
+// cast, put the painting on, give the three sips of medicine, open the board. Screenshots of the
+// view with a painting, the painted cast on the patient and the spoon at the mouth go to
+// $QUILLON_TOOL_SHOTS when that is set, so a person can look at them.
+
+#include "engine/resources/Image.h"
+#include "tests/scenarios/FrameScripts.h"
+#include "tests/support/Paths.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/support/TraceReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+
+using namespace framescripts;
+
+std::string shotDir()
+{
+    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
+    return wanted ? wanted : testsupport::makeTempDir("cast-shots");
+}
+
+int count(const testsupport::TraceReader& trace, const std::string& type, const std::string& key,
+          const std::string& value)
+{
+    int n = 0;
+    for (const auto& event : trace.ofType(type))
+        n += event.value(key, "") == value ? 1 : 0;
+    return n;
+}
+
+/// Red strokes across the large cast, one of them through a corner of its box outside the outline.
+const char* const kPainting = "tap 465 775\nwait 0.3\n"
+                              "drag 260 330 500 330 0.5\nwait 0.3\n"
+                              "drag 300 420 460 260 0.5\nwait 0.3\n"
+                              "drag 100 500 140 500 0.2\nwait 2\n";
+
+/// The spoon from the bottle to the mouth (the syrup hangs 173 left of and 64 below the finger),
+/// held still for 1.2 s, then let go.
+std::string sip(const std::string& shot)
+{
+    return "down 565 150\nmove 560 250\nmove 554 384\nwait 0.5\n" + shot + "wait 0.7\nup 554 384\nwait 0.5\n";
+}
+
+TEST(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
+{
+    std::string dir = shotDir();
+    std::string work = testsupport::makeTempDir("cast-play");
+    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + ".png"); };
+    std::string script = launchToSelection() + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");
+    script += "tap 375 781\nwait 1.6\n" + std::string(kPainting) + shot("cast-view-painted");
+    script += "tap 384 110\nwait 1.6\n" + shot("cast-on-patient");
+    script += sip(shot("medicine-at-mouth")) + sip("") + sip("") + "wait 1.5\n";
+    script += "tap 655 312\nwait 1.6\n" + shot("cast-board") + dumpTo(work + "/board.json");
+    auto run = testsupport::runScenario(script, work, "--writable " + work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    EXPECT_EQ(count(run.trace, "file", "name", "Save_Temp.png"), 1);
+    EXPECT_EQ(count(run.trace, "effect", "file", "Cyrup Sip.mp3"), 3);
+    engine::Image saved;
+    ASSERT_TRUE(saved.loadFile(work + "/Save_Temp.png"));
+    EXPECT_EQ(saved.getWidth(), 576);
+
+    // The board shows tick 13 (third column, fourth row) and no other.
+    json tree = readJson(work + "/board.json");
+    int shown = 0;
+    for (const json& child : tree["children"][0]["children"])
+        if (child.value("file", "") == "playarea_right.png" && child.value("visible", false))
+        {
+            ++shown;
+            EXPECT_NEAR(positionX(child), 502, 0.5f);
+            EXPECT_NEAR(positionY(child), 346, 0.5f);
+        }
+    EXPECT_EQ(shown, 1);
+
+    // On the patient's head the cast now wears the red of bottle 4.
+    engine::Image plain, painted;
+    ASSERT_TRUE(plain.loadFile(dir + "/cast-plain.png"));
+    ASSERT_TRUE(painted.loadFile(dir + "/cast-on-patient.png"));
+    engine::Color4B red{233, 31, 36, 255};
+    EXPECT_FALSE(testsupport::colorNear(testsupport::pixelAtFromBottom(plain, 375, 757), red, 40));
+    EXPECT_TRUE(testsupport::colorNear(testsupport::pixelAtFromBottom(painted, 375, 757), red, 40));
+}
+
+} // namespace
