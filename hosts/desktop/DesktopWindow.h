@@ -29,6 +29,8 @@ public:
     /// Throws the GL context away and makes a new one current (after the driver reset it).
     bool replaceContext();
     void close();
+    /// Makes the game's context current again (after another window was made or drawn).
+    void makeCurrent();
     void swap();
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
     engine::Size getDrawableSize() const;
