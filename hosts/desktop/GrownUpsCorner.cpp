@@ -403,7 +403,7 @@ void GrownUpsCorner::drawPage()
     }
     if (m_confirming)
     {
-        text(r, 20, 246, "Progress and settings are cleared; the paintings stay.", 1.5f, kInk);
+        text(r, 20, 246, "Progress and settings go; the paintings stay.", 1.5f, kInk);
         button(r, kYes, "Yes, afresh", kPink);
         button(r, kNo, "Cancel", kWhite);
     }
