@@ -2,7 +2,7 @@
 // opens, the paintings kept from every tick of the cast (newest first, across a reload and
 // offline), the music slider measured in the page's audio graph, and a fresh start that keeps the
 // paintings.
-import { describe, it, before, after } from 'node:test';
+import { describe, it, before, after, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -136,6 +136,7 @@ describe('the grown-ups corner', () => {
       const game = await GamePage.open(context, site.base, { touch: device.touch });
       await game.waitForFirstFrame();
       await game.page.waitForSelector('#corner-door:not([hidden])');
+      await mkdir(artifactDir, { recursive: true });
       const door = await game.page.locator('#corner-door').boundingBox();
       assert.ok(!overlaps(door, await game.canvasBox()), 'the door takes no part of the canvas');
       assert.ok(door.width >= 40 && door.height >= 40, 'a grown-up finger fits it');
@@ -146,7 +147,9 @@ describe('the grown-ups corner', () => {
       assert.equal(await game.page.isHidden('#corner'), true, 'a tap or a short press opens nothing');
       assert.equal(game.trace.filter((e) => e.type === 'log' && /^\d/.test(e.text)).length, 0, 'nor reaches the game');
 
+      await game.page.screenshot({ path: path.join(artifactDir, `corner-door-${device.name}.png`) });
       await openCorner(game);
+      await game.page.screenshot({ path: path.join(artifactDir, `corner-${device.name}.png`) });
       await game.page.keyboard.press('Escape');
       assert.equal(await game.page.isHidden('#corner'), true, 'the back key closes the corner');
       await context.close();
@@ -175,6 +178,11 @@ describe('the grown-ups corner', () => {
 
     after(async () => {
       await context?.close();
+    });
+
+    // Each test starts with the game showing, whatever the one before left open.
+    beforeEach(async () => {
+      if (await game.page.isVisible('#corner')) await game.page.click('#corner .close');
     });
 
     it('sets how loud the music plays with the slider, and remembers it', async () => {
