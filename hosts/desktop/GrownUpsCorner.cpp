@@ -218,11 +218,24 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.windowID != id)
             return false;
-        if (!m_passed && m_holdStart >= 0)
-            engine::log("The grown-ups' corner stays shut: the padlock was let go too soon");
-        m_holdStart = -1;
-        m_dragging = -1;
+        release();
         return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    {
+        // A touch screen's finger works as the mouse does (they come as touches only).
+        if (event.tfinger.windowID != id)
+            return false;
+        int x = static_cast<int>(event.tfinger.x * kWidth), y = static_cast<int>(event.tfinger.y * kHeight);
+        if (event.type == SDL_FINGERDOWN)
+            click(x, y);
+        else if (event.type == SDL_FINGERMOTION && m_dragging >= 0)
+            drag(x);
+        else if (event.type == SDL_FINGERUP)
+            release();
+        return true;
+    }
     case SDL_MOUSEWHEEL:
         if (event.wheel.windowID != id)
             return false;
@@ -286,6 +299,14 @@ void GrownUpsCorner::click(int x, int y)
             paintingsChanged();
         }
     }
+}
+
+void GrownUpsCorner::release()
+{
+    if (!m_passed && m_holdStart >= 0)
+        engine::log("The grown-ups' corner stays shut: the padlock was let go too soon");
+    m_holdStart = -1;
+    m_dragging = -1;
 }
 
 void GrownUpsCorner::drag(int x)

@@ -59,6 +59,7 @@ private:
 
     void click(int x, int y);
     void drag(int x);
+    void release();
     void draw();
     void drawGate();
     void drawPage();

@@ -202,10 +202,12 @@ TEST(DesktopCorner, KeepsEachPaintingNewestFirstAndItsSliderHalvesTheMusic)
     runCommand("xdotool key --window " + game.window() + " F1");
     std::string corner = cornerWindow();
     ASSERT_FALSE(corner.empty()) << "F1 opened no corner";
-    pointer(corner, 240, 330, "click 1"); // a click on the padlock
-    sleepSeconds(host::GrownUpsCorner::HoldSeconds + 0.5);
+    pointer(corner, 240, 330, "mousedown 1"); // the padlock held a second only
+    sleepSeconds(1);
+    pointer(corner, 240, 330, "mouseup 1");
+    sleepSeconds(host::GrownUpsCorner::HoldSeconds);
     ASSERT_TRUE(logged(game.trace(), "let go too soon"));
-    EXPECT_FALSE(logged(game.trace(), "corner is open")) << "a click opens nothing";
+    EXPECT_FALSE(logged(game.trace(), "corner is open")) << "a short press opens nothing";
     pointer(corner, 240, 330, "mousedown 1");
     sleepSeconds(host::GrownUpsCorner::HoldSeconds + 0.4);
     pointer(corner, 240, 330, "mouseup 1");
