@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the main build (unit, gl, scenario, assets, display and web
-# tests), then the test suite again under AddressSanitizer + UndefinedBehaviorSanitizer, and the
-# threaded service tests under ThreadSanitizer.
+# tests), then the test suite again under AddressSanitizer + UndefinedBehaviorSanitizer (random
+# play by the monkey included), a short fuzzing run of every parser, and the threaded service
+# tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -34,6 +35,9 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900
+
+echo "== fuzzing: every parser of outside bytes for a short fixed time (libFuzzer, clang)"
+FUZZ_JOBS=2 bash scripts/fuzz.sh 15
 
 echo "== ThreadSanitizer (services and callbacks from other threads)"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_TSAN=ON \

@@ -173,8 +173,10 @@ void HelloWorld::random_Effect(float)
 
 void HelloWorld::storeLocation(const std::vector<engine::Touch*>& touches)
 {
+    // In the layer's own space, where the title stands, so that a view zoom is undone.
     if (!touches.empty())
-        m_touchLocation = engine::Director::getInstance().convertToGL(touches.front()->getLocationInView());
+        m_touchLocation =
+            convertToNodeSpace(engine::Director::getInstance().convertToGL(touches.front()->getLocationInView()));
 }
 
 void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches)

@@ -128,10 +128,10 @@ void InjurySelection::storeLocation(const std::vector<engine::Touch*>& touches)
 {
     if (touches.empty())
         return;
-    engine::Vec2 view = touches.front()->getLocationInView();
-    if (checkwinsize == 1)
-        view.y += static_cast<float>(I5_Heigt);
-    m_location = engine::Director::getInstance().convertToGL(view);
+    // In the layer's own space, where the cards stand: under a view zoom the layer is drawn
+    // squeezed towards the top, and under the tall layout it is moved up; both are undone here.
+    engine::Vec2 world = engine::Director::getInstance().convertToGL(touches.front()->getLocationInView());
+    m_location = convertToNodeSpace(world);
 }
 
 void InjurySelection::touchesBegan(const std::vector<engine::Touch*>& touches)

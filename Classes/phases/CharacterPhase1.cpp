@@ -1,10 +1,12 @@
 #include "Classes/phases/CharacterPhase1.h"
 
-#include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
-#include "Classes/kit/QelSound.h"
 #include "Classes/phases/CharacterPhase2.h"
+#include "Classes/phases/phase1/BloodPressureTool.h"
+#include "Classes/phases/phase1/HeartbeatMonitorTool.h"
+#include "Classes/phases/phase1/ShockMachineTool.h"
+#include "Classes/phases/phase1/StethoscopeTool.h"
+#include "Classes/phases/phase1/ThermometerTool.h"
 #include "engine/core/Log.h"
 
 namespace
@@ -55,16 +57,51 @@ bool CharacterPhase1::init()
     return buildFrame();
 }
 
+std::function<void()> CharacterPhase1::face(std::function<void(LivePatient&)> expression)
+{
+    return [this, expression]
+    {
+        m_patient->stopRandomExpressions();
+        if (!expression)
+            return;
+        expression(*m_patient);
+        m_patient->scheduleNormalExpression(kToolFaceSeconds);
+    };
+}
+
+void CharacterPhase1::addTools()
+{
+    m_shock = addTool<ShockMachineTool>(*this, this);
+    m_thermometer = addTool<ThermometerTool>(*this, this);
+    m_heartbeat = addTool<HeartbeatMonitorTool>(*this, this);
+    m_bloodPressure = addTool<BloodPressureTool>(*this, this);
+    m_stethoscope = addTool<StethoscopeTool>(*this, this);
+    // In the order the touch handlers visit them. The patient pulls a face at what is coming:
+    // weird at the shock machine, confused at the monitor, sad at the cuff and the stethoscope;
+    // the thermometer pulls none.
+    auto weird = [](LivePatient& patient) { patient.WeiredExpression(); };
+    auto confused = [](LivePatient& patient) { patient.ConfusedExpression(); };
+    auto sad = [](LivePatient& patient) { patient.SadExpression(); };
+    const char* pick = "button sound.mp3";
+    m_tools.add({m_shock, ShockSlot, {m_stethoscope}, pick, face(weird)});
+    m_tools.add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, face(nullptr)});
+    m_tools.add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, face(confused)});
+    m_tools.add(
+        {m_bloodPressure, BloodPressureSlot, {m_shock, m_thermometer, m_heartbeat, m_stethoscope}, pick, face(sad)});
+    m_tools.add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, face(sad)});
+}
+
 void CharacterPhase1::createContent()
 {
+    addTools();
     // The tools are made around the patient: the shock machine before it, the other four before
     // CharacterSelect, which records where every part rests.
-    shockCreate();
+    m_shock->create();
     m_patient = LivePatient::CreateCharacter(m_characterLayer);
-    sthethoscopeCreate();
-    thermometerCreate();
-    heartbeatCreate();
-    bloodpressureCreate();
+    m_stethoscope->create();
+    m_thermometer->create();
+    m_heartbeat->create();
+    m_bloodPressure->create();
     m_patient->CharacterSelect();
 }
 
@@ -78,9 +115,9 @@ void CharacterPhase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
     touch_point = frameTouchPoint(touches);
     m_patient->patientTouchBegan(touch_point);
     lampTouchBegan();
-    startToolsUnderTouch();
-    if (shock_active == 1)
-        shockTakePaddle();
+    // Every bag picture holding the touch starts its tool before any tool is offered the touch.
+    m_tools.startToolsUnderTouch();
+    m_tools.touchBegan();
 }
 
 void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
@@ -91,11 +128,7 @@ void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
     // Nothing else follows the finger while the lamp is held too far left.
     if (lampTouchMoved())
         return;
-    shockDrag();
-    thermometerDrag();
-    heartbeatDrag();
-    bloodpressureDrag();
-    sthethoscopeDrag();
+    m_tools.touchMoved();
 }
 
 void CharacterPhase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
@@ -104,11 +137,7 @@ void CharacterPhase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
     engine::log("%3.0f %3.0f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
     m_patient->patientTouchEnded(touch_point);
     lampTouchEnded();
-    shockRelease();
-    thermometerRelease();
-    heartbeatRelease();
-    bloodpressureRelease();
-    sthethoscopeRelease();
+    m_tools.touchEnded();
 }
 
 void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
@@ -118,60 +147,8 @@ void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
 
 void CharacterPhase1::onExit()
 {
-    // Sounds outlive scenes: a loop left running would go on in the next one.
-    if (m_heartbeatSound)
-        QelSound::stopEffect(m_heartbeatSound);
-    if (m_pumpSound)
-        QelSound::stopEffect(m_pumpSound);
-    m_heartbeatSound = m_pumpSound = 0;
+    m_tools.sceneExit();
     MedicalBagFrame<XTLayer>::onExit();
-}
-
-void CharacterPhase1::startToolsUnderTouch()
-{
-    // Every picture holding the touch starts its tool, in slot order; the boxes count whether the
-    // pictures are shown or not.
-    for (int slot = ShockSlot; slot <= StethoscopeSlot; ++slot)
-    {
-        QelImage* picture = bagToolPicture(slot);
-        if (picture && picture->boundingBox().containsPoint(touch_point))
-            pickTool(slot);
-    }
-}
-
-void CharacterPhase1::pickTool(int slot)
-{
-    QelSound::playEffect("button sound.mp3");
-    // The patient pulls a face at what is coming: weird at the shock machine, confused at the
-    // monitor, sad at the cuff and the stethoscope; the thermometer pulls none.
-    switch (slot)
-    {
-    case ShockSlot:
-        shockAction();
-        m_patient->stopRandomExpressions();
-        m_patient->WeiredExpression();
-        break;
-    case ThermometerSlot:
-        thermometerAction();
-        m_patient->stopRandomExpressions();
-        return;
-    case HeartbeatSlot:
-        heartbeatAction();
-        m_patient->stopRandomExpressions();
-        m_patient->ConfusedExpression();
-        break;
-    case BloodPressureSlot:
-        bloodpressureAction();
-        m_patient->stopRandomExpressions();
-        m_patient->SadExpression();
-        break;
-    default:
-        sthethoscopeAction();
-        m_patient->stopRandomExpressions();
-        m_patient->SadExpression();
-        break;
-    }
-    m_patient->scheduleNormalExpression(kToolFaceSeconds);
 }
 
 void CharacterPhase1::restartAfterTool()
@@ -179,9 +156,52 @@ void CharacterPhase1::restartAfterTool()
     m_patient->startRandomExpressions();
 }
 
-void CharacterPhase1::scheduleStep(engine::ScheduleSelector step, float delaySeconds)
+void CharacterPhase1::shockAction()
 {
-    // A pending one-shot keeps its old deadline when scheduled again.
-    unschedule(step);
-    scheduleOnce(step, delaySeconds);
+    m_tools.takeOut(ShockSlot);
+}
+
+void CharacterPhase1::thermometerAction()
+{
+    m_tools.takeOut(ThermometerSlot);
+}
+
+void CharacterPhase1::heartbeatAction()
+{
+    m_tools.takeOut(HeartbeatSlot);
+}
+
+void CharacterPhase1::bloodpressureAction()
+{
+    m_tools.takeOut(BloodPressureSlot);
+}
+
+void CharacterPhase1::sthethoscopeAction()
+{
+    m_tools.takeOut(StethoscopeSlot);
+}
+
+void CharacterPhase1::shockHide()
+{
+    m_shock->putAway();
+}
+
+void CharacterPhase1::thermometerHide()
+{
+    m_thermometer->putAway();
+}
+
+void CharacterPhase1::heartbeatHide()
+{
+    m_heartbeat->putAway();
+}
+
+void CharacterPhase1::bloodpressureHide()
+{
+    m_bloodPressure->putAway();
+}
+
+void CharacterPhase1::sthethoscopeHide()
+{
+    m_stethoscope->putAway();
 }

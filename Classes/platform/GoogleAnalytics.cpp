@@ -37,7 +37,9 @@ std::string withoutTrailingSlashes(std::string base)
 void dumpBody(const std::vector<char>& body)
 {
     std::printf("Http Test, dump data: ");
-    std::fwrite(body.data(), 1, body.size(), stdout);
+    // An empty body (a 204, or a 200 of length 0) has no data pointer, which fwrite may not get.
+    if (!body.empty())
+        std::fwrite(body.data(), 1, body.size(), stdout);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -14,4 +14,5 @@ void applyViewZoomAtOnce(engine::Node* rootLayer);
 
 /// Every frame: when a report is pending, animates the root layer in 0.5 s to horizontal scale
 /// 1.0 and vertical scale ScalePixels / 100 around its top centre, and clears the pending flag.
+/// Only the scene being shown does so; one that a scene change is replacing leaves the report.
 void animatePendingViewZoom(engine::Node* rootLayer);

@@ -7,6 +7,7 @@ namespace engine
 class Layer;
 class Node;
 } // namespace engine
+class LivePatient;
 class QelImage;
 
 /// What a treatment tool may ask of the scene it works in: the layers its pictures go on, the last
@@ -21,6 +22,9 @@ public:
     virtual engine::Layer* toolLayer() = 0;
     /// The breathing layer that holds the patient.
     virtual engine::Node* patientLayer() = 0;
+    /// The patient with its faces (null when the scene has none). Tools ask for it when they use
+    /// it, so that a tool may be made before the patient.
+    virtual LivePatient* livePatient() = 0;
     /// The last touch point in drawing coordinates, and its x truncated for the drag limits.
     virtual engine::Vec2 toolTouchPoint() const = 0;
     virtual int toolTouchX() const = 0;

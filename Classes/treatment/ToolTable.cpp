@@ -25,11 +25,22 @@ void ToolTable::start(const ToolRow& row)
 {
     if (row.pickSound)
         QelSound::playEffect(row.pickSound);
+    takeOut(row);
+    if (row.face)
+        row.face();
+}
+
+void ToolTable::takeOut(const ToolRow& row)
+{
     for (TreatmentTool* other : row.putsAway)
         other->putAway();
     row.tool->takeOut();
-    if (row.face)
-        row.face();
+}
+
+void ToolTable::takeOut(int slot)
+{
+    if (const ToolRow* row = rowForSlot(slot))
+        takeOut(*row);
 }
 
 void ToolTable::startToolsUnderTouch()

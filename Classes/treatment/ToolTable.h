@@ -50,6 +50,11 @@ public:
 
     /// Starts the tool of `row` as a touch on its bag picture does.
     void start(const ToolRow& row);
+    /// The tools `row` puts away, then its tool out, without the pick sound and the face (what a
+    /// scene's `...Action` method does when called by name).
+    void takeOut(const ToolRow& row);
+    /// takeOut for the row of bag slot k (nothing when no row has that slot).
+    void takeOut(int slot);
 
 private:
     bool underTouch(const ToolRow& row) const;

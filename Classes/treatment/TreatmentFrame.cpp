@@ -311,10 +311,10 @@ engine::Vec2 TreatmentFrame<Base>::frameTouchPoint(const std::vector<engine::Tou
 {
     if (touches.empty())
         return touch_point;
-    engine::Vec2 view = touches.front()->getLocationInView();
-    if (checkwinsize == 1)
-        view.y += static_cast<float>(I5_Heigt);
-    return engine::Director::getInstance().convertToGL(view);
+    // In the layer's own space, where the tools and targets stand: under a view zoom the layer is
+    // drawn squeezed towards the top, and under the tall layout it is moved up; both are undone here.
+    engine::Vec2 world = engine::Director::getInstance().convertToGL(touches.front()->getLocationInView());
+    return this->convertToNodeSpace(world);
 }
 
 template <typename Base> void TreatmentFrame<Base>::storeTouchX()

@@ -58,6 +58,7 @@ public:
 
     engine::Layer* toolLayer() override { return this; }
     engine::Node* patientLayer() override;
+    LivePatient* livePatient() override { return nullptr; }
     engine::Vec2 toolTouchPoint() const override { return touch_point; }
     int toolTouchX() const override { return touch_x; }
     void setToolTouches(bool enabled) override { this->setTouchEnabled(enabled); }

@@ -18,6 +18,10 @@ public:
     virtual bool write(const std::string& contents) = 0;
     /// Names the place for log lines ("file /home/.../settings.txt").
     virtual std::string describe() const = 0;
+    /// Keeps a copy of stored text that could not be read in full beside the real one, under
+    /// another name, before the store's next save replaces it. Gives that place as describe()
+    /// would name it, or empty when the copy cannot be made.
+    virtual std::string keepDamaged(const std::string& contents) = 0;
 };
 
 } // namespace engine

@@ -26,6 +26,12 @@ void MainThreadQueue::runPending()
         task();
 }
 
+std::size_t MainThreadQueue::getPendingCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tasks.size();
+}
+
 void MainThreadQueue::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -17,6 +17,8 @@ public:
     void post(std::function<void()> task);
     /// Runs the tasks posted before this call. Tasks posted while running wait for the next frame.
     void runPending();
+    /// Tasks posted and not yet run.
+    std::size_t getPendingCount();
     /// Drops whatever is pending (at shutdown, so nothing runs against a torn-down game).
     void clear();
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -18,6 +19,9 @@ namespace
 
 // More particles than this is a broken file, not an effect: refuse rather than allocate.
 constexpr long long MostParticles = 100000;
+// No field of an effect (points, seconds, degrees, colours) comes near a million; a value past it,
+// like an infinity or a NaN, only gives particles that are never seen.
+constexpr double LargestValue = 1e6;
 
 /// The dict's values as text, with a flag for the kinds that hold numbers.
 class PlistDict
@@ -64,6 +68,11 @@ public:
         if (result.ec != std::errc() || begin == end)
         {
             error = "value of " + std::string(key) + " is not a number: '" + s + "'";
+            return false;
+        }
+        if (!std::isfinite(value) || std::fabs(value) > LargestValue)
+        {
+            error = "value of " + std::string(key) + " is out of range: '" + s + "'";
             return false;
         }
         out = static_cast<float>(value);
@@ -217,6 +226,11 @@ bool ParticleDescription::parse(const std::uint8_t* data, std::size_t size, Part
     readLooks(values, reader, d);
     if (!reader.ok())
         return false;
+    if (!(d.lifespan.value > 0))
+    {
+        error = "particleLifespan must be more than 0";
+        return false;
+    }
     if (!validBlendFactor(d.blend.src) || !validBlendFactor(d.blend.dst))
     {
         error = "unknown blend factors " + std::to_string(d.blend.src) + ", " + std::to_string(d.blend.dst);

@@ -24,6 +24,8 @@ class Texture2D;
 ///     texture->visitNode(brush);      // drawn at its own position, as if its parent were the origin
 ///     texture->end();
 /// Colour write masks set on the renderer between begin and end apply to what is drawn into it.
+/// Its picture survives a graphics context loss when the host preserved contents before it (see
+/// GLResource) and nothing was drawn into it since; otherwise it comes back empty.
 class RenderTexture : public Node
 {
 public:

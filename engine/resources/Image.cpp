@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PngChunks.h"
 
 // The decoder and encoder are compiled here, once, with their own warnings silenced: they are
 // third-party code that our warning set was not written for.
@@ -74,11 +75,21 @@ bool Image::loadMemory(const std::uint8_t* data, std::size_t size, const std::st
         logError("Cannot load picture: %s (empty file)", nameForErrors.c_str());
         return false;
     }
+    std::vector<std::uint8_t> repaired;
+    if (withoutEmptyImageData(data, size, repaired))
+    {
+        data = repaired.data();
+        size = repaired.size();
+    }
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
     if (!pixels)
     {
-        logError("Cannot load picture: %s (%s)", nameForErrors.c_str(), stbi_failure_reason());
+        // The decoder names most faults, but not every cut: data that ends inside a chunk leaves
+        // its reason empty.
+        const char* reason = stbi_failure_reason();
+        logError("Cannot load picture: %s (%s)", nameForErrors.c_str(),
+                 reason && *reason ? reason : "damaged or cut-off picture data");
         return false;
     }
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

@@ -4,6 +4,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 
+#include <functional>
 #include <utility>
 
 namespace engine
@@ -47,9 +48,18 @@ Texture2D* TextureCache::addImage(const std::string& file)
         logError("Cannot load picture: %s (cannot read the file)", file.c_str());
         return getPlaceholder();
     }
+    // One damaged picture is reported once, however many times and names it is asked for by.
+    std::size_t hash = std::hash<std::string>{}(std::string(bytes.begin(), bytes.end()));
+    auto failed = m_undecodable.find(full);
+    if (failed != m_undecodable.end() && failed->second == hash)
+        return getPlaceholder();
     Image image;
     if (!image.loadMemory(bytes.data(), bytes.size(), file))
+    {
+        m_undecodable[full] = hash;
         return getPlaceholder();
+    }
+    m_undecodable.erase(full);
     // After a context loss the picture is read from its file again rather than kept in memory.
     Texture2D::Source reread = [full, file]
     {

@@ -22,7 +22,8 @@ public:
 
     /// The texture of a picture file. A missing or corrupt file logs one line naming it
     /// ("Cannot load picture: <file> (<reason>)") and gives the placeholder texture, which is not
-    /// cached under that name, so a later fix of the file is seen. Null only without GL.
+    /// cached under that name, so a later fix of the file is seen; the same damaged bytes asked
+    /// for again (under any spelling) give the placeholder without another line. Null only without GL.
     Texture2D* addImage(const std::string& file);
     /// Uploads a decoded image under `key`, replacing what was there. An empty image gives the
     /// placeholder (not cached).
@@ -45,6 +46,7 @@ private:
     std::string keyFor(const std::string& nameOrKey) const;
 
     std::map<std::string, Ref<Texture2D>> m_textures;
+    std::map<std::string, std::size_t> m_undecodable; // full path: hash of the bytes that failed
     Ref<Texture2D> m_placeholder;
 };
 

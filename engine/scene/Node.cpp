@@ -78,6 +78,8 @@ Vec2 Node::getAnchorPointInPoints() const
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
+    if (ignore == m_ignoreAnchor)
+        return;
     m_ignoreAnchor = ignore;
     m_transformDirty = true;
 }
@@ -89,6 +91,8 @@ void Node::setScale(float scale)
 
 void Node::setScale(float scaleX, float scaleY)
 {
+    if (scaleX == m_scaleX && scaleY == m_scaleY)
+        return;
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     m_transformDirty = true;
@@ -106,6 +110,8 @@ void Node::setScaleY(float scaleY)
 
 void Node::setRotation(float degreesClockwise)
 {
+    if (degreesClockwise == m_rotation)
+        return;
     m_rotation = degreesClockwise;
     m_transformDirty = true;
 }

@@ -39,4 +39,11 @@ std::string FileKeyValueStorage::describe() const
     return getPath();
 }
 
+std::string FileKeyValueStorage::keepDamaged(const std::string& contents)
+{
+    std::string path = getPath() + ".damaged";
+    std::vector<std::uint8_t> bytes(contents.begin(), contents.end());
+    return FileUtils::getInstance().writeFileAtomically(path, bytes) ? path : std::string();
+}
+
 } // namespace engine

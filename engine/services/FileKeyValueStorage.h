@@ -16,6 +16,8 @@ public:
     bool read(std::string& contents) override;
     bool write(const std::string& contents) override;
     std::string describe() const override;
+    /// Writes the copy as "<file name>.damaged" in the same folder.
+    std::string keepDamaged(const std::string& contents) override;
 
     /// Full path, resolved against the writable folder at each use (hosts may set it late).
     std::string getPath() const;

@@ -129,26 +129,28 @@ bool parseLine(const std::string& line, std::string& key, KeyValueStore::Entry& 
            isValid(entry);
 }
 
-/// Parses the whole text; on any fault returns false and the line number at fault.
-bool parse(const std::string& contents, std::map<std::string, KeyValueStore::Entry>& out, int& faultLine)
+/// Parses the text, keeping every entry that can be read. Returns the number of the first line
+/// at fault, 0 when there is none. Without the header nothing is read: the text is not ours.
+int parse(const std::string& contents, std::map<std::string, KeyValueStore::Entry>& out)
 {
     std::istringstream stream(contents);
     std::string line;
-    faultLine = 1;
     if (!std::getline(stream, line) || line != kHeader)
-        return false;
+        return 1;
+    int lineNumber = 1, faultLine = 0;
     while (std::getline(stream, line))
     {
-        ++faultLine;
+        ++lineNumber;
         if (line.empty())
             continue;
         std::string key;
         KeyValueStore::Entry entry;
-        if (!parseLine(line, key, entry))
-            return false;
-        out[key] = entry;
+        if (parseLine(line, key, entry))
+            out[key] = entry;
+        else if (faultLine == 0)
+            faultLine = lineNumber;
     }
-    return true;
+    return faultLine;
 }
 
 std::string serialise(const std::map<std::string, KeyValueStore::Entry>& entries)
@@ -202,14 +204,17 @@ void KeyValueStore::ensureLoaded()
         log("KeyValueStore: nothing stored in %s yet, starting empty", m_storage->describe().c_str());
         return;
     }
-    int faultLine = 0;
     std::map<std::string, Entry> entries;
-    if (!parse(contents, entries, faultLine))
-    {
-        logError("KeyValueStore: %s is corrupt at line %d, starting empty", m_storage->describe().c_str(), faultLine);
-        return;
-    }
+    int faultLine = parse(contents, entries);
     m_entries.swap(entries);
+    if (faultLine == 0)
+        return;
+    // The next save rewrites the file from what could be read; the damaged original stays
+    // beside it so that nothing is lost for good.
+    std::string copy = m_storage->keepDamaged(contents);
+    logError("KeyValueStore: %s is corrupt at line %d, keeping the %zu readable entries; the damaged text %s",
+             m_storage->describe().c_str(), faultLine, m_entries.size(),
+             copy.empty() ? "could not be kept" : ("is kept in " + copy).c_str());
 }
 
 void KeyValueStore::set(const std::string& key, char kind, std::string text)

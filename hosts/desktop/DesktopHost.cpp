@@ -133,6 +133,8 @@ int DesktopHost::run()
             m_corner->frame();
             m_window.makeCurrent();
         }
+        if (m_window.wasContextReset())
+            contextReset();
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;

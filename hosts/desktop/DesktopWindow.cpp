@@ -59,7 +59,15 @@ bool DesktopWindow::open(const std::string& title, int width, int height)
 
 bool DesktopWindow::createContext()
 {
+    // Ask to hear of a GPU reset (the context is then lost, and says so); a driver that cannot
+    // tell gives an ordinary context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
     m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+    {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        m_context = SDL_GL_CreateContext(m_window);
+    }
     if (!m_context)
     {
         engine::logError("Cannot create an OpenGL ES 2 context: %s", SDL_GetError());
@@ -67,7 +75,17 @@ bool DesktopWindow::createContext()
     }
     SDL_GL_MakeCurrent(m_window, m_context);
     SDL_GL_SetSwapInterval(1);
+    m_resetStatus = nullptr;
+    if (SDL_GL_ExtensionSupported("GL_KHR_robustness"))
+        m_resetStatus = reinterpret_cast<ResetStatus>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusKHR"));
+    else if (SDL_GL_ExtensionSupported("GL_EXT_robustness"))
+        m_resetStatus = reinterpret_cast<ResetStatus>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusEXT"));
     return true;
+}
+
+bool DesktopWindow::wasContextReset() const
+{
+    return m_resetStatus && m_resetStatus() != 0; // GL_NO_ERROR while the context is well
 }
 
 bool DesktopWindow::replaceContext()

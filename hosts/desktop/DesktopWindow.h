@@ -28,6 +28,8 @@ public:
     bool open(const std::string& title, int width = 0, int height = 0);
     /// Throws the GL context away and makes a new one current (after the driver reset it).
     bool replaceContext();
+    /// True once the driver has reset the GPU and the context is lost (where the driver tells).
+    bool wasContextReset() const;
     void close();
     /// Makes the game's context current again (after another window was made or drawn).
     void makeCurrent();
@@ -42,7 +44,9 @@ private:
     SDL_Window* m_window = nullptr;
     bool createContext();
 
+    using ResetStatus = unsigned (*)();
     void* m_context = nullptr;
+    ResetStatus m_resetStatus = nullptr; // the robustness extension's status query, where there is one
 };
 
 } // namespace host

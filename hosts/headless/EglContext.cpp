@@ -7,6 +7,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace host
 {
@@ -35,6 +39,23 @@ EGLDisplay surfacelessDisplay()
     if (!getPlatformDisplay)
         return EGL_NO_DISPLAY;
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+/// Pins the driver that EGL loaded (a library in a "dri" folder) for the rest of the process.
+/// Terminating the display would otherwise unload it, and what it allocated for the life of the
+/// process would show up in leak reports under no library's name, where no suppression can
+/// name it.
+void keepDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*)
+        {
+            std::string path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string::npos)
+                dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -117,6 +138,7 @@ bool EglContext::create(int widthPixels, int heightPixels)
         destroy();
         return false;
     }
+    keepDriverLoaded();
     m_frame = engine::RenderTarget::create(widthPixels, heightPixels, true);
     if (!m_frame)
     {
@@ -155,11 +177,19 @@ void EglContext::destroy()
         if (m_context)
             eglDestroyContext(m_display, m_context);
         // The display is left initialised: it is process-wide and the next create gets it back.
-        // Terminating it would unload the driver, whose allocations for the life of the process
-        // then show up in leak reports under no library's name.
+        // terminate() releases it when the process is done with GL.
     }
     m_display = m_context = m_surface = nullptr;
     m_width = m_height = 0;
+}
+
+void EglContext::terminate()
+{
+    EGLDisplay display = m_display;
+    destroy();
+    if (display)
+        eglTerminate(display);
+    eglReleaseThread();
 }
 
 engine::Image EglContext::readFrame() const

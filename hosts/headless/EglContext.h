@@ -23,8 +23,13 @@ public:
     /// Creates the context, makes it current and makes the frame target. Logs one line and
     /// returns false when no context can be had.
     bool create(int widthPixels = 768, int heightPixels = 1024);
-    /// Releases the frame target and the context (also done by the destructor).
+    /// Releases the frame target and the context (also done by the destructor). The display
+    /// stays initialised, so the next create is quick.
     void destroy();
+    /// Destroys the context and then releases the display and this thread's EGL state, which
+    /// ends the driver's threads (the software rasteriser keeps one per core). A later create
+    /// initialises the display again.
+    void terminate();
     /// Throws the context away and makes a new one current, as a driver reset or a phone
     /// reclaiming the GPU does; every GL object goes with the old one. The engine's resources
     /// (the frame target among them) are made again by GLResource::contextRestored.

@@ -127,7 +127,9 @@ void HeadlessHost::shutdown()
     engine::TextureCache::getInstance().removeAllTextures();
     engine::Director::getInstance().setRenderer(nullptr);
     m_renderer.reset();
-    m_context.destroy();
+    // The driver's threads end with the display; none may outlive the host, or they race the
+    // leak checker's scan at exit.
+    m_context.terminate();
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "hosts/headless/ScenarioScript.h"
 
+#include <cfloat>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -49,6 +50,22 @@ std::string trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
+// A duration runs round(S x 60) frames, counted in an int: an hour is far more than any script
+// needs and far from the count's end, where it would wrap into a run of no frames that still
+// reports success.
+constexpr double kLongestSeconds = 3600.0;
+
+bool isDuration(double seconds)
+{
+    return seconds >= 0 && seconds <= kLongestSeconds;
+}
+
+// Points are kept as floats; a number past the float range has no float value at all.
+bool isPoint(double coordinate)
+{
+    return std::fabs(coordinate) <= FLT_MAX;
+}
+
 bool readNumbers(std::istringstream& in, int count, double* out)
 {
     for (int i = 0; i < count; ++i)
@@ -74,14 +91,17 @@ bool fill(ScenarioCommand& command, const Syntax& syntax, std::istringstream& in
     if (command.kind == Kind::Wait)
     {
         command.seconds = n[0];
-        return n[0] >= 0;
+        return isDuration(n[0]);
     }
+    for (int i = 0; i < 4 && i < syntax.numbers; ++i)
+        if (!isPoint(n[i]))
+            return false;
     command.x1 = static_cast<float>(n[0]);
     command.y1 = static_cast<float>(n[1]);
     command.x2 = static_cast<float>(n[2]);
     command.y2 = static_cast<float>(n[3]);
     command.seconds = n[4];
-    return n[4] >= 0;
+    return syntax.numbers < 5 || isDuration(n[4]);
 }
 
 } // namespace

@@ -18,7 +18,12 @@ TraceWriter::TraceWriter(const std::string& path)
         return;
     engine::installTraceLineSinks(
         [this](const std::string& line, const std::string&, const std::vector<engine::TraceField>&)
-        { std::fprintf(m_file, "%s\n", line.c_str()); });
+        {
+            // Each line reaches the file at once, so a crash, a kill or a hang still leaves the
+            // trace up to its last event.
+            std::fprintf(m_file, "%s\n", line.c_str());
+            std::fflush(m_file);
+        });
 }
 
 TraceWriter::~TraceWriter()

@@ -54,4 +54,12 @@ std::string LocalStorageKeyValueStorage::describe() const
     return "browser local storage \"" + m_key + "\"";
 }
 
+std::string LocalStorageKeyValueStorage::keepDamaged(const std::string& contents)
+{
+    std::string key = m_key + ".damaged";
+    if (!quillon_storage_write(key.c_str(), contents.data(), static_cast<int>(contents.size())))
+        return {};
+    return "browser local storage \"" + key + "\"";
+}
+
 } // namespace host

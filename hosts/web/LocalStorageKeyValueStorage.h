@@ -16,6 +16,8 @@ public:
     bool read(std::string& contents) override;
     bool write(const std::string& contents) override;
     std::string describe() const override;
+    /// Keeps the copy under the key "<key>.damaged".
+    std::string keepDamaged(const std::string& contents) override;
 
 private:
     std::string m_key;

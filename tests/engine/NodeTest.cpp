@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 using engine::Node;
 using engine::Rect;
 using engine::Size;
@@ -56,6 +60,61 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleRotationAndIgnoreFlag)
         EXPECT_NEAR(box.origin.y, c.expected.origin.y, 1e-3) << c.name;
         EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3) << c.name;
         EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3) << c.name;
+    }
+}
+
+/// Where the node's corners land in the world and its box in the parent: what a setter must move.
+struct Placement
+{
+    Vec2 lowerLeft, upperRight;
+    Rect box;
+};
+
+Placement placementOf(const Node& node)
+{
+    Size size = node.getContentSize();
+    return {node.convertToWorldSpace(Vec2(0, 0)), node.convertToWorldSpace(Vec2(size.width, size.height)),
+            node.boundingBox()};
+}
+
+bool samePlacement(const Placement& a, const Placement& b)
+{
+    auto near = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) < 1e-4f && std::abs(p.y - q.y) < 1e-4f; };
+    return near(a.lowerLeft, b.lowerLeft) && near(a.upperRight, b.upperRight) && near(a.box.origin, b.box.origin) &&
+           near(Vec2(a.box.size.width, a.box.size.height), Vec2(b.box.size.width, b.box.size.height));
+}
+
+TEST_F(NodeTest, EverySetterOfTheTransformIsSeenByTheNextRead)
+{
+    const std::pair<const char*, std::function<void(Node&)>> setters[] = {
+        {"setPosition", [](Node& n) { n.setPosition(210, 300); }},
+        {"setPositionX", [](Node& n) { n.setPositionX(150); }},
+        {"setPositionY", [](Node& n) { n.setPositionY(320); }},
+        {"setAnchorPoint", [](Node& n) { n.setAnchorPoint(Vec2(0, 1)); }},
+        {"setIgnoreAnchorPointForPosition", [](Node& n) { n.setIgnoreAnchorPointForPosition(true); }},
+        {"setScale", [](Node& n) { n.setScale(1.5f); }},
+        {"setScale x y", [](Node& n) { n.setScale(1, 3); }},
+        {"setScaleX", [](Node& n) { n.setScaleX(0.5f); }},
+        {"setScaleY", [](Node& n) { n.setScaleY(-1); }},
+        {"setRotation", [](Node& n) { n.setRotation(30); }},
+        {"setContentSize", [](Node& n) { n.setContentSize(Size(40, 50)); }},
+    };
+    for (const auto& [name, set] : setters)
+    {
+        Node* parent = Node::create();
+        parent->setPosition(10, 20);
+        Node* node = Node::create();
+        node->setContentSize(Size(100, 50));
+        node->setAnchorPoint(Vec2(0.5f, 0.5f));
+        node->setPosition(200, 300);
+        parent->addChild(node);
+        Placement before = placementOf(*node); // the derived transforms are now cached
+        set(*node);
+        EXPECT_FALSE(samePlacement(before, placementOf(*node))) << name << " is not seen by the next read";
+        // The same value again changes nothing.
+        Placement after = placementOf(*node);
+        set(*node);
+        EXPECT_TRUE(samePlacement(after, placementOf(*node))) << name;
     }
 }
 

@@ -1,6 +1,6 @@
 // Pictures of every grid effect at its midpoint and of four transitions half-way, written to
-// /tmp/effects-shots/ for a person to look at. The test itself only checks that each effect
-// changes the picture and that the files are written.
+// /tmp/effects-shots/ for a person to look at. The tests check that each effect changes the
+// picture where it should, and how much of each scene a transition shows half-way.
 
 #include "Classes/kit/QelGridActions.h"
 #include "Classes/kit/QelNavigation.h"
@@ -164,13 +164,42 @@ protected:
         std::string path = ShotDir + "/" + name + ".png";
         ASSERT_TRUE(writeQuickPng(path, halfSize(lastFrame())));
     }
-    static std::size_t differingPixels(const engine::Image& a, const engine::Image& b)
+    /// Pixels that differ, every fourth one across and down, within the rectangle of rows from
+    /// the top (the whole frame by default).
+    static std::size_t differingPixels(const engine::Image& a, const engine::Image& b, float left = 0, float top = 0,
+                                       float right = 1e9f, float bottom = 1e9f)
     {
         std::size_t count = 0;
-        for (int y = 0; y < a.getHeight(); y += 4)
-            for (int x = 0; x < a.getWidth(); x += 4)
-                count += a.pixelAt(x, y) != b.pixelAt(x, y);
+        const int x0 = std::max(0, static_cast<int>(left)), y0 = std::max(0, static_cast<int>(top));
+        const int x1 = std::min(a.getWidth(), static_cast<int>(std::min(right, 1e6f)));
+        const int y1 = std::min(a.getHeight(), static_cast<int>(std::min(bottom, 1e6f)));
+        for (int y = y0 - y0 % 4; y < y1; y += 4)
+            for (int x = x0 - x0 % 4; x < x1; x += 4)
+                count += x >= x0 && y >= y0 && a.pixelAt(x, y) != b.pixelAt(x, y);
         return count;
+    }
+    /// Shares (0 to 1) of sampled pixels of `frame` that show `first`, that show `second`, and
+    /// that are plain black (nothing drawn there).
+    struct Mix
+    {
+        double first = 0, second = 0, black = 0;
+    };
+    static Mix mixOf(const engine::Image& frame, const engine::Image& first, const engine::Image& second)
+    {
+        Mix mix;
+        int samples = 0;
+        for (int y = 0; y < frame.getHeight(); y += 4)
+            for (int x = 0; x < frame.getWidth(); x += 4, ++samples)
+            {
+                std::uint32_t p = frame.pixelAt(x, y);
+                mix.first += p == first.pixelAt(x, y);
+                mix.second += p == second.pixelAt(x, y) && p != first.pixelAt(x, y);
+                mix.black += (p >> 8) == 0; // red, green and blue all 0
+            }
+        mix.first /= samples;
+        mix.second /= samples;
+        mix.black /= samples;
+        return mix;
     }
 
     std::string m_savedRoot;
@@ -235,9 +264,19 @@ TEST_F(EffectShots, TheBandaidWavesOnASmallPicture)
     bandaid->setScale(0.75f);
     scene->addChild(bandaid);
     director().runWithScene(scene);
+    frames(1, true);
+    engine::Image still = lastFrame();
     bandaid->runAction(QelWaves::applyWaves(5.0f, 5, 5, 5, 20, false, true));
     frames(100, true);
     save("grid-Waves-small-picture");
+    // The picture moves up and down by up to 20 points where it stands, and nowhere else.
+    engine::Image waved = lastFrame();
+    const float half = bandaid->boundingBox().size.width / 2 + 24;
+    const int top = 1024 - 591; // rows of the frame count from the top
+    EXPECT_GT(differingPixels(still, waved, 85 - half, top - half, 85 + half, top + half), 50u);
+    EXPECT_EQ(differingPixels(still, waved, 85 + half, 0, 768, 1024), 0u);
+    EXPECT_EQ(differingPixels(still, waved, 0, 0, 768, top - half), 0u);
+    EXPECT_EQ(differingPixels(still, waved, 0, top + half, 768, 1024), 0u);
 }
 
 TEST_F(EffectShots, FourTransitionsHalfWay)
@@ -246,23 +285,33 @@ TEST_F(EffectShots, FourTransitionsHalfWay)
     {
         int value;
         std::string name;
-        int frame; // after the frame that starts the transition; 30 is half-way
+        int frame;    // after the frame that starts the transition; 30 is half-way
+        Mix expected; // about; the rest of the frame is the moving edge (the curl, the turned scene)
     };
     const std::vector<Shot> shots = {
-        {PageCurl, "PageCurl", 24},
-        {FlipHorizontal, "FlipHorizontal", 21}, // half-way it is edge-on: 44 degrees turned here
-        {FadeTilesBottomLeft, "FadeTilesBottomLeft", 30},
-        {RevealRadialCW, "RevealRadialCW", 24},
+        // The old page still lies over most of the frame; the new one shows in the corner.
+        {PageCurl, "PageCurl", 24, {0.62, 0.14, 0}},
+        // Half-way it is edge-on: 44 degrees turned here, the old scene alone, narrowed, on black.
+        {FlipHorizontal, "FlipHorizontal", 21, {0.31, 0, 0.25}},
+        {FadeTilesBottomLeft, "FadeTilesBottomLeft", 30, {0.41, 0.58, 0}},
+        {RevealRadialCW, "RevealRadialCW", 24, {0.62, 0.38, 0}},
     };
     for (const Shot& shot : shots)
     {
         SCOPED_TRACE(shot.name);
         director().reset();
         director().runWithScene(pictureScene("baground-ipad.png"));
-        frames(1, false);
+        frames(1, true);
+        engine::Image outgoing = lastFrame();
         QelNavigation::presentView(pictureScene("injuryselection_Bg.png"), shot.value, 1.0f);
         frames(shot.frame + 1, true);
         save("transition-" + shot.name);
+        engine::Image halfWay = lastFrame();
+        frames(60, true);
+        Mix mix = mixOf(halfWay, outgoing, lastFrame());
+        EXPECT_NEAR(mix.first, shot.expected.first, 0.1) << "share of the old scene";
+        EXPECT_NEAR(mix.second, shot.expected.second, 0.1) << "share of the new scene";
+        EXPECT_NEAR(mix.black, shot.expected.black, 0.1) << "share of black";
     }
 }
 

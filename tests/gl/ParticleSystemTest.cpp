@@ -303,6 +303,12 @@ TEST_F(ParticleSystemTest, BrokenFilesLogOneLineNamingTheFileAndGiveEmptySystems
     wordCount[1] = {"maxParticles", "<integer>many</integer>"};
     Entries noValue = stillParticle();
     noValue.push_back({"speedVariance", ""});
+    auto withValue = [](const char* key, const char* value)
+    {
+        Entries entries = stillParticle();
+        entries.push_back({key, std::string("<real>") + value + "</real>"});
+        return plistText(entries);
+    };
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"truncated.plist", std::string(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"cut in a tag.plist", std::string(good.begin(), good.begin() + 200)},
@@ -312,6 +318,11 @@ TEST_F(ParticleSystemTest, BrokenFilesLogOneLineNamingTheFileAndGiveEmptySystems
         {"no count.plist", plistText(noCount)},
         {"word count.plist", plistText(wordCount)},
         {"key without value.plist", plistText(noValue)},
+        {"nan lifespan.plist", withValue("particleLifespan", "nan")},
+        {"zero lifespan.plist", withValue("particleLifespan", "0")},
+        {"infinite speed.plist", withValue("speed", "inf")},
+        {"huge size.plist", withValue("startParticleSize", "1e30")},
+        {"nan colour.plist", withValue("startColorRed", "NaN")},
     };
     for (const auto& [name, text] : cases)
     {
@@ -371,6 +382,30 @@ TEST_F(ParticleSystemTest, BrokenEmbeddedPictureLogsOneLineAndDrawsThePlaceholde
         EXPECT_TRUE(system->isLoaded());
         ASSERT_TRUE(system->getTexture());
         EXPECT_TRUE(system->getTexture()->isPlaceholder());
+    }
+}
+
+TEST_F(ParticleSystemTest, ABadPictureFileGivesOneLineWithAReasonAndThePlaceholder)
+{
+    std::vector<std::uint8_t> png;
+    ASSERT_TRUE(engine::FileUtils::getInstance().readFile(testsupport::resourceDir() + "/quillon.png", png));
+    write("cut.png", std::string(png.begin(), png.begin() + 40));
+    write("garbage.png", "not a picture at all");
+    for (const char* picture : {"cut.png", "garbage.png"})
+    {
+        SCOPED_TRACE(picture);
+        Entries entries = stillParticle();
+        entries.push_back({"textureFileName", std::string("<string>") + picture + "</string>"});
+        testsupport::LogCapture log;
+        Ref<ParticleSystem> system = ParticleSystem::create(write("uses it.plist", plistText(entries)));
+        // Scenes set the same picture again by its own name, as the lamp's light does.
+        system->setTexture(engine::TextureCache::getInstance().addImage(m_folder + "/" + picture));
+        ASSERT_EQ(log.errors().size(), 1u) << testing::PrintToString(log.errors());
+        std::string line = log.errors()[0];
+        EXPECT_NE(line.find(picture), std::string::npos) << line;
+        EXPECT_EQ(line.find("()"), std::string::npos) << "the reason is missing: " << line;
+        EXPECT_TRUE(system->getTexture()->isPlaceholder());
+        engine::TextureCache::getInstance().removeAllTextures();
     }
 }
 

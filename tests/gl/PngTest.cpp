@@ -98,3 +98,25 @@ TEST_F(Png, ImageOfAWrongByteCountIsEmpty)
 }
 
 } // namespace
+
+namespace
+{
+
+// An image-data chunk of no bytes before the real one is valid PNG; the decoder would copy
+// from a null pointer for it, so it is dropped first and the picture reads as it should.
+TEST(PngChunks, AnEmptyImageDataChunkBeforeTheDataChangesNothing)
+{
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 6; ++i)
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(40 * i), 200, 10, 255});
+    std::vector<std::uint8_t> png = engine::Image(3, 2, rgba).encodePng();
+    // Signature (8) and header chunk (25), then: length 0, "IDAT", no data, its checksum.
+    const std::uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + 33, std::begin(empty), std::end(empty));
+    testsupport::LogCapture log;
+    engine::Image image;
+    ASSERT_TRUE(image.loadMemory(png.data(), png.size(), "empty chunk.png")) << testing::PrintToString(log.errors());
+    EXPECT_EQ(image.getData(), rgba);
+}
+
+} // namespace

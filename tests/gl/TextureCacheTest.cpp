@@ -31,7 +31,7 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 /// A resource folder of its own with a good picture (its name has a space), a corrupt one and
-/// a truncated one.
+/// two truncated ones.
 class TextureCacheTest : public testsupport::GlFixture
 {
 protected:
@@ -46,6 +46,10 @@ protected:
         writeBytes(m_root + "/other.png", smallPicture(2, 2).encodePng());
         writeBytes(m_root + "/corrupt.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
         writeBytes(m_root + "/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40));
+        // A shipped picture cut inside the chunk after its header: the decoder itself gives no reason.
+        std::vector<std::uint8_t> shipped;
+        ASSERT_TRUE(engine::FileUtils::getInstance().readFile(testsupport::resourceDir() + "/quillon.png", shipped));
+        writeBytes(m_root + "/quillon.png", std::vector<std::uint8_t>(shipped.begin(), shipped.begin() + 40));
     }
     void TearDown() override
     {
@@ -73,7 +77,7 @@ TEST_F(TextureCacheTest, LoadsAPictureOnceForEverySpellingOfItsName)
 
 TEST_F(TextureCacheTest, BadPicturesGiveThePlaceholderAndOneErrorLineNamingTheFile)
 {
-    for (const char* name : {"missing.png", "corrupt.png", "truncated.png"})
+    for (const char* name : {"missing.png", "corrupt.png", "truncated.png", "quillon.png"})
     {
         testsupport::LogCapture log;
         Texture2D* texture = cache().addImage(name);
@@ -84,9 +88,18 @@ TEST_F(TextureCacheTest, BadPicturesGiveThePlaceholderAndOneErrorLineNamingTheFi
         EXPECT_EQ(log.lines().size(), 1u) << name;
         EXPECT_NE(log.errors()[0].find(std::string("Cannot load picture: ") + name), std::string::npos)
             << log.errors()[0];
+        EXPECT_EQ(log.errors()[0].find("()"), std::string::npos) << "no reason given: " << log.errors()[0];
         EXPECT_EQ(cache().textureForKey(name), nullptr) << "a bad picture is not cached under its name";
     }
     EXPECT_EQ(cache().getCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, ADamagedPictureIsReportedOnceUnderEverySpelling)
+{
+    testsupport::LogCapture log;
+    for (const std::string& name : {std::string("quillon.png"), m_root + "/quillon.png", std::string("quillon.png")})
+        EXPECT_TRUE(cache().addImage(name)->isPlaceholder()) << name;
+    EXPECT_EQ(log.errors().size(), 1u) << testing::PrintToString(log.errors());
 }
 
 TEST_F(TextureCacheTest, AFixedFileIsSeenOnTheNextLoad)

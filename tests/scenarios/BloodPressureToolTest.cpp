@@ -24,7 +24,7 @@ protected:
 TEST_F(BloodPressureTool, OnTheArmItPumpsSixSecondsRelaxesTwoAndCompletes)
 {
     down(kSlot.x, kSlot.y);
-    EXPECT_EQ(checkUp()->bloodpressure_state, 1);
+    EXPECT_EQ(checkUp()->bloodPressure().bloodpressure_state, 1);
     EXPECT_EQ(belt()->getPosition(), Vec2(155, 236));
     EXPECT_EQ(gauge()->getPosition(), Vec2(132, 324));
     EXPECT_EQ(stick()->getPosition(), Vec2(49, 291));
@@ -38,7 +38,7 @@ TEST_F(BloodPressureTool, OnTheArmItPumpsSixSecondsRelaxesTwoAndCompletes)
     const int snap = frameNow();
     up(kOnMarker.x, kOnMarker.y);
     ASSERT_FALSE(touchesOn());
-    EXPECT_EQ(checkUp()->bloodpressure_state, 2);
+    EXPECT_EQ(checkUp()->bloodPressure().bloodpressure_state, 2);
     EXPECT_EQ(belt()->getPosition(), Vec2(537, 212));
     EXPECT_EQ(gauge()->getPosition(), Vec2(512, 302));
     EXPECT_EQ(stick()->getPosition(), Vec2(430, 270));
@@ -78,14 +78,14 @@ TEST_F(BloodPressureTool, OnTheArmItPumpsSixSecondsRelaxesTwoAndCompletes)
     EXPECT_EQ(bagPicture(3)->getDescriptionFile(), "bloodpressure_demo.png");
     frames(40);
     EXPECT_EQ(belt()->getPosition(), Vec2(10000, 10000));
-    EXPECT_EQ(checkUp()->bloodpressure_state, 0);
+    EXPECT_EQ(checkUp()->bloodPressure().bloodpressure_state, 0);
 }
 
 TEST_F(BloodPressureTool, ReleasedOffTheArmTheSetGlidesBackBesideTheBag)
 {
     dragTo(kSlot, {300, 500});
     up(300, 500);
-    EXPECT_EQ(checkUp()->bloodpressure_state, 0);
+    EXPECT_EQ(checkUp()->bloodPressure().bloodpressure_state, 0);
     EXPECT_FALSE(named("cuff marker")->isVisible());
     frames(18);
     EXPECT_EQ(belt()->getPosition(), Vec2(300, 500)) << "it waits 0.3 s";

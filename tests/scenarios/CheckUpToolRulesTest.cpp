@@ -43,8 +43,9 @@ protected:
     bool isOut(Tool tool) const
     {
         CharacterPhase1* scene = checkUp();
-        int flags[5] = {scene->shock_active, scene->thermometer_state, scene->heartbeat_state,
-                        scene->bloodpressure_state, scene->sthethoscope_active};
+        int flags[5] = {scene->shockMachine().shock_active, scene->thermometer().thermometer_state,
+                        scene->heartbeatMonitor().heartbeat_state, scene->bloodPressure().bloodpressure_state,
+                        scene->stethoscope().sthethoscope_active};
         return flags[tool] == 1;
     }
 };
@@ -79,9 +80,9 @@ TEST_F(CheckUpToolRules, AStethoscopeLeftOutGoesBackIntoTheBagWhenTheHeartbeatMo
 {
     dragTo({BagX, SlotY[Stethoscope]}, {300, 400});
     up(700, 600);
-    ASSERT_EQ(checkUp()->sthethoscope_active, 1);
+    ASSERT_EQ(checkUp()->stethoscope().sthethoscope_active, 1);
     dragTo({BagX, SlotY[Heartbeat]}, {150, 380});
-    EXPECT_EQ(checkUp()->sthethoscope_active, 0);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 0);
     EXPECT_EQ(named("stethoscope")->getPosition(), Vec2(10000, 10000));
     EXPECT_EQ(bagPicture(Stethoscope)->getDescriptionFile(), "sthethoscope_demo.png") << "no empty slot left behind";
     EXPECT_EQ(named("probe")->getPosition(), Vec2(150, 380));
@@ -187,9 +188,9 @@ TEST_F(CheckUpToolRules, ATouchOnABagPictureStartsItsToolBeforeAPaddleIsTaken)
     tap(BagX, SlotY[Shock]);
     frames(40);
     down(120, 100); // on the left handle and on the stethoscope's picture
-    EXPECT_EQ(checkUp()->sthethoscope_active, 1);
-    EXPECT_EQ(checkUp()->shock_active, 0);
-    EXPECT_EQ(checkUp()->left_paddle_state, 0);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 1);
+    EXPECT_EQ(checkUp()->shockMachine().shock_active, 0);
+    EXPECT_EQ(checkUp()->shockMachine().left_paddle_state, 0);
     EXPECT_FALSE(named("left paddle")->isVisible());
 }
 

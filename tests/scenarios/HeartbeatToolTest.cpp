@@ -29,7 +29,7 @@ protected:
 TEST_F(HeartbeatTool, OnMarkerBTheMonitorComesDownAndShowsATraceForSixSeconds)
 {
     down(kSlot.x, kSlot.y);
-    EXPECT_EQ(checkUp()->heartbeat_state, 1);
+    EXPECT_EQ(checkUp()->heartbeatMonitor().heartbeat_state, 1);
     EXPECT_EQ(probe()->getPosition(), kProbeStart);
     EXPECT_EQ(named("probe marker A")->getPosition(), Vec2(284, 240));
     EXPECT_EQ(named("probe marker B")->getPosition(), Vec2(475, 247));
@@ -39,7 +39,7 @@ TEST_F(HeartbeatTool, OnMarkerBTheMonitorComesDownAndShowsATraceForSixSeconds)
     const int snap = frameNow();
     up(kOnMarkerB.x, kOnMarkerB.y);
     ASSERT_FALSE(touchesOn());
-    EXPECT_EQ(checkUp()->heartbeat_state, 2);
+    EXPECT_EQ(checkUp()->heartbeatMonitor().heartbeat_state, 2);
     EXPECT_EQ(probe()->getPosition(), Vec2(244, 160));
     EXPECT_EQ(named("probe marker B")->getPosition(), Vec2(10000, 10000));
 
@@ -77,17 +77,17 @@ TEST_F(HeartbeatTool, OnMarkerBTheMonitorComesDownAndShowsATraceForSixSeconds)
     EXPECT_EQ(probe()->getPosition(), kProbeStart);
     EXPECT_FALSE(probe()->isVisible());
     frames(24);
-    EXPECT_EQ(checkUp()->heartbeat_state, 0);
+    EXPECT_EQ(checkUp()->heartbeatMonitor().heartbeat_state, 0);
     EXPECT_EQ(probe()->getPosition(), Vec2(10000, 10000));
 }
 
 TEST_F(HeartbeatTool, MarkerAOnlyShowsTheWayAndAReleaseSendsTheProbeBack)
 {
     dragTo(kSlot, kOnMarkerA);
-    EXPECT_EQ(checkUp()->heartbeat_state, 1);
+    EXPECT_EQ(checkUp()->heartbeatMonitor().heartbeat_state, 1);
     EXPECT_TRUE(touchesOn());
     up(kOnMarkerA.x, kOnMarkerA.y);
-    EXPECT_EQ(checkUp()->heartbeat_state, 0);
+    EXPECT_EQ(checkUp()->heartbeatMonitor().heartbeat_state, 0);
     EXPECT_FALSE(named("probe marker A")->isVisible());
     EXPECT_FALSE(named("probe marker B")->isVisible());
     frames(18);

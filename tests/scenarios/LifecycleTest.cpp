@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 
@@ -64,6 +66,39 @@ TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_EQ(QelSound::fetchMusicVolume(), 1.0f);
     EXPECT_TRUE(QelSound::checkPlayMusic());
+}
+
+} // namespace
+
+namespace
+{
+
+std::size_t liveThreads()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// Threads still running when main returns race the leak checker's scan at exit, which now and
+// then crashes on them: the host ends every thread it started, the rasteriser's included.
+TEST(Lifecycle, ShutdownEndsEveryThreadTheGameStarted)
+{
+    const std::size_t before = liveThreads();
+    for (int round = 0; round < 2; ++round)
+    {
+        host::HeadlessHost game;
+        host::HeadlessOptions options;
+        options.resourceDir = testsupport::resourceDir();
+        options.writableDir = testsupport::makeTempDir("threads");
+        ASSERT_TRUE(game.start(options));
+        game.runFrames(5);
+        ASSERT_TRUE(game.screenshot(options.writableDir + "/frame.png")) << "the rasteriser has drawn";
+        EXPECT_GT(liveThreads(), before);
+        game.shutdown();
+        EXPECT_EQ(liveThreads(), before) << "round " << round;
+    }
 }
 
 } // namespace

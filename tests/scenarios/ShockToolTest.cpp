@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ShockTool, BothPaddlesOnTheHeadShockFourSecondsAndTheMachineGoesBackDown)
 {
-    EXPECT_EQ(checkUp()->shock_active, 1);
+    EXPECT_EQ(checkUp()->shockMachine().shock_active, 1);
     EXPECT_EQ(named("shock machine")->getPosition(), Vec2(387, 175));
     EXPECT_EQ(named("left handle")->getPosition(), Vec2(38, 165));
     EXPECT_EQ(named("right handle")->getPosition(), Vec2(735, 165));
@@ -47,7 +47,7 @@ TEST_F(ShockTool, BothPaddlesOnTheHeadShockFourSecondsAndTheMachineGoesBackDown)
     EXPECT_FALSE(leftPaddle()->isVisible());
 
     down(kLeftGrip.x, kLeftGrip.y);
-    EXPECT_EQ(checkUp()->left_paddle_state, 1);
+    EXPECT_EQ(checkUp()->shockMachine().left_paddle_state, 1);
     EXPECT_FALSE(named("left handle")->isVisible());
     EXPECT_TRUE(leftPaddle()->isVisible());
     EXPECT_TRUE(named("shock indicator")->isVisible());
@@ -55,7 +55,7 @@ TEST_F(ShockTool, BothPaddlesOnTheHeadShockFourSecondsAndTheMachineGoesBackDown)
     EXPECT_EQ(effectCount("play", "button sound.mp3"), 2) << "the pick and the paddle";
     moveTo(kLeftGrip, kLeftOnHead);
     up(kLeftOnHead.x, kLeftOnHead.y);
-    EXPECT_EQ(checkUp()->left_paddle_state, 2);
+    EXPECT_EQ(checkUp()->shockMachine().left_paddle_state, 2);
     EXPECT_EQ(leftPaddle()->getPosition(), Vec2(224, 704));
     EXPECT_EQ(partFile(PatientPart::Mouth), "char1_lips14.png") << "one paddle is not enough";
 
@@ -97,7 +97,7 @@ TEST_F(ShockTool, BothPaddlesOnTheHeadShockFourSecondsAndTheMachineGoesBackDown)
 
     frames(complete + 60 - frameNow());
     EXPECT_EQ(bagPicture(0)->getDescriptionFile(), "shock_machine_demo.png");
-    EXPECT_EQ(checkUp()->shock_active, 0);
+    EXPECT_EQ(checkUp()->shockMachine().shock_active, 0);
     frames(36);
     EXPECT_EQ(named("shock machine")->getPosition(), Vec2(387, -500)) << "back below the window";
     EXPECT_EQ(bursts("injury_complete_particle.plist").size(), 1u);
@@ -107,8 +107,8 @@ TEST_F(ShockTool, APaddleDroppedOffTheHeadGoesBackAloneAndAPlacedOneStays)
 {
     placePaddle(kLeftGrip, kLeftOnHead);
     placePaddle(kRightGrip, {600, 450});
-    EXPECT_EQ(checkUp()->right_paddle_state, 0);
-    EXPECT_EQ(checkUp()->left_paddle_state, 2);
+    EXPECT_EQ(checkUp()->shockMachine().right_paddle_state, 0);
+    EXPECT_EQ(checkUp()->shockMachine().left_paddle_state, 2);
     frames(30);
     EXPECT_EQ(rightPaddle()->getPosition(), Vec2(485, 205));
     EXPECT_FALSE(rightPaddle()->isVisible());

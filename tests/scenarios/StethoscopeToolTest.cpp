@@ -29,7 +29,7 @@ protected:
 TEST_F(StethoscopeTool, ADropOnTheMarkerBeatsSixSecondsHealsThreeAndGoesBackIntoTheBag)
 {
     down(kSlot.x, kSlot.y);
-    EXPECT_EQ(checkUp()->sthethoscope_active, 1);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 1);
     EXPECT_EQ(bagPicture(4)->getDescriptionFile(), "playarea_button_0.png");
     EXPECT_TRUE(marker()->isVisible());
     EXPECT_EQ(marker()->getPosition(), Vec2(467, 240));
@@ -44,7 +44,7 @@ TEST_F(StethoscopeTool, ADropOnTheMarkerBeatsSixSecondsHealsThreeAndGoesBackInto
     const int drop = frameNow();
     up(kOnMarker.x, kOnMarker.y); // the finger lifts, but the scene takes no touches now
     EXPECT_FALSE(touchesOn());
-    EXPECT_EQ(checkUp()->sthethoscope_active, 0);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 0);
     EXPECT_EQ(stethoscope()->getPosition(), Vec2(450, 120)) << "it snaps into place";
     EXPECT_FALSE(marker()->isVisible());
 
@@ -86,7 +86,7 @@ TEST_F(StethoscopeTool, TouchesDuringTheHeartbeatReachNothing)
     up(kOnMarker.x, kOnMarker.y);
     frames(60);
     tap(BagX, SlotY[1]);
-    EXPECT_EQ(checkUp()->thermometer_state, 0);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 0);
     EXPECT_EQ(effectCount("play", "button sound.mp3"), 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(StethoscopeTool, AReleaseOnTheStethoscopeSendsItBackAndAReleaseElsewhereL
 {
     dragTo(kSlot, {300, 400});
     up(700, 600); // off the stethoscope
-    EXPECT_EQ(checkUp()->sthethoscope_active, 1);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 1);
     EXPECT_EQ(stethoscope()->getPosition(), Vec2(300, 400));
     frames(60);
     EXPECT_EQ(stethoscope()->getPosition(), Vec2(300, 400)) << "it waits where it was left";
@@ -102,7 +102,7 @@ TEST_F(StethoscopeTool, AReleaseOnTheStethoscopeSendsItBackAndAReleaseElsewhereL
 
     dragTo({300, 400}, {320, 380});
     up(320, 380);
-    EXPECT_EQ(checkUp()->sthethoscope_active, 0);
+    EXPECT_EQ(checkUp()->stethoscope().sthethoscope_active, 0);
     EXPECT_FALSE(marker()->isVisible());
     EXPECT_EQ(stick()->getPosition(), Vec2(766, 316));
     ASSERT_GT(framesUntil([&] { return !stethoscope()->isVisible(); }), 0);

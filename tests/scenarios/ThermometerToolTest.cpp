@@ -28,7 +28,7 @@ protected:
 TEST_F(ThermometerTool, InTheMouthTheRedLineGrowsOneStepASecondAndCompletesAtSixAndAHalf)
 {
     down(kSlot.x, kSlot.y);
-    EXPECT_EQ(checkUp()->thermometer_state, 1);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 1);
     EXPECT_EQ(mouth(), "char1_lips15.png") << "the patient opens the mouth";
     EXPECT_EQ(thermometer()->getRotation(), -145.0f);
     EXPECT_TRUE(named("thermometer marker")->isVisible());
@@ -40,7 +40,7 @@ TEST_F(ThermometerTool, InTheMouthTheRedLineGrowsOneStepASecondAndCompletesAtSix
     const int snap = frameNow();
     up(kInMouth.x, kInMouth.y);
     ASSERT_FALSE(touchesOn());
-    EXPECT_EQ(checkUp()->thermometer_state, 2);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 2);
     EXPECT_EQ(effectFrame("play", "thermometer sound.mp3"), snap);
     frames(20);
     EXPECT_EQ(thermometer()->getPosition(), kInMouth) << "it glides into the mouth in 0.3 s";
@@ -54,7 +54,7 @@ TEST_F(ThermometerTool, InTheMouthTheRedLineGrowsOneStepASecondAndCompletesAtSix
         EXPECT_EQ(segment(step)->numberOfRunningActions(), 1u) << "the segment grows";
         EXPECT_EQ(mouth(), "char1_lips15.png");
     }
-    EXPECT_EQ(checkUp()->redline_count, 5);
+    EXPECT_EQ(checkUp()->thermometer().redline_count, 5);
     ASSERT_GT(framesUntil([&] { return Injury_Complete[1]; }), 0);
     const int complete = frameNow();
     EXPECT_EQ(complete - snap, 390) << "6.5 s after the snap";
@@ -69,7 +69,7 @@ TEST_F(ThermometerTool, InTheMouthTheRedLineGrowsOneStepASecondAndCompletesAtSix
     EXPECT_EQ(bagPicture(1)->getDescriptionFile(), "thermometer_button_2.png");
     EXPECT_TRUE(settingsShown());
     frames(30);
-    EXPECT_EQ(checkUp()->thermometer_state, 0);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 0);
     EXPECT_EQ(segment(0)->getPosition(), kParked);
     EXPECT_EQ(effectCount("play", kStepSound), 6) << "each step sounds once";
 }
@@ -88,7 +88,7 @@ TEST_F(ThermometerTool, ReleasedShortOfTheMouthItGoesBack)
 {
     dragTo(kSlot, {300, 600});
     up(300, 600);
-    EXPECT_EQ(checkUp()->thermometer_state, 0);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 0);
     EXPECT_EQ(testsupport::picturesShowing(m_layer, "playarea_injury_complete_stick.png")[0]->getPosition(),
               Vec2(766, 316));
     frames(24);
@@ -110,7 +110,7 @@ TEST_F(ThermometerTool, TakenAgainRightAfterAReleaseItStaysInTheHand)
     frames(40); // back in the bag, its clearing still due
     dragTo(kSlot, {120, 620});
     frames(40);
-    EXPECT_EQ(checkUp()->thermometer_state, 1);
+    EXPECT_EQ(checkUp()->thermometer().thermometer_state, 1);
     EXPECT_EQ(thermometer()->getPosition(), Vec2(120, 620));
     EXPECT_FALSE(settingsShown());
     EXPECT_EQ(mouth(), "char1_lips15.png");

@@ -145,6 +145,8 @@ TEST_P(GoogleAnalyticsOutcome, LogsTheResponseWithoutHoldingUpTheGame)
 INSTANTIATE_TEST_SUITE_P(GoogleAnalytics, GoogleAnalyticsOutcome,
                          ::testing::Values(OutcomeCase{"Ok", "", 200, "ok", nullptr},
                                            OutcomeCase{"NotFound", "/missing", 404, "gone", nullptr},
+                                           OutcomeCase{"NoContent", "/empty", 204, "", nullptr},
+                                           OutcomeCase{"EmptyOk", "/blank", 200, "", nullptr},
                                            OutcomeCase{"SlowPastTimeout", "/slow", 0, nullptr, "timed out"},
                                            OutcomeCase{"Refused", nullptr, 0, nullptr, "connect"}),
                          [](const ::testing::TestParamInfo<OutcomeCase>& item) { return item.param.name; });

@@ -90,11 +90,13 @@ TEST_F(HttpClientTest, DeliversOnTheDrawingThreadAndKeepsTheTargetAliveUntilThen
     sendWithProbe(m_server.getBase() + "/collect?x=1", outcome);
     EXPECT_FALSE(outcome.destroyed) << "the request must hold its target";
 
-    // The server has answered, but nothing reaches the target until the drawing thread runs.
-    auto answered = [&] { return !m_server.getReceived().empty(); };
-    for (int i = 0; i < 5000 && !answered(); ++i)
+    // The response is complete and waits in the drawing thread's queue, but nothing reaches the
+    // target until that thread runs.
+    auto queued = [] { return engine::MainThreadQueue::shared().getPendingCount() > 0; };
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !queued() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(queued()) << "the response never arrived";
     EXPECT_EQ(outcome.calls, 0);
 
     pumpUntil([&] { return outcome.calls > 0; });

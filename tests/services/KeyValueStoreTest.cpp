@@ -114,32 +114,49 @@ TEST_F(KeyValueStoreTest, MissingFileReadsAsEmptyWithOneLogLine)
     EXPECT_EQ(m_capture.lines().size(), 1u);
 }
 
-class CorruptStore : public KeyValueStoreTest, public ::testing::WithParamInterface<std::string>
+struct DamagedCase
+{
+    std::string text;
+    std::vector<std::string> readable; // bool keys that read back as true
+};
+
+class CorruptStore : public KeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase>
 {
 };
 
-TEST_P(CorruptStore, ReadsAsEmptyWithOneLogLineAndIsRepairedBySaving)
+TEST_P(CorruptStore, KeepsWhatCanBeReadAndTheDamagedFileBesideIt)
 {
-    writeText(path(), GetParam());
-    EXPECT_FALSE(m_store.getBool("flag", false));
+    const DamagedCase& c = GetParam();
+    writeText(path(), c.text);
+    for (const std::string& key : c.readable)
+        EXPECT_TRUE(m_store.getBool(key, false)) << key;
+    EXPECT_FALSE(m_store.getBool("bad", false));
     EXPECT_FALSE(m_store.hasKey("count"));
     ASSERT_EQ(m_capture.lines().size(), 1u);
     EXPECT_NE(m_capture.lines()[0].find("corrupt"), std::string::npos);
+    EXPECT_EQ(readText(path() + ".damaged"), c.text);
 
     m_store.setBool("flag", true);
     ASSERT_TRUE(m_store.flush());
     m_store.reload();
     EXPECT_TRUE(m_store.getBool("flag"));
-    EXPECT_EQ(m_capture.lines().size(), 1u);
+    for (const std::string& key : c.readable)
+        EXPECT_TRUE(m_store.getBool(key, false)) << key << " is lost by the save";
+    EXPECT_EQ(m_capture.lines().size(), 1u) << "the saved file reads cleanly";
+    EXPECT_EQ(readText(path() + ".damaged"), c.text) << "the copy outlives the save";
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyValueStore, CorruptStore,
-                         ::testing::Values(std::string(), std::string("\x00\xff\x13 binary", 10),
-                                           "<?xml version=\"1.0\"?><map/>", "quillon-settings 2\nb\tflag\t1\n",
-                                           "quillon-settings 1\nb\tflag\t2\n",
-                                           "quillon-settings 1\ni\tcount\t99999999999\n",
-                                           "quillon-settings 1\ns\tname\tbad\\q\n", "quillon-settings 1\nb\tflag\n",
-                                           "quillon-settings 1\nx\tflag\t1\n",
-                                           "quillon-settings 1\nb\tflag\t1\ni\tcount\t"));
+const std::string kHeader = "quillon-settings 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStore, CorruptStore,
+    ::testing::Values(DamagedCase{std::string(), {}}, DamagedCase{std::string("\x00\xff\x13 binary", 10), {}},
+                      DamagedCase{"<?xml version=\"1.0\"?><map/>", {}},
+                      DamagedCase{"quillon-settings 2\nb\tbad\t1\n", {}}, DamagedCase{kHeader + "b\tbad\t2\n", {}},
+                      DamagedCase{kHeader + "b\tbefore\t1\ni\tcount\t99999999999\nb\tafter\t1\n", {"before", "after"}},
+                      DamagedCase{kHeader + "s\tname\tbad\\q\nb\tafter\t1\n", {"after"}},
+                      DamagedCase{kHeader + "b\tbefore\t1\nb\tbad\n", {"before"}},
+                      DamagedCase{kHeader + "x\tbad\t1\nb\tafter\t1\n", {"after"}},
+                      DamagedCase{kHeader + "b\tbefore\t1\ni\tcount\t", {"before"}}));
 
 } // namespace

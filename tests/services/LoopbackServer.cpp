@@ -36,6 +36,19 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
                       response.status = 404;
                       response.set_content("gone", "text/plain");
                   });
+    // Answers with no body at all: "No Content", and an empty 200.
+    m_server->Get("/empty/collect",
+                  [this](const httplib::Request& request, httplib::Response& response)
+                  {
+                      record(request.target);
+                      response.status = 204;
+                  });
+    m_server->Get("/blank/collect",
+                  [this](const httplib::Request& request, httplib::Response& response)
+                  {
+                      record(request.target);
+                      response.set_content("", "text/plain");
+                  });
     m_server->Get("/slow/collect",
                   [this](const httplib::Request& request, httplib::Response& response)
                   {

@@ -17,7 +17,8 @@ namespace servicestest
 
 /// A real HTTP server on 127.0.0.1 for the client tests. Paths ending in "/collect" answer by
 /// their prefix: "/collect" 200 "ok", "/missing/collect" 404 "gone", "/slow/collect" holds the
-/// answer until the server is released or stopped. "/echo" answers 200 with method and body.
+/// answer until the server is released or stopped, "/empty/collect" 204 with no body and
+/// "/blank/collect" 200 with an empty one. "/echo" answers 200 with method and body.
 class LoopbackServer
 {
 public:

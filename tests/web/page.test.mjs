@@ -49,6 +49,7 @@ describe('the page and its services', () => {
     const manifest = await game.page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.orientation, 'portrait');
     assert.equal(manifest.start_url, './');
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'), 'an icon for launchers that cut it to a shape');
     for (const icon of manifest.icons) {
       const size = await game.page.evaluate(async (src) => {
         const image = new Image();
@@ -109,6 +110,22 @@ describe('the page and its services', () => {
     assert.equal(answer.success, true);
     assert.ok(site.requests.some((p) => p === '/collect'), 'the hit reached the server');
     await game.page.close();
+  });
+
+  it('plays its sound through the page\'s thread where the browser has no audio worklets', async () => {
+    const older = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    await older.addInitScript(() => { delete window.AudioWorkletNode; });
+    const game = await GamePage.open(older, site.base);
+    const page = game.page;
+    await game.waitForFirstFrame();
+    await game.waitForScene('HelloWorld', 0, 5000);
+    await game.tap(60, 400);
+    await page.waitForFunction(() => Module.QuillonWeb.audio?.context?.state === 'running' && Module.QuillonWeb.audio.kind,
+      null, { timeout: 15000 });
+    assert.equal(await page.evaluate(() => Module.QuillonWeb.audio.kind), 'script');
+    await page.waitForFunction(() => Module.QuillonWeb.audio.pulledFrames > 48000 * 0.3, null, { timeout: 15000 });
+    assert.ok(await page.evaluate(() => Module.QuillonWeb.audio.peak) > 0.01, 'the music reaches the output');
+    await older.close();
   });
 
   it('explains itself where WebGL is missing', async () => {

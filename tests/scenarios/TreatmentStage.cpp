@@ -1,6 +1,8 @@
-#include "tests/scenarios/CheckUpStage.h"
+#include "tests/scenarios/TreatmentStage.h"
 
 #include "Classes/kit/QelImage.h"
+#include "Classes/treatment/LivePatient.h"
+#include "Classes/treatment/ToolHost.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -23,7 +25,7 @@ std::string unquoted(const std::string& json)
 
 } // namespace
 
-void CheckUpStage::SetUp()
+void TreatmentStageBase::SetUp()
 {
     FrameStageTest::SetUp();
     engine::Trace::setSink(
@@ -41,13 +43,13 @@ void CheckUpStage::SetUp()
                     effect.loop = field.json == "true";
             m_effects.push_back(effect);
         });
-    enter<CharacterPhase1>();
+    enterScene();
     // The bag opens half a second in; its last picture has reached its slot a second later.
     frames(100);
     m_effects.clear();
 }
 
-void CheckUpStage::TearDown()
+void TreatmentStageBase::TearDown()
 {
     // A finger left down would swallow the next test's first touch.
     up(0, 0);
@@ -55,7 +57,7 @@ void CheckUpStage::TearDown()
     FrameStageTest::TearDown();
 }
 
-engine::Node* CheckUpStage::named(const std::string& name) const
+engine::Node* TreatmentStageBase::named(const std::string& name) const
 {
     for (engine::Node* child : m_layer->getChildren())
         if (child->getName() == name)
@@ -64,17 +66,20 @@ engine::Node* CheckUpStage::named(const std::string& name) const
     return m_layer;
 }
 
-engine::Node* CheckUpStage::bagPicture(int slot) const
+engine::Node* TreatmentStageBase::bagPicture(int slot) const
 {
-    for (engine::Node* child : m_layer->getChildren())
-        if (engine::classNameOf(child) == "QelImage" && child->getZOrder() == 2 &&
-            child->getPosition() == engine::Vec2(BagX, SlotY[slot]))
-            return child;
+    if (QelImage* picture = host().bagToolPicture(slot))
+        return picture;
     ADD_FAILURE() << "no bag picture in slot " << slot;
     return m_layer;
 }
 
-LivePatient* CheckUpStage::patient() const
+engine::Vec2 TreatmentStageBase::bagPoint(int slot) const
+{
+    return bagPicture(slot)->getPosition();
+}
+
+LivePatient* TreatmentStageBase::patient() const
 {
     for (engine::Node* child : m_layer->getChildren())
         for (engine::Node* inner : child->getChildren())
@@ -83,18 +88,18 @@ LivePatient* CheckUpStage::patient() const
     return nullptr;
 }
 
-std::string CheckUpStage::partFile(PatientPart part) const
+std::string TreatmentStageBase::partFile(PatientPart part) const
 {
     return patient()->patient().part(part)->getDescriptionFile();
 }
 
-void CheckUpStage::dragTo(engine::Vec2 from, engine::Vec2 to, float step)
+void TreatmentStageBase::dragTo(engine::Vec2 from, engine::Vec2 to, float step)
 {
     down(from.x, from.y);
     moveTo(from, to, step);
 }
 
-void CheckUpStage::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
+void TreatmentStageBase::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
 {
     engine::Vec2 gap = to - from;
     int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(gap.x, gap.y) / step)));
@@ -105,7 +110,7 @@ void CheckUpStage::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
     }
 }
 
-int CheckUpStage::framesUntil(const std::function<bool()>& done, int limit)
+int TreatmentStageBase::framesUntil(const std::function<bool()>& done, int limit)
 {
     for (int n = 0; n <= limit; ++n)
     {
@@ -116,7 +121,7 @@ int CheckUpStage::framesUntil(const std::function<bool()>& done, int limit)
     return -1;
 }
 
-int CheckUpStage::effectFrame(const std::string& action, const std::string& file, int since) const
+int TreatmentStageBase::effectFrame(const std::string& action, const std::string& file, int since) const
 {
     for (const Effect& effect : m_effects)
         if (effect.frame >= since && effect.action == action && effect.file == file)
@@ -124,19 +129,24 @@ int CheckUpStage::effectFrame(const std::string& action, const std::string& file
     return -1;
 }
 
-int CheckUpStage::effectCount(const std::string& action, const std::string& file) const
+int TreatmentStageBase::effectCount(const std::string& action, const std::string& file) const
 {
     return static_cast<int>(std::count_if(m_effects.begin(), m_effects.end(),
                                           [&](const Effect& effect)
                                           { return effect.action == action && effect.file == file; }));
 }
 
-std::vector<engine::Node*> CheckUpStage::bursts(const std::string& file) const
+std::vector<engine::Node*> TreatmentStageBase::bursts(const std::string& file) const
 {
     return picturesShowing(m_layer, file);
 }
 
-bool CheckUpStage::settingsShown() const
+bool TreatmentStageBase::touchesOn() const
+{
+    return m_layer->isTouchEnabled();
+}
+
+bool TreatmentStageBase::settingsShown() const
 {
     auto settings = menusShowing(m_layer, "settings.png");
     return !settings.empty() && settings.front()->isVisible();

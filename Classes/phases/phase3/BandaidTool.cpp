@@ -1,0 +1,246 @@
+#include "Classes/phases/phase3/BandaidTool.h"
+
+#include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelGridActions.h"
+#include "Classes/kit/QelImage.h"
+#include "Classes/kit/QelSound.h"
+#include "Classes/phases/phase3/BandaidGlobalLayer.h"
+#include "Classes/phases/phase3/WoundCare.h"
+#include "Classes/shell/GameState.h"
+#include "Classes/shell/Layout.h"
+#include "Classes/treatment/BrainTopView.h"
+#include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolParts.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+namespace
+{
+
+struct WoundPlace
+{
+    engine::Vec2 at;
+    float rotation;
+};
+
+const WoundPlace kWoundAt[BandaidTool::kWounds] = {{{447, 711}, 40},  {{260, 655}, 90}, {{382, 608}, -40},
+                                                   {{290, 553}, -40}, {{385, 505}, 0},  {{483, 550}, 60}};
+/// Where the loose bandaid comes out of the bag.
+const engine::Vec2 kLooseHome{85, 591};
+/// A wound heals this long after its design was chosen.
+constexpr float kHealSeconds = 10.0f;
+
+/// Each wound heals on a timer of its own, so that the six heal independently.
+engine::ScheduleSelector removalOf(int wound)
+{
+    switch (wound)
+    {
+    case 0:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved0);
+    case 1:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved1);
+    case 2:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved2);
+    case 3:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved3);
+    case 4:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved4);
+    default:
+        return engine::scheduleSelector(&BandaidTool::InjuryRemoved5);
+    }
+}
+
+/// The loose bandaid turns to lie along the wound as it goes on (the sixth lies as it comes).
+bool turnFor(int wound, float* angle)
+{
+    switch (wound)
+    {
+    case 1:
+        *angle = kWoundAt[1].rotation - 50;
+        return true;
+    case 4:
+        *angle = 105;
+        return true;
+    case 5:
+        return false;
+    default:
+        *angle = kWoundAt[wound].rotation - 70;
+        return true;
+    }
+}
+
+} // namespace
+
+void BandaidTool::createWounds()
+{
+    for (int i = 0; i < kWounds; ++i)
+    {
+        m_wounds[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bainded_injury.png", kWoundAt[i].at, 5);
+        m_wounds[i]->setRotation(kWoundAt[i].rotation);
+    }
+}
+
+void BandaidTool::bandaidCreate()
+{
+    for (int i = 0; i < kWounds; ++i)
+    {
+        m_applied[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bandaid_1.png", kWoundAt[i].at, 6);
+        m_applied[i]->setRotation(kWoundAt[i].rotation);
+        m_applied[i]->setVisible(false);
+    }
+    m_loose = unscaledPicture(m_host.toolLayer(), "bandaid_thumb_1.png", kToolParked, 5);
+    m_loose->setScale(0.75f * layoutFx(), 0.75f * layoutFy());
+}
+
+void BandaidTool::takeOut()
+{
+    // Taken again before an earlier let-go has finished going back: that going back is over.
+    unschedule(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide));
+    m_host.menuHidden(true);
+    bandaidAction();
+    hintTo(0.5f, 675);
+}
+
+void BandaidTool::bandaidAction()
+{
+    m_scene.xrayHide();
+    m_scene.droperHide();
+    m_scene.cottonHide();
+    m_scene.cancelXrayView();
+    bandaid_state = 1;
+    bandaidSelectionCheck = false;
+
+    m_loose->runAction(QelRepeatForever::applyRepeatForever(QelWaves::applyWaves(5.0f, 5, 5, 5, 20, false, true)));
+    m_loose->setVisible(true);
+    placeAt(m_loose, kLooseHome);
+    m_loose->setRotation(0);
+    m_host.showSlotEmpty(kSlot);
+    float s = layoutScale();
+    m_loose->runAction(QelSequence::applySequence(
+        QelScaleTo::applyScale(0.2f, 0.9f * s), QelScaleTo::applyScale(0.2f, 0.75f * s),
+        QelScaleTo::applyScale(0.2f, 0.9f * s), QelScaleTo::applyScale(0.2f, 0.75f * s), nullptr));
+    for (int i = 0; i < kWounds; ++i)
+        if (m_applied[i]->isVisible() && wound_state[i] != 2)
+            m_applied[i]->setVisible(false);
+}
+
+bool BandaidTool::touchMoved()
+{
+    if (bandaid_state != 1)
+        return false;
+    m_loose->setPosition(m_host.toolTouchPoint());
+    for (int i = 0; i < kWounds; ++i)
+        if (wound_state[i] == 0 && boxesMeet(m_wounds[i], m_loose))
+        {
+            putOn(i);
+            return true;
+        }
+    return false;
+}
+
+void BandaidTool::putOn(int wound)
+{
+    QelSound::playEffect("bandaid add.mp3");
+    m_scene.ExpressionStart();
+    auto* shrink = QelScaleTo::applyScale(0.5f, 0.4f * layoutScale());
+    float angle = 0;
+    if (turnFor(wound, &angle))
+        m_loose->runAction(QelSequence::applySequence(QelRotateTo::applyRotate(0, angle), shrink, nullptr));
+    else
+        m_loose->runAction(shrink);
+
+    m_loose->setPosition(m_wounds[wound]->getPosition());
+    m_applied[wound]->setPosition(m_wounds[wound]->getPosition());
+    m_applied[wound]->runAction(
+        QelSequence::applySequence(QelDelayTime::applyDelayTime(0.8f), QelShow::create(), nullptr));
+    m_loose->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.8f), QelHide::create(), nullptr));
+    wound_state[wound] = 1;
+    bandaid_state = 2;
+    scheduleStep(engine::scheduleSelector(&BandaidTool::CallingBandaidLayer), 0.5f);
+}
+
+void BandaidTool::touchEnded()
+{
+    if (bandaid_state != 1)
+        return;
+    m_loose->runAction(moveToDesign(0.5f, kLooseHome));
+    QelImage* picture = m_host.bagToolPicture(kSlot);
+    picture->stopAllActions();
+    QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+    hintTo(1.3f, 1000);
+    bandaid_state = 0;
+    m_host.menuHidden(false);
+    scheduleStep(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
+}
+
+void BandaidTool::CallingBandaidLayer(float)
+{
+    m_scene.cancelXrayView();
+    m_scene.xrayHide();
+    m_scene.droperHide();
+    m_scene.cottonHide();
+    m_picker = BandaidGlobalLayer::create();
+    m_host.toolLayer()->addChild(m_picker, 200);
+    m_host.showToolInSlot(kSlot);
+    schedule(engine::scheduleSelector(&BandaidTool::CallBandaidSelection));
+}
+
+void BandaidTool::CallBandaidSelection(float)
+{
+    hintTo(1.3f, 1000);
+    m_scene.ExpressionStop();
+    if (!bandaidSelectionCheck)
+        return;
+    unschedule(engine::scheduleSelector(&BandaidTool::CallBandaidSelection));
+    int covered = 0;
+    while (covered < kWounds && wound_state[covered] != 1)
+        ++covered;
+    if (covered == kWounds)
+        return;
+    m_applied[covered]->setVisible(true);
+    int design = m_picker ? m_picker->chosen_design : 0;
+    m_applied[covered]->imageChange("playarea_bandaid_" + std::to_string(design) + ".png");
+    wound_state[covered] = 2;
+    bool allBandaged = true;
+    for (int state : wound_state)
+        allBandaged = allBandaged && state == 2;
+    if (allBandaged)
+        scheduleStep(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
+    scheduleStep(removalOf(covered), kHealSeconds);
+}
+
+void BandaidTool::injuryRemoved(int wound)
+{
+    QelSound::playEffect("bandaid removing.mp3");
+    m_wounds[wound]->setOpacity(0);
+    m_applied[wound]->runAction(QelFadeOut::applyFadeOut(0.5f));
+    toolBurst(m_host.toolLayer(), "Cavitiy_Find_Particals.plist", m_applied[wound]->getPosition(), 100);
+}
+
+void BandaidTool::Bandaid_InjuryCompleted(float)
+{
+    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_scene.brainTop().part(BrainTopView::Brain)->getPosition(),
+              500);
+    m_hint->runAction(moveToDesign(1.3f, {1000, 90}));
+    m_host.completeTreatment(10, 1.0f);
+}
+
+void BandaidTool::baindaidHide()
+{
+    m_host.showToolInSlot(kSlot);
+    // Its glide back from a let-go ends as this runs: stopped, so that it cannot land after the
+    // park and stay by the bag.
+    m_loose->stopAllActions();
+    m_loose->setRotation(0);
+    placeAt(m_loose, kToolParked);
+    hintTo(1.3f, 1000);
+    bandaid_state = 0;
+}
+
+void BandaidTool::hintTo(float seconds, float x)
+{
+    m_hint->stopAllActions();
+    m_hint->runAction(moveToDesign(seconds, {x, 90}));
+}

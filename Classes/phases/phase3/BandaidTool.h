@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Classes/treatment/TreatmentTool.h"
+
+class BandaidGlobalLayer;
+class QelImage;
+class WoundCare;
+
+/// The bandaid, second tool of the wound-care bag: six wounds on the head. A bandaid dragged onto
+/// an open wound snaps on, and half a second later the bandaid picker opens for its design. Ten
+/// seconds after its design is chosen the wound has healed: the bandaid comes off and the wound is
+/// gone. The sixth bandaged wound ticks board entry 10, without waiting for the healing.
+class BandaidTool : public TreatmentTool
+{
+public:
+    static constexpr int kSlot = 1;
+    static constexpr int kWounds = 6;
+
+    BandaidTool(ToolHost& host, WoundCare& scene, QelImage* hint) : TreatmentTool(host), m_scene(scene), m_hint(hint) {}
+
+    /// The six wounds on the head, made with the scene's art.
+    void createWounds();
+    /// The applied bandaids over the wounds (hidden) and the loose bandaid the finger drags.
+    void bandaidCreate();
+    void bandaidAction();
+    void baindaidHide();
+    void baindaidHide(float) { baindaidHide(); }
+    void CallingBandaidLayer(float dt);
+    void CallBandaidSelection(float dt);
+    void InjuryRemoved0(float) { injuryRemoved(0); }
+    void InjuryRemoved1(float) { injuryRemoved(1); }
+    void InjuryRemoved2(float) { injuryRemoved(2); }
+    void InjuryRemoved3(float) { injuryRemoved(3); }
+    void InjuryRemoved4(float) { injuryRemoved(4); }
+    void InjuryRemoved5(float) { injuryRemoved(5); }
+    void Bandaid_InjuryCompleted(float dt);
+
+    void takeOut() override;
+    void putAway() override { baindaidHide(); }
+    /// Putting a bandaid on ends the move for the tools after this one.
+    bool touchMoved() override;
+    void touchEnded() override;
+
+    /// 1 the loose bandaid follows the finger, 2 it went on a wound, 0 put away.
+    int bandaid_state = 0;
+    /// Per wound: 0 open, 1 covered (design not chosen yet), 2 bandaged.
+    int wound_state[kWounds] = {};
+
+    QelImage* wound(int i) const { return m_wounds[i]; }
+    QelImage* applied(int i) const { return m_applied[i]; }
+    QelImage* looseBandaid() const { return m_loose; }
+    /// The last picker opened, or null.
+    BandaidGlobalLayer* picker() const { return m_picker; }
+
+private:
+    void putOn(int wound);
+    void injuryRemoved(int wound);
+    void hintTo(float seconds, float x);
+
+    WoundCare& m_scene;
+    QelImage* m_hint;
+    QelImage* m_wounds[kWounds] = {};
+    QelImage* m_applied[kWounds] = {};
+    QelImage* m_loose = nullptr;
+    BandaidGlobalLayer* m_picker = nullptr;
+};

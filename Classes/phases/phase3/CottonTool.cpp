@@ -1,0 +1,200 @@
+#include "Classes/phases/phase3/CottonTool.h"
+
+#include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelImage.h"
+#include "Classes/kit/QelSound.h"
+#include "Classes/phases/phase3/WoundCare.h"
+#include "Classes/shell/Layout.h"
+#include "Classes/treatment/BrainTopView.h"
+#include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolParts.h"
+#include "engine/scene/Layer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace
+{
+
+const engine::Vec2 kStainAt[CottonTool::kStains] = {{321, 650}, {455, 760}, {294, 495}, {456, 595}};
+const engine::Vec2 kCottonHome{60, 425};
+/// A stain this faint counts as wiped away.
+constexpr int kWipedBelow = 50;
+
+engine::FiniteTimeAction* pulse()
+{
+    float s = layoutScale();
+    return QelSequence::applySequence(QelScaleTo::applyScale(0.2f, 1.3f * s), QelScaleTo::applyScale(0.2f, s),
+                                      QelScaleTo::applyScale(0.2f, 1.3f * s), QelScaleTo::applyScale(0.2f, s), nullptr);
+}
+
+} // namespace
+
+void CottonTool::createStains()
+{
+    for (int i = 0; i < kStains; ++i)
+        m_stains[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bloodpart_" + std::to_string(i + 1) + ".png",
+                                          kStainAt[i], 5);
+    m_cotton = windowScaledPicture(m_host.toolLayer(), "cotton.png", kToolParked, 3);
+    m_red = windowScaledPicture(m_host.toolLayer(), "cotton_red.png", {60, 700}, 3);
+    m_red->setOpacity(0);
+}
+
+void CottonTool::takeOut()
+{
+    // Taken again before the last use has finished going back: that going back is over (the
+    // reward waits for the next release).
+    unschedule(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide));
+    unschedule(engine::scheduleSelector(&CottonTool::backInBag));
+    cotton_sound_playing = 0;
+    m_host.menuHidden(true);
+    m_host.showSlotEmpty(kSlot);
+    cottonAction();
+}
+
+void CottonTool::cottonAction()
+{
+    m_scene.xrayHide();
+    m_scene.baindaidHide();
+    m_scene.droperHide();
+    m_scene.cancelXrayView();
+
+    cotton_active = 1;
+    m_cotton->setVisible(true);
+    m_red->setVisible(true);
+    placeAt(m_cotton, kCottonHome);
+    placeAt(m_red, red_cotton_done == 1 ? kToolParked : kCottonHome);
+    m_cotton->runAction(pulse());
+    m_red->runAction(pulse());
+    m_hint->stopAllActions();
+    m_hint->runAction(moveToDesign(0.7f, {675, 90}));
+}
+
+bool CottonTool::touchMoved()
+{
+    if (cotton_active != 1)
+        return false;
+    engine::Vec2 touch = m_host.toolTouchPoint();
+    m_cotton->setPosition(touch);
+    // The wipe sounds only while the cotton is over the brain.
+    if (boxesMeet(m_cotton, m_scene.brainTop().part(BrainTopView::Brain)))
+    {
+        if (cotton_sound_playing == 0)
+        {
+            m_wipeSound = QelSound::playEffect("Cotton.mp3", true);
+            cotton_sound_playing = 1;
+        }
+    }
+    else
+    {
+        cotton_sound_playing = 0;
+        QelSound::stopAllEffects();
+        m_wipeSound = 0;
+    }
+    if (red_cotton_done == 1)
+        placeAt(m_red, kToolParked);
+    else
+        m_red->setPosition(touch);
+    if (first_move_of_touch == 1)
+    {
+        twitchEyebrows();
+        m_scene.CottonExpression();
+        first_move_of_touch = 0;
+    }
+    wipeStains();
+    return false;
+}
+
+void CottonTool::twitchEyebrows()
+{
+    BrainTopView& view = m_scene.brainTop();
+    for (BrainTopView::Part part : {BrainTopView::LeftEyebrow, BrainTopView::RightEyebrow})
+    {
+        QelImage* eyebrow = view.part(part);
+        eyebrow->stopAllActions();
+        eyebrow->runAction(QelRepeatForever::applyRepeatForever(
+            QelSequence::applySequence(QelMoveTo::applyMove(0.1f, view.rest(part) + designOffset(0, 5)),
+                                       QelMoveTo::applyMove(0.1f, view.rest(part)), nullptr)));
+    }
+}
+
+void CottonTool::wipeStains()
+{
+    for (QelImage* stain : m_stains)
+    {
+        if (!boxesMeet(stain, m_cotton))
+            continue;
+        if (m_red->getOpacity() < 250)
+            m_red->setOpacity(static_cast<std::uint8_t>(m_red->getOpacity() + 5));
+        if (stain->getOpacity() > 0)
+            stain->setOpacity(static_cast<std::uint8_t>(stain->getOpacity() - 5));
+    }
+}
+
+void CottonTool::touchEnded()
+{
+    if (cotton_active != 1)
+        return;
+    cotton_sound_playing = 1;
+    QelSound::stopAllEffects();
+    m_wipeSound = 0;
+    // The face first: it stops the eyebrows' twitch, which would cancel their way back.
+    m_scene.ExpressionStop();
+    BrainTopView& view = m_scene.brainTop();
+    for (BrainTopView::Part part : {BrainTopView::LeftEyebrow, BrainTopView::RightEyebrow})
+        view.moveFromRest(part, {0, 0}, 0.2f);
+
+    bringHome(m_cotton);
+    m_host.menuHidden(false);
+    if (red_cotton_done == 1)
+        placeAt(m_red, kToolParked);
+    else
+        bringHome(m_red);
+    scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
+    m_hint->stopAllActions();
+    m_hint->runAction(moveToDesign(0.7f, {1000, 90}));
+    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    cotton_active = 0;
+    scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
+}
+
+void CottonTool::bringHome(QelImage* picture)
+{
+    picture->runAction(QelSequence::applySequence(moveToDesign(0.2f, kCottonHome), QelDelayTime::applyDelayTime(0.2f),
+                                                  QelHide::create(), nullptr));
+}
+
+void CottonTool::backInBag(float)
+{
+    m_host.showToolInSlot(kSlot);
+}
+
+void CottonTool::cottonHide()
+{
+    placeAt(m_cotton, kToolParked);
+    placeAt(m_red, kToolParked);
+    cotton_active = 0;
+    bool wiped = true;
+    for (QelImage* stain : m_stains)
+        wiped = wiped && stain->getOpacity() < kWipedBelow;
+    if (wiped && cotton_reward_armed)
+    {
+        toolBurst(m_host.toolLayer(), "starsExplosion.plist",
+                  m_scene.brainTop().part(BrainTopView::Brain)->getPosition(), 500);
+        cotton_reward_armed = false;
+        m_red->setVisible(false);
+        red_cotton_done = 1;
+        m_host.menuHidden(false);
+        m_host.completeTreatment(11, 1.0f);
+    }
+    m_red->setOpacity(0);
+}
+
+void CottonTool::sceneExit()
+{
+    // Sounds outlive scenes: a wipe loop left running would go on in the next one.
+    if (m_wipeSound)
+        QelSound::stopEffect(m_wipeSound);
+    m_wipeSound = 0;
+}

@@ -1,0 +1,229 @@
+// quillon-monkey: random play through the scenario runner. Splits a budget of events into
+// scripts, each generated from the seed and its number, runs them a few at a time, and on the
+// first failure keeps the script and a copy shrunk to the lines that still fail.
+
+#include "tests/monkey/MonkeyRun.h"
+#include "tests/monkey/MonkeyScript.h"
+#include "tests/monkey/MonkeyShrink.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+struct Options
+{
+    std::uint64_t seed = 1;
+    long long events = 20000;
+    int scriptEvents = 500;
+    int jobs = 2;
+    bool shrink = true;
+    std::string out = "monkey-out";
+    std::vector<std::string> expectedScenes;
+    monkey::RunSetup setup;
+};
+
+const char* kUsage = "usage: quillon-monkey [--seed N] [--events N] [--script-events N] [--jobs N] [--out DIR]\n"
+                     "                      [--runner EXE] [--resources DIR] [--timeout SECONDS] [--no-shrink]\n"
+                     "                      [--expect-scenes NAME,NAME,...]\n";
+
+bool readNumber(const std::string& text, long long& out, long long low)
+{
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && out >= low;
+}
+
+std::vector<std::string> splitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty())
+            items.push_back(item);
+    return items;
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    o.setup.runner = QUILLON_HEADLESS_EXE;
+    o.setup.resources = QUILLON_RESOURCE_DIR;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string flag = argv[i];
+        if (flag == "--no-shrink")
+        {
+            o.shrink = false;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        std::string value = argv[++i];
+        long long n = 0;
+        if (flag == "--seed" && readNumber(value, n, 0))
+            o.seed = static_cast<std::uint64_t>(n);
+        else if (flag == "--events" && readNumber(value, n, 1))
+            o.events = n;
+        else if (flag == "--script-events" && readNumber(value, n, 1))
+            o.scriptEvents = static_cast<int>(std::min(n, 1000000LL));
+        else if (flag == "--jobs" && readNumber(value, n, 1))
+            o.jobs = static_cast<int>(std::min(n, 256LL));
+        else if (flag == "--timeout" && readNumber(value, n, 1))
+            o.setup.timeoutSeconds = static_cast<double>(n);
+        else if (flag == "--out")
+            o.out = value;
+        else if (flag == "--runner")
+            o.setup.runner = value;
+        else if (flag == "--resources")
+            o.setup.resources = value;
+        else if (flag == "--expect-scenes")
+            o.expectedScenes = splitList(value);
+        else
+            return false;
+    }
+    return true;
+}
+
+/// Each script's own seed: the run's seed and the script's number, well mixed.
+std::uint64_t scriptSeed(std::uint64_t seed, long long index)
+{
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+void keep(const std::string& path, const std::vector<std::string>& lines, std::uint64_t seed,
+          const std::string& signature)
+{
+    std::ofstream file(path);
+    file << "# quillon-monkey failure: " << signature << "\n"
+         << "# replay: quillon-headless --script " << path << " --seed " << seed << "\n"
+         << monkey::joinLines(lines);
+}
+
+struct Failure
+{
+    long long index = -1;
+    std::uint64_t seed = 0;
+    std::vector<std::string> lines;
+    monkey::Verdict verdict;
+};
+
+class Campaign
+{
+public:
+    explicit Campaign(const Options& options) : m_o(options)
+    {
+        m_scripts = (m_o.events + m_o.scriptEvents - 1) / m_o.scriptEvents;
+    }
+
+    int run()
+    {
+        std::filesystem::create_directories(m_o.out);
+        m_o.setup.workDir = std::filesystem::absolute(m_o.out).string();
+        std::vector<std::thread> workers;
+        for (int j = 0; j < m_o.jobs; ++j)
+            workers.emplace_back([this] { work(); });
+        for (std::thread& worker : workers)
+            worker.join();
+        return report();
+    }
+
+private:
+    void work()
+    {
+        for (long long i = m_next++; i < m_scripts && !m_stop; i = m_next++)
+        {
+            long long events = std::min<long long>(m_o.scriptEvents, m_o.events - i * m_o.scriptEvents);
+            std::uint64_t seed = scriptSeed(m_o.seed, i);
+            std::vector<std::string> lines = monkey::generateScript(seed, static_cast<int>(events), m_o.setup.workDir);
+            monkey::Verdict verdict = monkey::runScript(m_o.setup, lines, seed, "script-" + std::to_string(i));
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_scenes.insert(verdict.scenes.begin(), verdict.scenes.end());
+            m_eventsRun += events;
+            if (verdict.failed && m_failure.index < 0)
+            {
+                m_failure = Failure{i, seed, lines, verdict};
+                m_stop = true;
+            }
+        }
+    }
+
+    int report()
+    {
+        std::string scenes;
+        for (const std::string& scene : m_scenes)
+            scenes += (scenes.empty() ? "" : ", ") + scene;
+        std::printf("monkey: seed %llu, %lld events in %lld scripts; scenes entered: %s\n",
+                    static_cast<unsigned long long>(m_o.seed), m_eventsRun, std::min(m_next.load(), m_scripts),
+                    scenes.c_str());
+        if (m_failure.index >= 0)
+            return reportFailure();
+        std::vector<std::string> missing;
+        for (const std::string& scene : m_o.expectedScenes)
+            if (!m_scenes.count(scene))
+                missing.push_back(scene);
+        for (const std::string& scene : missing)
+            std::printf("monkey: scene %s was never entered\n", scene.c_str());
+        std::printf("monkey: %s\n", missing.empty() ? "no failures" : "some scenes were not reached");
+        return missing.empty() ? 0 : 3;
+    }
+
+    int reportFailure()
+    {
+        const Failure& f = m_failure;
+        std::string name = m_o.setup.workDir + "/failure-" + std::to_string(f.seed);
+        keep(name + ".txt", f.lines, f.seed, f.verdict.signature);
+        std::printf("monkey: script %lld failed: %s\n%s\nmonkey: kept %s.txt\n", f.index, f.verdict.signature.c_str(),
+                    f.verdict.stderrText.substr(0, 4000).c_str(), name.c_str());
+        if (m_o.shrink)
+        {
+            monkey::RunSetup quiet = m_o.setup;
+            quiet.keepFailedRuns = false;
+            auto stillFails = [&](const std::vector<std::string>& lines)
+            {
+                monkey::Verdict v = monkey::runScript(quiet, lines, f.seed, "shrink");
+                return v.failed && v.signature == f.verdict.signature;
+            };
+            std::vector<std::string> shrunk = monkey::shrinkScript(f.lines, stillFails);
+            keep(name + ".min.txt", shrunk, f.seed, f.verdict.signature);
+            std::printf("monkey: shrunk to %zu of %zu lines: %s.min.txt\n", shrunk.size(), f.lines.size(),
+                        name.c_str());
+        }
+        return 1;
+    }
+
+    Options m_o;
+    long long m_scripts = 0;
+    std::atomic<long long> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::set<std::string> m_scenes;
+    long long m_eventsRun = 0;
+    Failure m_failure;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options))
+    {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    return Campaign(options).run();
+}

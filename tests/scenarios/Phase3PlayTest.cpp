@@ -1,0 +1,206 @@
+#include "engine/resources/Image.h"
+#include "tests/scenarios/FrameScripts.h"
+#include "tests/support/Paths.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/support/TraceReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace framescripts;
+
+struct Point
+{
+    float x, y;
+};
+
+/// One finger's moves, a move every 8 points, from `from` through `to`.
+std::string movesTo(Point from, Point to)
+{
+    std::ostringstream out;
+    float gap = std::hypot(to.x - from.x, to.y - from.y);
+    int steps = std::max(1, static_cast<int>(std::ceil(gap / 8)));
+    for (int i = 1; i <= steps; ++i)
+    {
+        float k = static_cast<float>(i) / static_cast<float>(steps);
+        out << "move " << from.x + (to.x - from.x) * k << " " << from.y + (to.y - from.y) * k << "\n";
+    }
+    return out.str();
+}
+
+std::string rub(Point at, int moves)
+{
+    std::ostringstream out;
+    for (int n = 0; n < moves; ++n)
+        out << "move " << at.x + (n % 2 ? 2 : -2) << " " << at.y << "\n";
+    return out.str();
+}
+
+const Point kMarkers[6] = {{449, 835}, {328, 842}, {272, 770}, {420, 765}, {312, 675}, {460, 690}};
+const Point kWounds[6] = {{447, 711}, {260, 655}, {382, 608}, {290, 553}, {385, 505}, {483, 550}};
+const Point kStains[4] = {{321, 650}, {455, 760}, {294, 495}, {456, 595}};
+const Point kDesigns[10] = {{130, 640}, {255, 640}, {380, 640}, {505, 640}, {633, 640},
+                            {130, 400}, {255, 400}, {380, 400}, {505, 400}, {633, 400}};
+
+/// Six holes: the dropper carried onto each marker and its bulb tapped; a shot while the fourth
+/// drop falls.
+std::string dropper(const std::string& shot)
+{
+    std::string script = "down 80 744\n";
+    Point from{80, 744};
+    for (int hole = 0; hole < 6; ++hole)
+    {
+        Point marker = kMarkers[hole];
+        if (hole > 0)
+            script += "down " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n";
+        script += movesTo(from, marker) + "up " + std::to_string(marker.x) + " " + std::to_string(marker.y) + "\n";
+        // The bulb hangs below the point it was carried by.
+        from = {marker.x, marker.y - 40};
+        script += "tap " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n";
+        // The hole closes 0.9 s after the tap; the marker then takes 0.4 s to reach the next hole.
+        script += hole == 3 ? "wait 0.35\n" + shot + "wait 1.05\n" : std::string("wait 1.4\n");
+    }
+    return script + "wait 1\n";
+}
+
+/// Six bandaids, each brought down onto its wound from above, with a design each.
+std::string bandaids(const std::string& onShot, const std::string& pickerShot)
+{
+    const int order[6] = {0, 2, 4, 1, 3, 5};
+    std::string script;
+    for (int k = 0; k < 6; ++k)
+    {
+        Point wound = kWounds[order[k]];
+        script += "down 80 591\n" + movesTo({80, 591}, {80, 900}) + movesTo({80, 900}, {wound.x, 900}) +
+                  movesTo({wound.x, 900}, wound);
+        if (k == 2)
+            script += "wait 0.2\n" + onShot;
+        script += "up " + std::to_string(wound.x) + " " + std::to_string(wound.y) + "\nwait 0.9\n";
+        if (k == 2)
+            script += pickerShot;
+        Point design = kDesigns[(3 * k + 1) % 10];
+        script += "tap " + std::to_string(design.x) + " " + std::to_string(design.y) + "\nwait 0.7\n";
+    }
+    return script + "wait 1.2\n";
+}
+
+std::string cotton(const std::string& shot)
+{
+    std::string script = "down 80 425\n" + movesTo({80, 425}, kStains[0]);
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i > 0)
+            script += movesTo(kStains[i - 1], kStains[i]);
+        script += rub(kStains[i], 52);
+        if (i == 2)
+            script += shot;
+    }
+    return script + "up 456 595\nwait 1.5\n";
+}
+
+/// The red vessel and then the blue one stretched in one touch begun left of both upper parts.
+std::string xray(const std::string& viewShot, const std::string& repairShot)
+{
+    std::string script = "tap 80 258\nwait 3.5\n" + viewShot + "down 200 900\n" + movesTo({200, 900}, {278, 745});
+    for (int n = 1; n <= 28; ++n)
+        script += "move " + std::to_string(278 + 4 * n) + " 745\n";
+    script += "wait 0.5\n" + repairShot + movesTo({390, 745}, {216, 650});
+    for (int n = 1; n <= 30; ++n)
+        script += "move " + std::to_string(216 + 4 * n) + " 650\n";
+    return script + "up 336 650\nwait 3\n";
+}
+
+const float kTickX[3] = {107, 305, 502};
+const float kTickY[5] = {723, 597, 471, 346, 220};
+
+std::vector<const json*> ticks(const json& tree)
+{
+    std::vector<const json*> found;
+    for (int i = 0; i < 14; ++i)
+        for (const json& child : tree["children"][0]["children"])
+            if (child.value("file", "") == "playarea_right.png" && std::fabs(positionX(child) - kTickX[i / 5]) < 0.5f &&
+                std::fabs(positionY(child) - kTickY[i % 5]) < 0.5f)
+                found.push_back(&child);
+    return found;
+}
+
+int effectCount(const testsupport::TraceReader& trace, const std::string& action, const std::string& file)
+{
+    int count = 0;
+    for (const auto& event : trace.ofType("effect"))
+        count += event.value("action", "") == action && event.value("file", "") == file;
+    return count;
+}
+
+bool differs(engine::Color4B a, engine::Color4B b)
+{
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+}
+
+/// The screenshots go to $QUILLON_TOOL_SHOTS when that is set, so a person can look at them.
+std::string shotDir()
+{
+    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
+    return wanted ? wanted : testsupport::makeTempDir("wound-care-shots");
+}
+
+TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
+{
+    std::string dir = shotDir();
+    std::string work = testsupport::makeTempDir("wound-care-play");
+    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase3-" + name + ".png"); };
+    // The stethoscope in phase 1 first, then next, next into wound care.
+    std::string script = launchToSelection() + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
+                         tapPanel(NextY) + "wait 3.5\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
+    script += dropper(shot("dropper"));
+    script += bandaids(shot("bandaid"), shot("picker"));
+    script += cotton(shot("cotton"));
+    script += xray(shot("xray"), shot("vessel"));
+    script += shot("done") + "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");
+    auto run = testsupport::runScenario(script, work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto scenes = run.trace.ofType("scene");
+    ASSERT_GE(scenes.size(), 5u);
+    EXPECT_EQ(scenes[4].value("to", ""), "CharacterPhase3");
+    EXPECT_EQ(effectCount(run.trace, "play", "drop_sound.mp3"), 6);
+    EXPECT_EQ(effectCount(run.trace, "play", "bandaid add.mp3"), 6);
+    EXPECT_EQ(effectCount(run.trace, "play", "vessele_repair_sound.mp3"), 2);
+
+    json tree = readJson(work + "/board.json");
+    auto board = ticks(tree);
+    ASSERT_EQ(board.size(), 14u);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(board[i]->value("visible", false), i == 4 || (i >= 9 && i <= 12)) << i;
+
+    // Each shot shows its tool where it works: the dropper over hole 3, the bandaid over wound 4,
+    // the picker's plate, the cotton on stain 3, the x-ray machine over the head.
+    struct Probe
+    {
+        const char* name;
+        int x, y;
+    };
+    const Probe probes[] = {{"dropper", 420, 800}, {"bandaid", 385, 505}, {"picker", 383, 520},
+                            {"cotton", 294, 520},  {"xray", 377, 420},    {"vessel", 400, 673}};
+    engine::Image plain;
+    ASSERT_TRUE(plain.loadFile(dir + "/phase3-plain.png"));
+    for (const Probe& probe : probes)
+    {
+        SCOPED_TRACE(probe.name);
+        engine::Image image;
+        ASSERT_TRUE(image.loadFile(dir + "/phase3-" + probe.name + ".png"));
+        EXPECT_TRUE(differs(testsupport::pixelAtFromBottom(plain, probe.x, probe.y),
+                            testsupport::pixelAtFromBottom(image, probe.x, probe.y)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Classes/treatment/Patient.h"
+#include "tests/scenarios/FrameStage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class LivePatient;
+class ToolHost;
+
+namespace testsupport
+{
+
+/// A treatment scene running headless with its bag open: real pictures, real frames, touches as a
+/// host delivers them, and the sound effects the game starts and stops recorded with the frame
+/// they happened in. What depends on the scene (its bag, its tools) is asked of the scene; the
+/// typed stage below enters a scene of one class.
+class TreatmentStageBase : public FrameStageTest
+{
+protected:
+    struct Effect
+    {
+        int frame;
+        std::string action; // play or stop
+        std::string file;
+        bool loop;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+    /// Enters the scene the stage is for; SetUp then lets its bag open.
+    virtual void enterScene() = 0;
+    /// The running scene as its tools see it.
+    virtual ToolHost& host() const = 0;
+
+    /// The scene's child of that name (every tool picture has one).
+    engine::Node* named(const std::string& name) const;
+    /// The tool picture of bag slot k, whatever it shows (fails the test when there is none).
+    engine::Node* bagPicture(int slot) const;
+    /// Where the tool picture of bag slot k stands now (in the open bag: its slot).
+    engine::Vec2 bagPoint(int slot) const;
+    /// The scene's live patient, or null when it has none.
+    LivePatient* patient() const;
+    /// The picture the patient's `part` shows.
+    std::string partFile(PatientPart part) const;
+
+    /// A finger down at `from`, then moves of at most `step` points, a frame each, up to `to`; the
+    /// finger stays down. Stops early once the scene stops taking touches.
+    void dragTo(engine::Vec2 from, engine::Vec2 to, float step = 8);
+    /// Moves of at most `step` points from the last point to `to`.
+    void moveTo(engine::Vec2 from, engine::Vec2 to, float step = 8);
+    /// Runs frames until `done` holds (checked before each frame); the frames it took, or -1.
+    int framesUntil(const std::function<bool()>& done, int limit = 1200);
+    /// The frame of the first effect event with that action and file from `since` on, or -1.
+    int effectFrame(const std::string& action, const std::string& file, int since = 0) const;
+    int effectCount(const std::string& action, const std::string& file) const;
+    /// Particle systems of `file` among the scene's children.
+    std::vector<engine::Node*> bursts(const std::string& file) const;
+    bool touchesOn() const;
+    /// Whether the settings button is shown (tools hide it while they are out).
+    bool settingsShown() const;
+
+    std::vector<Effect> m_effects;
+};
+
+/// The stage for treatment scene S (a class with a static scene() whose layer is an S), e.g.
+///     class InjectionTool : public testsupport::TreatmentStage<CharacterPhase2> {};
+template <typename S> class TreatmentStage : public TreatmentStageBase
+{
+protected:
+    void enterScene() override { enter<S>(); }
+    ToolHost& host() const override { return *scene(); }
+    S* scene() const { return static_cast<S*>(m_layer); }
+};
+
+/// Where each tool's picture waits in the open bag, the same in every scene with a bag.
+constexpr float BagX = 80;
+constexpr float SlotY[5] = {744, 591, 425, 258, 91};
+
+} // namespace testsupport
