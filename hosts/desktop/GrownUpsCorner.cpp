@@ -26,8 +26,8 @@ constexpr int kLockX = 240, kLockY = 330, kLockRadius = 80;
 constexpr int kTrackLeft = 140, kTrackRight = 450;
 constexpr int kSliderY[2] = {92, 150}; // music, effects
 constexpr SDL_Rect kFresh{20, 196, 170, 40};
-constexpr SDL_Rect kYes{200, 196, 130, 40};
-constexpr SDL_Rect kNo{340, 196, 110, 40};
+constexpr SDL_Rect kYes{200, 196, 140, 40};
+constexpr SDL_Rect kNo{350, 196, 100, 40};
 constexpr int kListTop = 300, kRowHeight = 124, kVisibleRows = 3;
 constexpr int kThumbWidth = 150, kThumbHeight = 112;
 
@@ -419,8 +419,8 @@ void GrownUpsCorner::drawPage()
         SDL_RenderFillRect(r, &track);
         float at = static_cast<float>(kTrackLeft) + levels[i] * static_cast<float>(kTrackRight - kTrackLeft);
         ring(r, at, static_cast<float>(y), 0, 12, 1.0f, kGreen);
-        text(r, 20, static_cast<float>(y + 11), std::to_string(static_cast<int>(std::lround(levels[i] * 100))) + "%",
-             1.5f, kInk);
+        text(r, 20, static_cast<float>(y + 11), std::to_string(static_cast<int>(std::lround(levels[i] * 100))) + "%", 2,
+             kInk);
     }
     if (m_confirming)
     {
