@@ -1,5 +1,6 @@
 // The browser side of the web host, joined to the compiled module (the C++ side calls into it).
-// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable folder in IndexedDB, turns the
+// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable
+// folder in IndexedDB, keeps the gallery of paintings and the grown-ups' volumes, turns the
 // browser's back gesture into the game's back key and tells the page what happens, as DOM events
 // named "quillon:..." on window.
 
