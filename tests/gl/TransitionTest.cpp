@@ -304,3 +304,26 @@ TEST_F(Transition, APlainChangeDuringOneEndsBothOfItsScenes)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Transition, ThePageCurlTurnsAwayTheOldSceneAsItWasWhenTheTurnBegan)
+{
+    QelNavigation::presentView(newScene(), PageCurl, 1.0f);
+    frames(1, true); // the frame that starts it: the page still lies flat over the whole window
+    engine::Image first = context().readFrame();
+    for (Vec2 p : {Vec2(760, 8), Centre, Vec2(8, 1016)})
+        EXPECT_TRUE(
+            testsupport::colorNear(pixelAtFromBottom(first, int(p.x), int(p.y)), p.y > 960 ? OldBar : OldColor, 12))
+            << "at (" << p.x << ", " << p.y << ")";
+    // What the old scene does from now on is not seen: its picture at the start is turned.
+    static_cast<engine::Node*>(m_old->getChildren().front())->setVisible(false);
+    frames(29, true);
+    engine::Image half = context().readFrame();
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 30, 1000), OldBar, 12));
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 40, 880), OldColor, 12));
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 700, 60), NewColor, 12));
+}
+
+} // namespace
