@@ -124,6 +124,8 @@ std::string SceneReport::toJson() const
             entries.push_back({{"frame", e.frame},
                                {"from", e.from},
                                {"ms", e.sample.ms},
+                               {"update_ms", e.sample.ms - e.sample.drawMs},
+                               {"draw_ms", e.sample.drawMs},
                                {"ratio_to_static", ratio(e.sample.ms, s.median)}});
         scenes[name] = {
             {"static_ms", spreadJson(s)},
