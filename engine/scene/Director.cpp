@@ -22,7 +22,12 @@ Director& Director::getInstance()
     return *director;
 }
 
-Director::Director() = default;
+Director::Director()
+{
+    // Touches report drawing coordinates through the director's current design size.
+    Touch::setViewToDrawing([](Vec2 viewPoint) { return Director::getInstance().convertToGL(viewPoint); });
+}
+
 Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene)

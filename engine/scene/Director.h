@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>

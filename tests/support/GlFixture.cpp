@@ -1,8 +1,8 @@
 #include "tests/support/GlFixture.h"
 
 #include "engine/core/AutoreleasePool.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 
 namespace testsupport
 {

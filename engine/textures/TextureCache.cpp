@@ -1,4 +1,4 @@
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "engine/resources/SpriteFrameCache.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 namespace engine
 {
