@@ -7,7 +7,7 @@
 #include "Classes/phases/phase3/CottonTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
 #include "Classes/phases/phase3/XrayTool.h"
-#include "Classes/treatment/ToolParts.h"
+#include "Classes/treatment/HintCard.h"
 
 namespace
 {
@@ -45,11 +45,10 @@ bool CharacterPhase3::init()
 void CharacterPhase3::createSceneArt()
 {
     // The hints wait off the window at the right, in this order; each tool brings its own in.
-    const engine::Vec2 away{1000, 90};
-    QelImage* bandaidHint = windowScaledPicture(this, "1_band_aid.png", away, 10);
-    QelImage* xrayHint = windowScaledPicture(this, "4_x-ray.png", away, 10);
-    QelImage* dropperHint = windowScaledPicture(this, "drop.png", away, 10);
-    QelImage* cottonHint = windowScaledPicture(this, "2_cotton.png", away, 10);
+    QelImage* bandaidHint = hintCard(this, "1_band_aid.png", 10);
+    QelImage* xrayHint = hintCard(this, "4_x-ray.png", 10);
+    QelImage* dropperHint = hintCard(this, "drop.png", 10);
+    QelImage* cottonHint = hintCard(this, "2_cotton.png", 10);
 
     m_dropper = addTool<DropperTool>(*this, this, *this, dropperHint);
     m_bandaid = addTool<BandaidTool>(*this, this, *this, bandaidHint);

@@ -134,8 +134,7 @@ void CharacterPhase4::CharacterSelection()
 
 void CharacterPhase4::ExpressionStart()
 {
-    m_brainTop.showBotheredEyebrows(true);
-    m_brainTop.showBotheredFace(true);
+    m_brainTop.showBothered(true);
     float fx = layoutFx();
     // The brows draw together and shrink a little; nose and ears pull up.
     m_brainTop.moveFromRest(BrainTopView::LeftEyebrow, {5 * fx, 0}, 0.2f);
@@ -149,8 +148,7 @@ void CharacterPhase4::ExpressionStart()
 
 void CharacterPhase4::ExpressionStop()
 {
-    m_brainTop.showBotheredEyebrows(false);
-    m_brainTop.showBotheredFace(false);
+    m_brainTop.showBothered(false);
     float s = layoutScale();
     for (BrainTopView::Part brow : {BrainTopView::LeftEyebrow, BrainTopView::RightEyebrow})
     {
@@ -163,10 +161,7 @@ void CharacterPhase4::ExpressionStop()
 
 void CharacterPhase4::starsBurst()
 {
-    engine::Vec2 brain = m_brainTop.part(BrainTopView::Brain)->getPosition();
-    m_stars = QelParticle::particleAdd(nullptr, "starsExplosion.plist", brain.x, brain.y);
-    scaleToWindow(m_stars);
-    addChild(m_stars, 500);
+    m_stars = m_brainTop.burstStarsAtBrain(this);
 }
 
 void CharacterPhase4::checkCompletionGate()

@@ -1,16 +1,17 @@
 #include "Classes/treatment/BrainTopView.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelFrameAnimation.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/PictureNames.h"
+#include "Classes/treatment/ToolParts.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -122,19 +123,24 @@ void BrainTopView::showBotheredFace(bool bothered)
         characterPicture(bothered ? "brain_top_char_%d_face_2.png" : "brain_top_char_%d_face_1.png"));
 }
 
+void BrainTopView::showBothered(bool bothered)
+{
+    showBotheredEyebrows(bothered);
+    showBotheredFace(bothered);
+}
+
 void BrainTopView::flutterHair(std::initializer_list<int> frames)
 {
-    QelArray* names = engine::autoreleased(new QelArray());
+    std::vector<std::string> files;
     for (int frame : frames)
     {
         char pattern[64];
         std::snprintf(pattern, sizeof pattern, "brain_top_char_%%d_hair_%d.png", frame);
-        QelString* name = QelString::string(characterPicture(pattern));
-        names->setObject(name);
-        name->release();
+        files.push_back(characterPicture(pattern));
     }
     m_parts[Hair]->stopAllActions();
-    m_parts[Hair]->runAction(QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.1f, names)));
+    m_parts[Hair]->runAction(
+        QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.1f, pictureNames(files))));
 }
 
 void BrainTopView::moveFromRest(Part which, engine::Vec2 offset, float seconds, float delaySeconds)
@@ -152,4 +158,9 @@ void BrainTopView::placeAtRest(Part which)
 {
     m_parts[which]->stopAllActions();
     m_parts[which]->setPosition(m_rest[which]);
+}
+
+QelParticle* BrainTopView::burstStarsAtBrain(engine::Node* layer) const
+{
+    return toolBurst(layer, "starsExplosion.plist", m_parts[Brain]->getPosition(), 500);
 }

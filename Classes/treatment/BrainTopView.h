@@ -9,6 +9,7 @@ namespace engine
 class Node;
 } // namespace engine
 class QelImage;
+class QelParticle;
 
 /// The patient's head seen from above with the skull open, as phases 2 to 4 show it: nine
 /// pictures (body, face, two eyebrows, two ears, hair, brain, nose) scaled to the window, laid out
@@ -58,6 +59,8 @@ public:
     void showBotheredEyebrows(bool bothered);
     /// The face in the bothered (true) or normal picture.
     void showBotheredFace(bool bothered);
+    /// Eyebrows and face both, as every scene's faces switch them together.
+    void showBothered(bool bothered);
     /// The hair runs these frames (1 to 6), 0.1 s each, for ever; earlier hair actions stop.
     void flutterHair(std::initializer_list<int> frames);
     /// Stops the part's actions and moves it in `seconds` to its rest position shifted by
@@ -65,6 +68,10 @@ public:
     void moveFromRest(Part which, engine::Vec2 offset, float seconds, float delaySeconds = 0);
     /// Stops the part's actions and puts it at its rest position at once.
     void placeAtRest(Part which);
+
+    /// The stars a finished treatment bursts into over the brain, on `layer` (the scene layer)
+    /// above everything.
+    QelParticle* burstStarsAtBrain(engine::Node* layer) const;
 
 private:
     QelImage* m_parts[PartCount] = {};

@@ -1,5 +1,6 @@
 #include "Classes/treatment/FrameParts.h"
 
+#include "Classes/kit/QelActionEffects.h"
 #include "Classes/kit/QelButton.h"
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
@@ -40,4 +41,9 @@ void scaleToWindow(engine::Node* node)
 engine::MoveTo* moveToDesign(float durationSeconds, engine::Vec2 design)
 {
     return QelMoveTo::applyMove(durationSeconds, designPoint(design.x, design.y));
+}
+
+void bagJelly(QelImage* bagPicture)
+{
+    QelActionEffects::QelEntryAction(bagPicture, 0.3f, 0.2f, Jelly);
 }

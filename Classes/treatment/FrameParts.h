@@ -27,3 +27,5 @@ QelParticle* frameParticle(engine::Node* parent, const std::string& file, engine
 void scaleToWindow(engine::Node* node);
 /// A move to a design point.
 engine::MoveTo* moveToDesign(float durationSeconds, engine::Vec2 design);
+/// The jelly a tool's bag picture gives as the tool goes back into the bag (nothing for null).
+void bagJelly(QelImage* bagPicture);

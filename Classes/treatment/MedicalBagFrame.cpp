@@ -160,8 +160,7 @@ template <typename Base> void MedicalBagFrame<Base>::putToolBack(int slot)
     this->setTouchEnabled(true);
     this->menuHidden(false);
     showToolInSlot(slot);
-    if (QelImage* picture = bagToolPicture(slot))
-        QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
+    bagJelly(bagToolPicture(slot));
     this->restartAfterTool();
 }
 

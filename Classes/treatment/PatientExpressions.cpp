@@ -1,11 +1,10 @@
 #include "Classes/treatment/PatientExpressions.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/Patient.h"
+#include "Classes/treatment/PictureNames.h"
 #include "engine/core/Random.h"
 
 namespace
@@ -18,16 +17,12 @@ const char* const LeftBrowPicture = "char%d_eyebrow_%d_L.png";
 const char* const RightBrowPicture = "char%d_eyebrow_%d_R.png";
 
 /// The numbered pictures of `format` for `frames`, in order, as a frame animation wants them.
-engine::Array* pictureNames(const char* format, const std::vector<int>& frames)
+engine::Array* numberedPictures(const char* format, const std::vector<int>& frames)
 {
-    QelArray* names = engine::autoreleased(new QelArray());
+    std::vector<std::string> files;
     for (int frame : frames)
-    {
-        QelString* name = QelString::string(Patient::picture(format, frame));
-        names->setObject(name);
-        name->release();
-    }
-    return names;
+        files.push_back(Patient::picture(format, frame));
+    return pictureNames(files);
 }
 
 engine::ActionInterval* eased(engine::ActionInterval* action, FaceEase ease)
@@ -140,7 +135,7 @@ void PatientExpressions::mouthFrames(const std::vector<int>& frames, float frame
     engine::Vec2 home = m_patient.rest(PatientPart::Mouth);
     part(PatientPart::Mouth)
         ->runAction(QelSequence::applyWithTwoActions(
-            QelFrameAnimation::applyFrame(frameDelay, pictureNames(MouthPicture, frames)),
+            QelFrameAnimation::applyFrame(frameDelay, numberedPictures(MouthPicture, frames)),
             QelJumpTo::applyJump(0.3f, home.x, home.y, jumpHeight, jumps)));
 }
 
@@ -159,9 +154,9 @@ void PatientExpressions::setEyes(Shift shift, bool whitesScale)
 void PatientExpressions::playLids(const std::vector<int>& left, const std::vector<int>& right, float frameDelay)
 {
     part(PatientPart::LeftEyelid)
-        ->runAction(QelFrameAnimation::applyFrame(frameDelay, pictureNames(LeftLidPicture, left)));
+        ->runAction(QelFrameAnimation::applyFrame(frameDelay, numberedPictures(LeftLidPicture, left)));
     part(PatientPart::RightEyelid)
-        ->runAction(QelFrameAnimation::applyFrame(frameDelay, pictureNames(RightLidPicture, right)));
+        ->runAction(QelFrameAnimation::applyFrame(frameDelay, numberedPictures(RightLidPicture, right)));
 }
 
 void PatientExpressions::resetPupilScales(float xFactor, float yFactor)

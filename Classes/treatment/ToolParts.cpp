@@ -3,6 +3,7 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
+#include "Classes/kit/QelSound.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 
@@ -63,11 +64,19 @@ engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, en
                                       QelHide::create(), nullptr);
 }
 
-void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z)
+QelParticle* toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z)
 {
     QelParticle* burst = QelParticle::particleAdd(nullptr, file, nodePoint.x, nodePoint.y);
     scaleToWindow(burst);
     parent->addChild(burst, z);
+    return burst;
+}
+
+void stopLoop(unsigned int& soundId)
+{
+    if (soundId)
+        QelSound::stopEffect(soundId);
+    soundId = 0;
 }
 
 bool boxesMeet(const engine::Node* a, const engine::Node* b)

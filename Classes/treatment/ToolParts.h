@@ -11,6 +11,7 @@ class FiniteTimeAction;
 class Node;
 } // namespace engine
 class QelImage;
+class QelParticle;
 
 // Small builders shared by the treatment tools of every scene. Positions are design points;
 // pictures are added to `parent` (the scene or patient layer, which owns them) and returned. The
@@ -39,7 +40,10 @@ engine::Action* markerPulse();
 /// Waits `delaySeconds`, glides to a design point in `seconds`, then hides.
 engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, engine::Vec2 design);
 /// A particle burst of `file` at a node-space point, scaled to the window, added to `parent` at z.
-void toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z);
+QelParticle* toolBurst(engine::Node* parent, const std::string& file, engine::Vec2 nodePoint, int z);
+/// Stops the looping effect `soundId` names, if any, and forgets it. Sounds outlive scenes: a
+/// loop still running as its scene leaves would go on in the next one.
+void stopLoop(unsigned int& soundId);
 /// Whether the boxes of two nodes overlap.
 bool boxesMeet(const engine::Node* a, const engine::Node* b);
 /// x truncated towards zero for the tools' drag limits; values past the int range (or not a

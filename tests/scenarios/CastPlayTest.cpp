@@ -5,25 +5,17 @@
 
 #include "engine/resources/Image.h"
 #include "tests/scenarios/FrameScripts.h"
+#include "tests/scenarios/PlayHelpers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/TraceReader.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-
 namespace
 {
 
 using namespace framescripts;
-
-std::string shotDir()
-{
-    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
-    return wanted ? wanted : testsupport::makeTempDir("cast-shots");
-}
 
 int count(const testsupport::TraceReader& trace, const std::string& type, const std::string& key,
           const std::string& value)
@@ -49,7 +41,7 @@ std::string sip(const std::string& shot)
 
 TEST(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
 {
-    std::string dir = shotDir();
+    std::string dir = shotDir("cast-shots");
     std::string work = testsupport::makeTempDir("cast-play");
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + ".png"); };
     std::string script = launchToSelection() + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");

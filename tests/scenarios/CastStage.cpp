@@ -2,65 +2,21 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase5/CastColouringView.h"
-#include "engine/core/Trace.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/Paths.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace testsupport
 {
 
-namespace
+void CastStage::enterNewScene()
 {
-
-std::string unquoted(const std::string& json)
-{
-    if (json.size() >= 2 && json.front() == '"')
-        return json.substr(1, json.size() - 2);
-    return json;
-}
-
-void recordTrace(std::vector<CastStage::Effect>& effects, const std::string& type,
-                 const std::vector<engine::TraceField>& fields)
-{
-    if (type != "effect")
-        return;
-    CastStage::Effect effect{"", "", false};
-    for (const engine::TraceField& field : fields)
-        if (field.key == "action")
-            effect.action = unquoted(field.json);
-        else if (field.key == "file")
-            effect.file = unquoted(field.json);
-        else if (field.key == "loop")
-            effect.loop = field.json == "true";
-    effects.push_back(effect);
-}
-
-} // namespace
-
-void CastStage::SetUp()
-{
-    FrameStageTest::SetUp();
     std::remove(writablePath("Save_Temp.png").c_str());
-    engine::Trace::setSink([this](const std::string& type, const std::vector<engine::TraceField>& fields)
-                           { recordTrace(m_effects, type, fields); });
-    enter<CharacterPhase5>();
-    // The board's stick slides in for a second.
-    frames(70);
-    m_effects.clear();
-}
-
-void CastStage::TearDown()
-{
-    up(0, 0);
-    engine::Trace::setSink(nullptr);
-    FrameStageTest::TearDown();
+    TreatmentStage::enterNewScene();
 }
 
 CastColouringView& CastStage::view() const
@@ -79,24 +35,6 @@ void CastStage::pickBottle(int k)
 {
     static const float kX[5] = {150, 255, 360, 465, 570};
     tap(kX[(k - 1) % 5], k <= 5 ? 775 : 650);
-}
-
-void CastStage::moveAlong(engine::Vec2 from, engine::Vec2 to, float step)
-{
-    engine::Vec2 gap = to - from;
-    int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(gap.x, gap.y) / step)));
-    for (int i = 1; i <= steps; ++i)
-    {
-        engine::Vec2 at = from + gap * (static_cast<float>(i) / static_cast<float>(steps));
-        move(at.x, at.y);
-    }
-}
-
-void CastStage::stroke(engine::Vec2 from, engine::Vec2 to, float step)
-{
-    down(from.x, from.y);
-    moveAlong(from, to, step);
-    up(to.x, to.y);
 }
 
 void CastStage::tick()
@@ -152,13 +90,6 @@ engine::Vec2 CastStage::onPatient(engine::Vec2 inView)
     // (375, 781), 0.75 by 0.9.
     engine::Vec2 local = inView - engine::Vec2(381 - 288, 365 - 160);
     return {375 - 288 * 0.75f + local.x * 0.75f, 781 - 160 * 0.9f + local.y * 0.9f};
-}
-
-int CastStage::effectCount(const std::string& action, const std::string& file) const
-{
-    return static_cast<int>(std::count_if(m_effects.begin(), m_effects.end(),
-                                          [&](const Effect& effect)
-                                          { return effect.action == action && effect.file == file; }));
 }
 
 } // namespace testsupport

@@ -2,10 +2,9 @@
 
 #include "Classes/phases/CharacterPhase5.h"
 #include "engine/resources/Image.h"
-#include "tests/scenarios/FrameStage.h"
+#include "tests/scenarios/TreatmentStage.h"
 
 #include <string>
-#include <vector>
 
 class CastColouringView;
 class QelImage;
@@ -13,16 +12,18 @@ class QelImage;
 namespace testsupport
 {
 
-/// The cast-and-medicine scene running headless and settled (the board has slid in): real
-/// pictures, real frames, touches as a host delivers them, the sound effects recorded, and
-/// pixels read back from the screen and from the scene's textures.
-class CastStage : public FrameStageTest
+/// The cast-and-medicine scene on a treatment stage, settled once the board has slid in (it has no
+/// bag), with pixels read back from the screen and from the scene's textures. Each test starts
+/// with no saved painting.
+class CastStage : public TreatmentStage<CharacterPhase5>
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void enterNewScene() override;
+    /// The board's stick slides in for a second.
+    int settleFrames() const override { return 70; }
+    float fingerStep() const override { return 4; }
 
-    CharacterPhase5* castScene() const { return static_cast<CharacterPhase5*>(m_layer); }
+    CharacterPhase5* castScene() const { return scene(); }
     CastColouringView& view() const;
     QelImage* patientCast() const { return castScene()->patientCast(); }
 
@@ -30,10 +31,6 @@ protected:
     void openView();
     /// Taps paint bottle k (1 to 10) where it stands in the open view.
     void pickBottle(int k);
-    /// A finger down at `from`, moves of at most `step` points to `to`, a frame each; then up.
-    void stroke(engine::Vec2 from, engine::Vec2 to, float step = 4);
-    /// Moves of at most `step` points from `from` to `to`, a frame each (the finger is down).
-    void moveAlong(engine::Vec2 from, engine::Vec2 to, float step = 4);
     /// Taps the tick and waits until the view has closed.
     void tick();
     void erase();
@@ -48,19 +45,6 @@ protected:
 
     /// Where a point of the large cast in the view lands on the patient's cast on the head.
     static engine::Vec2 onPatient(engine::Vec2 inView);
-
-    int effectCount(const std::string& action, const std::string& file) const;
-
-public:
-    struct Effect
-    {
-        std::string action; // play or stop
-        std::string file;
-        bool loop;
-    };
-
-protected:
-    std::vector<Effect> m_effects;
 };
 
 // Design points of the large cast in the view: its centre, and a corner of its box that lies

@@ -1,5 +1,6 @@
 #include "engine/resources/Image.h"
 #include "tests/scenarios/FrameScripts.h"
+#include "tests/scenarios/PlayHelpers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/TraceReader.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,21 +24,6 @@ const char* const kHeartbeat = "drag 80 425 240 157 1\n";
 const char* const kBloodPressure = "drag 80 258 514 229 1\n";
 const char* const kShock = "tap 80 744\nwait 1\ndrag 200 150 183 697 0.8\ndrag 600 150 584 714 0.8\n";
 
-const float kTickX[3] = {107, 305, 502};
-const float kTickY[5] = {723, 597, 471, 346, 220};
-
-/// The tick pictures of the board, by their place, in board order.
-std::vector<const json*> ticks(const json& tree)
-{
-    std::vector<const json*> found;
-    for (int i = 0; i < 14; ++i)
-        for (const json& child : tree["children"][0]["children"])
-            if (child.value("file", "") == "playarea_right.png" && std::fabs(positionX(child) - kTickX[i / 5]) < 0.5f &&
-                std::fabs(positionY(child) - kTickY[i % 5]) < 0.5f)
-                found.push_back(&child);
-    return found;
-}
-
 int countAt(const json& tree, const std::string& file, float x, float y)
 {
     int count = 0;
@@ -46,16 +31,6 @@ int countAt(const json& tree, const std::string& file, float x, float y)
         count += child.value("file", "") == file && std::fabs(positionX(child) - x) < 0.5f &&
                  std::fabs(positionY(child) - y) < 0.5f;
     return count;
-}
-
-std::vector<nlohmann::json> effects(const testsupport::TraceReader& trace, const std::string& action,
-                                    const std::string& file)
-{
-    std::vector<nlohmann::json> found;
-    for (const auto& event : trace.ofType("effect"))
-        if (event.value("action", "") == action && event.value("file", "") == file)
-            found.push_back(event);
-    return found;
 }
 
 TEST(CheckUpPlay, TheStethoscopeFromTheBagToTheTickOnTheBoard)
@@ -66,32 +41,27 @@ TEST(CheckUpPlay, TheStethoscopeFromTheBagToTheTickOnTheBoard)
     auto run = testsupport::runScenario(script, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
-    auto beats = effects(run.trace, "play", "Heartbeat.m4a");
+    auto beats = effectEvents(run.trace, "play", "Heartbeat.m4a");
     ASSERT_EQ(beats.size(), 1u);
     EXPECT_TRUE(beats[0].value("loop", false));
-    auto presses = effects(run.trace, "play", "button sound.mp3");
+    auto presses = effectEvents(run.trace, "play", "button sound.mp3");
     ASSERT_GE(presses.size(), 3u) << "play, the card, the stethoscope, the small board";
     int press = presses[2]["frame"].get<int>();
     int beat = beats[0]["frame"].get<int>();
     EXPECT_GT(beat, press);
     EXPECT_LT(beat - press, 60) << "the heartbeat starts as the drag arrives on the marker";
-    auto stops = effects(run.trace, "stop", "Heartbeat.m4a");
+    auto stops = effectEvents(run.trace, "stop", "Heartbeat.m4a");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0]["frame"].get<int>() - beat, 540) << "6 s of beating and 3 s of healthy heart";
 
     json tree = readJson(dir + "/board.json");
-    auto board = ticks(tree);
+    auto board = boardTicks(tree);
     ASSERT_EQ(board.size(), 14u);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i == 4) << i;
     EXPECT_EQ(countAt(tree, "Cavitiy_Find_Particals.plist", 107, 220), 1) << "tick 4 sparkles";
     EXPECT_EQ(countAt(tree, "injury_complete_particle.plist", 655, 312), 1) << "the small board pulsed";
     EXPECT_EQ(countAt(tree, "sthethoscope_demo.png", 80, 91), 1) << "the stethoscope is back in the bag";
-}
-
-bool differs(engine::Color4B a, engine::Color4B b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
 }
 
 /// How many pixels within 25 points of (x, y) differ between two shots.
@@ -107,13 +77,6 @@ int changedAround(const engine::Image& a, const engine::Image& b, float x, float
     return changed;
 }
 
-/// The screenshots go to $QUILLON_TOOL_SHOTS when that is set, so a person can look at them.
-std::string shotDir()
-{
-    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
-    return wanted ? wanted : testsupport::makeTempDir("tool-shots");
-}
-
 struct Shot
 {
     const char* name;
@@ -122,7 +85,7 @@ struct Shot
 
 TEST(CheckUpPlay, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
 {
-    std::string dir = shotDir();
+    std::string dir = shotDir("tool-shots");
     std::string work = testsupport::makeTempDir("check-up-play");
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + ".png"); };
     std::string script = launchToSelection() + selectionToPhase(1) + "wait 1\n" + shot("plain") +
@@ -139,14 +102,14 @@ TEST(CheckUpPlay, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     json tree = readJson(work + "/board.json");
-    auto board = ticks(tree);
+    auto board = boardTicks(tree);
     ASSERT_EQ(board.size(), 14u);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i <= 4) << i;
     for (const char* sound : {"Heartbeat.m4a", "blood pressure_sound.mp3"})
-        EXPECT_EQ(effects(run.trace, "stop", sound).size(), 1u) << sound << " is stopped";
-    EXPECT_EQ(effects(run.trace, "play", "Injection point increase sound.mp3").size(), 6u);
-    EXPECT_EQ(effects(run.trace, "play", "electric shock.mp3").size(), 1u);
+        EXPECT_EQ(effectEvents(run.trace, "stop", sound).size(), 1u) << sound << " is stopped";
+    EXPECT_EQ(effectEvents(run.trace, "play", "Injection point increase sound.mp3").size(), 6u);
+    EXPECT_EQ(effectEvents(run.trace, "play", "electric shock.mp3").size(), 1u);
 
     engine::Image plain, before, after;
     ASSERT_TRUE(plain.loadFile(dir + "/plain.png"));

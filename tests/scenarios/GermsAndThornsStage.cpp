@@ -5,56 +5,12 @@
 #include "Classes/phases/phase4/Plaster.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "engine/core/Trace.h"
 #include "engine/scene/Layer.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace testsupport
 {
 
-namespace
-{
-
 using engine::Vec2;
-
-std::string unquoted(const std::string& json)
-{
-    if (json.size() >= 2 && json.front() == '"')
-        return json.substr(1, json.size() - 2);
-    return json;
-}
-
-} // namespace
-
-void GermsAndThornsStage::SetUp()
-{
-    FrameStageTest::SetUp();
-    engine::Trace::setSink(
-        [this](const std::string& type, const std::vector<engine::TraceField>& fields)
-        {
-            if (type != "effect")
-                return;
-            Effect effect{frameNow(), "", ""};
-            for (const engine::TraceField& field : fields)
-                if (field.key == "action")
-                    effect.action = unquoted(field.json);
-                else if (field.key == "file")
-                    effect.file = unquoted(field.json);
-            m_effects.push_back(effect);
-        });
-    enter<CharacterPhase4>();
-}
-
-void GermsAndThornsStage::TearDown()
-{
-    // A finger left down would swallow the next test's first touch.
-    up(0, 0);
-    engine::Trace::setSink(nullptr);
-    FrameStageTest::TearDown();
-}
 
 engine::Node* GermsAndThornsStage::patientLayer() const
 {
@@ -98,53 +54,9 @@ engine::Vec2 GermsAndThornsStage::grip(const engine::Node* pest)
     return pest->getPosition();
 }
 
-void GermsAndThornsStage::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
-{
-    engine::Vec2 gap = to - from;
-    int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(gap.x, gap.y) / step)));
-    for (int i = 1; i <= steps; ++i)
-    {
-        engine::Vec2 at = from + gap * (static_cast<float>(i) / static_cast<float>(steps));
-        move(at.x, at.y);
-    }
-}
-
-void GermsAndThornsStage::stroke(engine::Vec2 from, engine::Vec2 to, float step)
-{
-    down(from.x, from.y);
-    moveTo(from, to, step);
-    up(to.x, to.y);
-}
-
-int GermsAndThornsStage::framesUntil(const std::function<bool()>& done, int limit)
-{
-    for (int n = 0; n <= limit; ++n)
-    {
-        if (done())
-            return n;
-        frames(1);
-    }
-    return -1;
-}
-
-int GermsAndThornsStage::effectFrame(const std::string& action, const std::string& file, int since) const
-{
-    for (const Effect& effect : m_effects)
-        if (effect.frame >= since && effect.action == action && effect.file == file)
-            return effect.frame;
-    return -1;
-}
-
-int GermsAndThornsStage::effectCount(const std::string& action, const std::string& file) const
-{
-    return static_cast<int>(std::count_if(m_effects.begin(), m_effects.end(),
-                                          [&](const Effect& effect)
-                                          { return effect.action == action && effect.file == file; }));
-}
-
 std::vector<engine::Node*> GermsAndThornsStage::stars() const
 {
-    return picturesShowing(m_layer, "starsExplosion.plist");
+    return bursts("starsExplosion.plist");
 }
 
 void GermsAndThornsStage::popAllSmallGerms()
@@ -198,15 +110,6 @@ void GermsAndThornsStage::clearEveryPest()
     }
     QelImage* plaster = phase()->plaster()->plaster();
     ASSERT_GT(framesUntil([&] { return plaster->getPosition() == Vec2(543, 182); }, 400), 0);
-}
-
-void GermsAndThornsStage::shot(const std::string& name)
-{
-    const char* dir = std::getenv("QUILLON_TOOL_SHOTS");
-    if (dir)
-    {
-        EXPECT_TRUE(game().screenshot(std::string(dir) + "/" + name + ".png")) << name;
-    }
 }
 
 } // namespace testsupport

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Classes/phases/CharacterPhase4.h"
-#include "tests/scenarios/FrameStage.h"
+#include "tests/scenarios/TreatmentStage.h"
 
-#include <functional>
-#include <string>
 #include <vector>
 
 class QelImage;
@@ -12,23 +10,14 @@ class QelImage;
 namespace testsupport
 {
 
-/// The germs-and-thorns scene running headless from its build: real pictures, real frames,
-/// touches as a host delivers them, and the sound effects the game starts and stops recorded with
-/// the frame they happened in.
-class GermsAndThornsStage : public FrameStageTest
+/// The germs-and-thorns scene on a treatment stage, from its build: it has no bag to wait for.
+class GermsAndThornsStage : public TreatmentStage<CharacterPhase4>
 {
 protected:
-    struct Effect
-    {
-        int frame;
-        std::string action; // play or stop
-        std::string file;
-    };
+    int settleFrames() const override { return 0; }
+    float fingerStep() const override { return 6; }
 
-    void SetUp() override;
-    void TearDown() override;
-
-    CharacterPhase4* phase() const { return static_cast<CharacterPhase4*>(m_layer); }
+    CharacterPhase4* phase() const { return scene(); }
     /// The patient layer, which holds the brain-top view, the pests and the dustbin.
     engine::Node* patientLayer() const;
     /// The pests (small germs, blue germs, thorns) whose boxes a touch is tested against.
@@ -37,15 +26,6 @@ protected:
     /// be; runs frames until the wobbling pests leave one free.
     engine::Vec2 grip(const engine::Node* pest);
 
-    /// Moves of at most `step` points from `from` to `to`, a frame each; the finger stays down.
-    void moveTo(engine::Vec2 from, engine::Vec2 to, float step = 6);
-    /// Finger down at `from`, moved to `to`, lifted there.
-    void stroke(engine::Vec2 from, engine::Vec2 to, float step = 6);
-    /// Runs frames until `done` holds (checked before each frame); the frames it took, or -1.
-    int framesUntil(const std::function<bool()>& done, int limit = 1200);
-    /// The frame of the first effect event with that action and file from `since` on, or -1.
-    int effectFrame(const std::string& action, const std::string& file, int since = 0) const;
-    int effectCount(const std::string& action, const std::string& file) const;
     /// The star bursts among the scene's children.
     std::vector<engine::Node*> stars() const;
 
@@ -63,11 +43,6 @@ protected:
     /// then the blue germs, the thorns and the other small germs; waits until the plaster lies on
     /// its plate.
     void clearEveryPest();
-
-    /// Writes the frame as a PNG under $QUILLON_TOOL_SHOTS (nothing when that is unset).
-    void shot(const std::string& name);
-
-    std::vector<Effect> m_effects;
 };
 
 } // namespace testsupport

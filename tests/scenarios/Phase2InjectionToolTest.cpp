@@ -9,9 +9,9 @@ namespace
 
 using engine::Vec2;
 using testsupport::BagX;
-using testsupport::BrainSlotY;
+using testsupport::SlotY;
 
-const Vec2 kSlot{BagX, BrainSlotY[0]};
+const Vec2 kSlot{BagX, SlotY[0]};
 /// Where the finger brings the needle onto the target.
 const Vec2 kOnTarget{450, 690};
 const Vec2 kPlungerZone{348, 830};
@@ -52,7 +52,7 @@ TEST_F(InjectionToolTest, FromTheBagToTheTargetThePlungerHomeAndTheTick)
 {
     down(kSlot.x, kSlot.y);
     EXPECT_EQ(injection()->state(), InjectionTool::Dragging);
-    EXPECT_FALSE(toolPicture(0)->isVisible()) << "its empty slot shows";
+    EXPECT_FALSE(bagPicture(0)->isVisible()) << "its empty slot shows";
     EXPECT_FALSE(settingsShown());
     EXPECT_EQ(effectCount("play", "button sound.mp3"), 1);
     EXPECT_EQ(syringe("injection_part_1.png")->getPosition(), Vec2(50, 693));
@@ -89,7 +89,7 @@ TEST_F(InjectionToolTest, FromTheBagToTheTargetThePlungerHomeAndTheTick)
     EXPECT_EQ(stars[0]->getZOrder(), 500);
     EXPECT_EQ(brain()->cleaning().starsParticle, stars[0]);
 
-    ASSERT_GE(framesUntil([&] { return toolPicture(0)->isVisible(); }), 0);
+    ASSERT_GE(framesUntil([&] { return bagPicture(0)->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - done, 30) << "back in the bag 0.5 s after";
     EXPECT_EQ(syringe("injection_part_1.png")->getPosition(), kParked);
     ASSERT_GT(framesUntil([&] { return !bursts("injury_complete_particle.plist").empty(); }), 0);
@@ -107,7 +107,7 @@ TEST_F(InjectionToolTest, LetGoAnywhereButTheTargetItFliesBackAndTheHeadIgnoresL
     ASSERT_GT(framesUntil([&] { return !syringe("injection_part_1.png")->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - release, 18) << "0.3 s back to the bag";
     EXPECT_EQ(syringe("injection_part_1.png")->getPosition(), Vec2(50, 693));
-    ASSERT_GT(framesUntil([&] { return toolPicture(0)->isVisible(); }), 0);
+    ASSERT_GT(framesUntil([&] { return bagPicture(0)->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - release, 21) << "its entry back 0.35 s after the release";
     EXPECT_FALSE(Injury_Complete[5]);
 
@@ -146,15 +146,15 @@ TEST_F(InjectionToolTest, AnotherToolTakenOutRemovesThePlacedSyringeWithoutARewa
     placeSyringe();
     up(kOnTarget.x, kOnTarget.y);
     frames(80);
-    down(BagX, BrainSlotY[1]); // the spray
+    down(BagX, SlotY[1]); // the spray
     const int taken = frameNow();
     EXPECT_EQ(injection()->state(), InjectionTool::Idle);
-    EXPECT_TRUE(toolPicture(0)->isVisible()) << "the spray's put-away calls restore the injection's entry";
+    EXPECT_TRUE(bagPicture(0)->isVisible()) << "the spray's put-away calls restore the injection's entry";
     EXPECT_TRUE(syringe("injection_part_1.png")->isVisible());
     ASSERT_GT(framesUntil([&] { return syringe("injection_part_1.png")->getPosition() == kParked; }), 0);
     EXPECT_EQ(frameNow() - taken, 30) << "gone 0.5 s later";
     EXPECT_EQ(syringe("playarea_indicate.png")->getPosition(), kParked);
-    up(BagX, BrainSlotY[1]);
+    up(BagX, SlotY[1]);
     frames(60);
     EXPECT_FALSE(Injury_Complete[5]);
     EXPECT_TRUE(bursts("starsExplosion.plist", head()).empty());

@@ -1,11 +1,10 @@
 #include "tests/scenarios/FrameScripts.h"
+#include "tests/scenarios/PlayHelpers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TraceReader.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,9 +24,6 @@ const Point kWater[8] = {{317, 742}, {389, 733}, {283, 688}, {460, 699},
                          {350, 612}, {465, 610}, {305, 520}, {463, 523}};
 const Point kTrash[13] = {{412, 575}, {260, 701}, {423, 805}, {264, 534}, {499, 697}, {361, 709}, {311, 786},
                           {362, 803}, {435, 511}, {336, 510}, {235, 646}, {505, 638}, {288, 645}};
-
-const float kTickX[3] = {107, 305, 502};
-const float kTickY[5] = {723, 597, 471, 346, 220};
 
 std::string line(const char* command, float x, float y)
 {
@@ -79,36 +75,17 @@ std::string vacuum(const std::string& shot)
     return script + line("up", 200, 400) + "wait 2\n";
 }
 
-std::vector<const json*> ticks(const json& tree)
-{
-    std::vector<const json*> found;
-    for (int i = 0; i < 14; ++i)
-        for (const json& child : tree["children"][0]["children"])
-            if (child.value("file", "") == "playarea_right.png" && std::fabs(positionX(child) - kTickX[i / 5]) < 0.5f &&
-                std::fabs(positionY(child) - kTickY[i % 5]) < 0.5f)
-                found.push_back(&child);
-    return found;
-}
-
 std::vector<int> effectFrames(const testsupport::TraceReader& trace, const std::string& action, const std::string& file)
 {
     std::vector<int> frames;
-    for (const auto& event : trace.ofType("effect"))
-        if (event.value("action", "") == action && event.value("file", "") == file)
-            frames.push_back(event["frame"].get<int>());
+    for (const json& event : effectEvents(trace, action, file))
+        frames.push_back(event["frame"].get<int>());
     return frames;
-}
-
-/// The screenshots go to $QUILLON_TOOL_SHOTS when that is set, so a person can look at them.
-std::string shotDir()
-{
-    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
-    return wanted ? wanted : testsupport::makeTempDir("brain-shots");
 }
 
 TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
 {
-    std::string dir = shotDir();
+    std::string dir = shotDir("brain-shots");
     std::string work = testsupport::makeTempDir("brain-play");
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase2-" + name + ".png"); };
     // The stethoscope in the check-up first, then next into the brain cleaning.
@@ -123,7 +100,7 @@ TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     json tree = readJson(work + "/board.json");
-    auto board = ticks(tree);
+    auto board = boardTicks(tree);
     ASSERT_EQ(board.size(), 14u);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i >= 4 && i <= 8) << i;

@@ -10,7 +10,7 @@ namespace
 
 using engine::Vec2;
 using testsupport::BagX;
-using testsupport::BrainSlotY;
+using testsupport::SlotY;
 using Part = BrainTopView::Part;
 
 class BrainCleaningScene : public testsupport::BrainCleaningStage
@@ -32,10 +32,10 @@ TEST_F(BrainCleaningScene, TheBagOpensByItselfHalfASecondInWithItsFourTools)
     for (int slot = 0; slot < 4; ++slot)
     {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(toolPicture(slot)->getDescriptionFile(), tools[slot]);
-        EXPECT_EQ(toolPicture(slot)->getPosition(), Vec2(BagX, BrainSlotY[slot]));
-        EXPECT_TRUE(toolPicture(slot)->isVisible());
-        EXPECT_EQ(toolPicture(slot)->getZOrder(), 3) << "over its slot picture";
+        EXPECT_EQ(bagPicture(slot)->getDescriptionFile(), tools[slot]);
+        EXPECT_EQ(bagPicture(slot)->getPosition(), Vec2(BagX, SlotY[slot]));
+        EXPECT_TRUE(bagPicture(slot)->isVisible());
+        EXPECT_EQ(bagPicture(slot)->getZOrder(), 3) << "over its slot picture";
     }
     EXPECT_EQ(testsupport::picturesShowing(m_layer, "playarea_button_0.png").size(), 4u);
 }
@@ -78,7 +78,7 @@ TEST_F(BrainCleaningScene, TheHeadBreathesEveryTwoSeconds)
 TEST_F(BrainCleaningScene, AFingerLiftingCalmsTheFaceWhateverItTouched)
 {
     // The dryer bothers the face and blows the hair.
-    down(BagX, BrainSlotY[2]);
+    down(BagX, SlotY[2]);
     frames(30);
     EXPECT_EQ(part(Part::Face)->getDescriptionFile(), "brain_top_char_1_face_2.png");
     EXPECT_EQ(part(Part::LeftEyebrow)->getDescriptionFile(), "brain_top_char_1_eyebrow22.png");
@@ -93,7 +93,7 @@ TEST_F(BrainCleaningScene, AFingerLiftingCalmsTheFaceWhateverItTouched)
 
     // The sting squeezes the eyebrows; a tap anywhere afterwards calms the pictures only.
     InjectionTool* injection = brain()->injection();
-    dragTo({BagX, BrainSlotY[0]}, {450, 690});
+    dragTo({BagX, SlotY[0]}, {450, 690});
     ASSERT_EQ(injection->state(), InjectionTool::Placed);
     frames(30);
     EXPECT_EQ(part(Part::LeftEyebrow)->getPosition(), Vec2(286, 435));
@@ -119,7 +119,7 @@ TEST_F(BrainCleaningScene, LeavingWithAToolOutSilencesItsLoop)
     {
         SCOPED_TRACE(loops[tool]);
         enterScene();
-        down(BagX, BrainSlotY[tool + 1]);
+        down(BagX, SlotY[tool + 1]);
         move(300, 600);
         game().backKey();
         frames(2);

@@ -12,10 +12,10 @@ namespace
 
 using engine::Vec2;
 using testsupport::BagX;
-using testsupport::BrainSlotY;
+using testsupport::SlotY;
 
-const Vec2 kSpraySlot{BagX, BrainSlotY[1]};
-const Vec2 kDryerSlot{BagX, BrainSlotY[2]};
+const Vec2 kSpraySlot{BagX, SlotY[1]};
+const Vec2 kDryerSlot{BagX, SlotY[2]};
 const Vec2 kBrain{378, 649};
 /// Where the finger puts the middle of the stream, or of the dryer's air, on a point.
 const Vec2 kStreamFromFinger{143, 47};
@@ -53,7 +53,7 @@ TEST_F(SprayAndDryer, WashingEveryPatchNearlyOpaqueAndLettingGoTicksTheWash)
     EXPECT_TRUE(brain()->spray()->active());
     EXPECT_EQ(effectFrame("play", "wash_sound.mp3"), frameNow());
     EXPECT_TRUE(m_effects.back().loop);
-    EXPECT_FALSE(toolPicture(1)->isVisible());
+    EXPECT_FALSE(bagPicture(1)->isVisible());
     EXPECT_FALSE(settingsShown());
     EXPECT_EQ(brain()->view().part(BrainTopView::LeftEyebrow)->getDescriptionFile(), "brain_top_char_1_eyebrow22.png");
     EXPECT_EQ(brain()->spray()->sprayer()->getPosition(), kSpraySlot) << "under the finger";
@@ -77,7 +77,7 @@ TEST_F(SprayAndDryer, WashingEveryPatchNearlyOpaqueAndLettingGoTicksTheWash)
     EXPECT_FALSE(cleaning().sprayRewardArmed);
     EXPECT_FALSE(stream->isVisible());
     EXPECT_EQ(brain()->spray()->sprayer()->getPosition(), Vec2(-500, 580));
-    EXPECT_TRUE(toolPicture(1)->isVisible());
+    EXPECT_TRUE(bagPicture(1)->isVisible());
     EXPECT_TRUE(settingsShown());
     ASSERT_GT(framesUntil([&] { return !bursts("injury_complete_particle.plist").empty(); }), 0);
     EXPECT_EQ(frameNow() - release, 60);
@@ -193,7 +193,7 @@ TEST_F(SprayAndDryer, DryingTheLastPatchFinishesWithTheFingerStillDown)
     ASSERT_GT(framesUntil([&] { return !sceneChild("water_dryer.png")->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - done, 18) << "the dryer flies back in 0.3 s";
     EXPECT_EQ(sceneChild("water_dryer.png")->getPosition(), Vec2(100, 460));
-    ASSERT_GE(framesUntil([&] { return toolPicture(2)->isVisible(); }), 0);
+    ASSERT_GE(framesUntil([&] { return bagPicture(2)->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - done, 18) << "and is back in the bag";
     const int moves = static_cast<int>(m_effects.size());
     move(300, 600);

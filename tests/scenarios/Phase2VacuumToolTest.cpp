@@ -9,9 +9,9 @@ namespace
 
 using engine::Vec2;
 using testsupport::BagX;
-using testsupport::BrainSlotY;
+using testsupport::SlotY;
 
-const Vec2 kSlot{BagX, BrainSlotY[3]};
+const Vec2 kSlot{BagX, SlotY[3]};
 /// From the finger to the middle of the nozzle's suction rectangle.
 const Vec2 kNozzleFromFinger{105, 205};
 /// A piece vanishes this many frames after the last move that caught it (1.0 s wait, 0.3 s flight).
@@ -40,7 +40,7 @@ TEST_F(VacuumToolTest, EveryPieceSuckedUpAndTheVacuumLetGoTicksTheBoard)
     EXPECT_EQ(m_effects[1].file, "vacuum cleaner.mp3");
     EXPECT_TRUE(m_effects[1].loop);
     EXPECT_EQ(vacuum()->cleaner()->getPosition(), Vec2(65, 245));
-    EXPECT_FALSE(toolPicture(3)->isVisible());
+    EXPECT_FALSE(bagPicture(3)->isVisible());
     EXPECT_GT(brain()->view().part(BrainTopView::Hair)->numberOfRunningActions(), 0u);
 
     Vec2 at = kSlot;
@@ -67,7 +67,7 @@ TEST_F(VacuumToolTest, EveryPieceSuckedUpAndTheVacuumLetGoTicksTheBoard)
     EXPECT_TRUE(settingsShown());
     ASSERT_GT(framesUntil([&] { return !vacuum()->active(); }), 0);
     EXPECT_EQ(frameNow() - release, 12) << "put away 0.2 s after";
-    ASSERT_GT(framesUntil([&] { return toolPicture(3)->isVisible(); }), 0);
+    ASSERT_GT(framesUntil([&] { return bagPicture(3)->isVisible(); }), 0);
     EXPECT_EQ(frameNow() - release, 18) << "back in the bag 0.3 s after";
     EXPECT_FALSE(vacuum()->cleaner()->isVisible());
     ASSERT_GT(framesUntil([&] { return !bursts("injury_complete_particle.plist").empty(); }), 0);
@@ -153,7 +153,7 @@ TEST_F(VacuumToolTest, TakenOutAgainRightAfterALetGoItStaysOutAndItsHumStopsAtTh
     frames(30);
     EXPECT_TRUE(vacuum()->active());
     EXPECT_EQ(vacuum()->cleaner()->getPosition(), Vec2(65, 245));
-    EXPECT_FALSE(toolPicture(3)->isVisible()) << "its slot stays empty";
+    EXPECT_FALSE(bagPicture(3)->isVisible()) << "its slot stays empty";
     up(kSlot.x, kSlot.y);
     EXPECT_EQ(effectCount("stop", "vacuum cleaner.mp3"), 2);
 }

@@ -11,10 +11,10 @@ namespace
 {
 
 using engine::Vec2;
-using testsupport::WoundBagX;
-using testsupport::WoundSlotY;
+using testsupport::BagX;
+using testsupport::SlotY;
 
-const Vec2 kSlot{WoundBagX, WoundSlotY[1]};
+const Vec2 kSlot{BagX, SlotY[1]};
 const Vec2 kWoundAt[6] = {{447, 711}, {260, 655}, {382, 608}, {290, 553}, {385, 505}, {483, 550}};
 const Vec2 kParked{10000, 10000};
 const Vec2 kClose{710, 747};
@@ -112,8 +112,8 @@ TEST_F(Bandaid, WhileThePickerIsShownNothingBehindItReacts)
     m_effects.clear();
     // Touches off the plate's buttons: the bag's dropper and x-ray, the small board, the lamp, a
     // drag onto a wound.
-    tap(WoundBagX, WoundSlotY[0]);
-    tap(WoundBagX, WoundSlotY[3]);
+    tap(BagX, SlotY[0]);
+    tap(BagX, SlotY[3]);
     tap(655, 312);
     tap(596, 842);
     dragTo({600, 500}, kWoundAt[3]);
@@ -130,7 +130,7 @@ TEST_F(Bandaid, WhileThePickerIsShownNothingBehindItReacts)
     EXPECT_EQ(bandaid()->wound_state[0], 2);
     EXPECT_EQ(bandaid()->applied(0)->getDescriptionFile(), "playarea_bandaid_0.png")
         << "closed without a choice: design 0";
-    down(WoundBagX, WoundSlotY[0]);
+    down(BagX, SlotY[0]);
     EXPECT_EQ(woundCare()->dropper()->droper_state, 1) << "the scene takes touches again";
 }
 

@@ -10,10 +10,10 @@ namespace
 {
 
 using engine::Vec2;
-using testsupport::WoundBagX;
-using testsupport::WoundSlotY;
+using testsupport::BagX;
+using testsupport::SlotY;
 
-const Vec2 kSlot{WoundBagX, WoundSlotY[2]};
+const Vec2 kSlot{BagX, SlotY[2]};
 const Vec2 kStainAt[4] = {{321, 650}, {455, 760}, {294, 495}, {456, 595}};
 const Vec2 kParked{10000, 10000};
 /// Off the brain, below the head.
@@ -144,7 +144,7 @@ TEST_F(Cotton, AnotherToolTakenBeforeThePutAwayGivesTheTickAtOnce)
 {
     wipeAll();
     up(kStainAt[3].x, kStainAt[3].y);
-    down(WoundBagX, WoundSlotY[0]);
+    down(BagX, SlotY[0]);
     EXPECT_TRUE(Injury_Complete[11]);
 }
 

@@ -7,10 +7,10 @@ namespace
 {
 
 using engine::Vec2;
-using testsupport::WoundBagX;
-using testsupport::WoundSlotY;
+using testsupport::BagX;
+using testsupport::SlotY;
 
-const Vec2 kSlot{WoundBagX, WoundSlotY[0]};
+const Vec2 kSlot{BagX, SlotY[0]};
 const Vec2 kMarkerAt[6] = {{449, 835}, {328, 842}, {272, 770}, {420, 765}, {312, 675}, {460, 690}};
 const Vec2 kBulbHome{92, 794};
 const Vec2 kParked{10000, 10000};
@@ -161,7 +161,7 @@ TEST_F(Dropper, AHoleLeftUnderTheDropperIsOfferedAgainTheLastOneToo)
     carryOnto(5, kSlot);
     EXPECT_EQ(dropper()->hole_state[5], 1);
     // Another tool comes out while the dropper sits over the last hole.
-    tap(WoundBagX, WoundSlotY[3]);
+    tap(BagX, SlotY[3]);
     EXPECT_EQ(dropper()->droper_state, 0);
     down(kSlot.x, kSlot.y);
     EXPECT_EQ(dropper()->hole_state[5], 0);

@@ -1,5 +1,6 @@
 #include "engine/resources/Image.h"
 #include "tests/scenarios/FrameScripts.h"
+#include "tests/scenarios/PlayHelpers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/TraceReader.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,43 +119,14 @@ std::string xray(const std::string& viewShot, const std::string& repairShot)
     return script + "up 336 650\nwait 3\n";
 }
 
-const float kTickX[3] = {107, 305, 502};
-const float kTickY[5] = {723, 597, 471, 346, 220};
-
-std::vector<const json*> ticks(const json& tree)
-{
-    std::vector<const json*> found;
-    for (int i = 0; i < 14; ++i)
-        for (const json& child : tree["children"][0]["children"])
-            if (child.value("file", "") == "playarea_right.png" && std::fabs(positionX(child) - kTickX[i / 5]) < 0.5f &&
-                std::fabs(positionY(child) - kTickY[i % 5]) < 0.5f)
-                found.push_back(&child);
-    return found;
-}
-
 int effectCount(const testsupport::TraceReader& trace, const std::string& action, const std::string& file)
 {
-    int count = 0;
-    for (const auto& event : trace.ofType("effect"))
-        count += event.value("action", "") == action && event.value("file", "") == file;
-    return count;
-}
-
-bool differs(engine::Color4B a, engine::Color4B b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-}
-
-/// The screenshots go to $QUILLON_TOOL_SHOTS when that is set, so a person can look at them.
-std::string shotDir()
-{
-    const char* wanted = std::getenv("QUILLON_TOOL_SHOTS");
-    return wanted ? wanted : testsupport::makeTempDir("wound-care-shots");
+    return static_cast<int>(effectEvents(trace, action, file).size());
 }
 
 TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
 {
-    std::string dir = shotDir();
+    std::string dir = shotDir("wound-care-shots");
     std::string work = testsupport::makeTempDir("wound-care-play");
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase3-" + name + ".png"); };
     // The stethoscope in phase 1 first, then next, next into wound care.
@@ -177,7 +148,7 @@ TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     EXPECT_EQ(effectCount(run.trace, "play", "vessele_repair_sound.mp3"), 2);
 
     json tree = readJson(work + "/board.json");
-    auto board = ticks(tree);
+    auto board = boardTicks(tree);
     ASSERT_EQ(board.size(), 14u);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i == 4 || (i >= 9 && i <= 12)) << i;

@@ -11,8 +11,8 @@ namespace
 {
 
 using engine::Vec2;
-using testsupport::WoundBagX;
-using testsupport::WoundSlotY;
+using testsupport::BagX;
+using testsupport::SlotY;
 
 class WoundCareScene : public testsupport::WoundCareStage
 {
@@ -80,7 +80,7 @@ TEST_F(WoundCareScene, TheHintsWaitOffTheWindowAndTheBagOpenedByItself)
     for (int slot = 0; slot < 4; ++slot)
     {
         EXPECT_EQ(bagPicture(slot)->getDescriptionFile(), tools[slot]);
-        EXPECT_EQ(bagPicture(slot)->getPosition(), Vec2(WoundBagX, WoundSlotY[slot]));
+        EXPECT_EQ(bagPicture(slot)->getPosition(), Vec2(BagX, SlotY[slot]));
         EXPECT_TRUE(bagPicture(slot)->isVisible());
     }
     EXPECT_EQ(woundCare()->bag_closed, 0);

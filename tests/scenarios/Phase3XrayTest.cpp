@@ -11,10 +11,10 @@ namespace
 {
 
 using engine::Vec2;
-using testsupport::WoundBagX;
-using testsupport::WoundSlotY;
+using testsupport::BagX;
+using testsupport::SlotY;
 
-const Vec2 kSlot{WoundBagX, WoundSlotY[3]};
+const Vec2 kSlot{BagX, SlotY[3]};
 const Vec2 kParked{10000, 10000};
 
 class Xray : public testsupport::WoundCareStage
@@ -164,7 +164,7 @@ TEST_F(Xray, AnotherToolWithinTwoSecondsLeavesTheBrainViewHidden)
 {
     tap(kSlot.x, kSlot.y);
     frames(60);
-    down(WoundBagX, WoundSlotY[0]);
+    down(BagX, SlotY[0]);
     EXPECT_EQ(xray()->xray_state, 0) << "the dropper put the x-ray away";
     EXPECT_EQ(xray()->xray_view_cancel, 1);
     frames(80);
@@ -181,7 +181,7 @@ TEST_F(Xray, AVesselLeftTornIsOfferedAgainNextTime)
     ASSERT_EQ(xray()->vessel_flag[XrayTool::RedLower], 1);
     EXPECT_FALSE(Injury_Complete[12]);
     // The dropper puts the x-ray away with the blue vessel still torn.
-    tap(WoundBagX, WoundSlotY[0]);
+    tap(BagX, SlotY[0]);
     frames(30);
     bringAndWait();
     EXPECT_TRUE(xray()->repaired(0)->isVisible());

@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "tests/scenarios/PlayHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,12 @@ void TreatmentStageBase::SetUp()
             m_effects.push_back(effect);
         });
     enterScene();
-    // The bag opens half a second in; its last picture has reached its slot a second later.
-    frames(100);
+}
+
+void TreatmentStageBase::enterScene()
+{
+    enterNewScene();
+    frames(settleFrames());
     m_effects.clear();
 }
 
@@ -101,6 +106,8 @@ void TreatmentStageBase::dragTo(engine::Vec2 from, engine::Vec2 to, float step)
 
 void TreatmentStageBase::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
 {
+    if (step <= 0)
+        step = fingerStep();
     engine::Vec2 gap = to - from;
     int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(gap.x, gap.y) / step)));
     for (int i = 1; i <= steps && touchesOn(); ++i)
@@ -108,6 +115,12 @@ void TreatmentStageBase::moveTo(engine::Vec2 from, engine::Vec2 to, float step)
         engine::Vec2 at = from + gap * (static_cast<float>(i) / static_cast<float>(steps));
         move(at.x, at.y);
     }
+}
+
+void TreatmentStageBase::stroke(engine::Vec2 from, engine::Vec2 to, float step)
+{
+    dragTo(from, to, step);
+    up(to.x, to.y);
 }
 
 int TreatmentStageBase::framesUntil(const std::function<bool()>& done, int limit)
@@ -136,9 +149,9 @@ int TreatmentStageBase::effectCount(const std::string& action, const std::string
                                           { return effect.action == action && effect.file == file; }));
 }
 
-std::vector<engine::Node*> TreatmentStageBase::bursts(const std::string& file) const
+std::vector<engine::Node*> TreatmentStageBase::bursts(const std::string& file, engine::Node* parent) const
 {
-    return picturesShowing(m_layer, file);
+    return picturesShowing(parent ? parent : m_layer, file);
 }
 
 bool TreatmentStageBase::touchesOn() const
@@ -150,6 +163,15 @@ bool TreatmentStageBase::settingsShown() const
 {
     auto settings = menusShowing(m_layer, "settings.png");
     return !settings.empty() && settings.front()->isVisible();
+}
+
+void TreatmentStageBase::shot(const std::string& name)
+{
+    std::string dir = framescripts::keptShotDir();
+    if (!dir.empty())
+    {
+        EXPECT_TRUE(game().screenshot(dir + "/" + name + ".png")) << name;
+    }
 }
 
 } // namespace testsupport

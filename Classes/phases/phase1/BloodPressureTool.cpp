@@ -1,12 +1,11 @@
 #include "Classes/phases/phase1/BloodPressureTool.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -40,14 +39,7 @@ const char* const kGaugeHigh = "playarea_bloodPressure_part_2.png";
 
 engine::Action* pumping()
 {
-    QelArray* frames = engine::autoreleased(new QelArray());
-    for (const char* file : {kGaugeLow, kGaugeHigh})
-    {
-        QelString* name = QelString::string(file);
-        frames->setObject(name);
-        name->release();
-    }
-    return QelRepeat::applyRepeat(QelFrameAnimation::applyFrame(1.0f, frames), 6);
+    return QelRepeat::applyRepeat(QelFrameAnimation::applyFrame(1.0f, pictureNames({kGaugeLow, kGaugeHigh})), 6);
 }
 
 } // namespace
@@ -141,10 +133,7 @@ void BloodPressureTool::glidePartsHome(float delaySeconds, float seconds)
 
 void BloodPressureTool::sceneExit()
 {
-    // Sounds outlive scenes: a loop left running would go on in the next one.
-    if (m_pumpSound)
-        QelSound::stopEffect(m_pumpSound);
-    m_pumpSound = 0;
+    stopLoop(m_pumpSound);
 }
 
 void BloodPressureTool::bloodpressureAnimation(float)

@@ -4,10 +4,10 @@
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -42,14 +42,8 @@ engine::Vec2 standShown()
 
 engine::Action* traceLoop()
 {
-    QelArray* frames = engine::autoreleased(new QelArray());
-    for (const char* file : {"playarea_heartbeat_animation_1.png", "playarea_heartbeat_animation_2.png",
-                             "playarea_heartbeat_animation_3.png"})
-    {
-        QelString* name = QelString::string(file);
-        frames->setObject(name);
-        name->release();
-    }
+    QelArray* frames = pictureNames({"playarea_heartbeat_animation_1.png", "playarea_heartbeat_animation_2.png",
+                                     "playarea_heartbeat_animation_3.png"});
     engine::Action* loop = QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.3f, frames));
     loop->setTag(kTraceTag);
     return loop;

@@ -1,14 +1,13 @@
 #include "Classes/phases/phase1/ShockMachineTool.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LivePatient.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -50,14 +49,8 @@ engine::Vec2 raised(engine::Vec2 design)
 
 engine::Action* raysFlashing()
 {
-    QelArray* frames = engine::autoreleased(new QelArray());
-    for (const char* file : {"playarea_Shock_ani_1.png", "playarea_Shock_ani_2.png"})
-    {
-        QelString* name = QelString::string(file);
-        frames->setObject(name);
-        name->release();
-    }
-    return QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.1f, frames));
+    return QelRepeatForever::applyRepeatForever(
+        QelFrameAnimation::applyFrame(0.1f, pictureNames({"playarea_Shock_ani_1.png", "playarea_Shock_ani_2.png"})));
 }
 
 void putBelow(engine::Node* node)
@@ -263,7 +256,7 @@ void ShockMachineTool::shockStop(float)
 
     paddleHome(0);
     paddleHome(1);
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    bagJelly(m_host.bagToolPicture(kSlot));
     scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement));
     m_host.placeBoardBack();

@@ -110,10 +110,7 @@ void StethoscopeTool::touchEnded()
 
 void StethoscopeTool::sceneExit()
 {
-    // Sounds outlive scenes: a loop left running would go on in the next one.
-    if (m_heartbeatSound)
-        QelSound::stopEffect(m_heartbeatSound);
-    m_heartbeatSound = 0;
+    stopLoop(m_heartbeatSound);
 }
 
 void StethoscopeTool::Heartbeat_Animation(float)

@@ -17,14 +17,12 @@ const BrainTopView::Part kNoseAndEars[] = {BrainTopView::Nose, BrainTopView::Lef
 
 void BrainTopFaces::bothered()
 {
-    m_view.showBotheredEyebrows(true);
-    m_view.showBotheredFace(true);
+    m_view.showBothered(true);
 }
 
 void BrainTopFaces::calm()
 {
-    m_view.showBotheredEyebrows(false);
-    m_view.showBotheredFace(false);
+    m_view.showBothered(false);
 }
 
 void BrainTopFaces::flutterHair()

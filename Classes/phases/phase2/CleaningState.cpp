@@ -97,8 +97,5 @@ bool CleaningState::anyWaterAbove(int opacity) const
 
 void CleaningState::burstStars(engine::Node* parent, engine::Vec2 nodePoint)
 {
-    QelParticle* stars = QelParticle::particleAdd(nullptr, "starsExplosion.plist", nodePoint.x, nodePoint.y);
-    scaleToWindow(stars);
-    parent->addChild(stars, 500);
-    starsParticle = stars;
+    starsParticle = toolBurst(parent, "starsExplosion.plist", nodePoint, 500);
 }

@@ -151,7 +151,5 @@ void DryerTool::dryerMenuHide(float)
 
 void DryerTool::sceneExit()
 {
-    if (m_dryerSound)
-        QelSound::stopEffect(m_dryerSound);
-    m_dryerSound = 0;
+    stopLoop(m_dryerSound);
 }

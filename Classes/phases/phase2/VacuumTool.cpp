@@ -175,7 +175,5 @@ void VacuumTool::vaccumeMenuHide(float)
 
 void VacuumTool::sceneExit()
 {
-    if (m_vacuumSound)
-        QelSound::stopEffect(m_vacuumSound);
-    m_vacuumSound = 0;
+    stopLoop(m_vacuumSound);
 }

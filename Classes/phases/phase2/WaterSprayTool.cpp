@@ -1,20 +1,20 @@
 #include "Classes/phases/phase2/WaterSprayTool.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Layer.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -30,16 +30,10 @@ const engine::Vec2 kSprayerAway{-500, 580};
 
 engine::Action* streamFlow()
 {
-    QelArray* names = engine::autoreleased(new QelArray());
+    std::vector<std::string> files;
     for (int k = 1; k <= 12; ++k)
-    {
-        char file[40];
-        std::snprintf(file, sizeof file, "WaterDrop%d_Animation.png", k);
-        QelString* name = QelString::string(file);
-        names->setObject(name);
-        name->release();
-    }
-    return QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.2f, names));
+        files.push_back("WaterDrop" + std::to_string(k) + "_Animation.png");
+    return QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.2f, pictureNames(files)));
 }
 
 } // namespace
@@ -169,8 +163,5 @@ void WaterSprayTool::sprayHide()
 
 void WaterSprayTool::sceneExit()
 {
-    // A wash left running would go on sounding in the next scene.
-    if (m_washSound)
-        QelSound::stopEffect(m_washSound);
-    m_washSound = 0;
+    stopLoop(m_washSound);
 }

@@ -10,6 +10,7 @@
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -100,7 +101,7 @@ void BandaidTool::takeOut()
     unschedule(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide));
     m_host.menuHidden(true);
     bandaidAction();
-    hintTo(0.5f, 675);
+    slideHint(m_hint, true, 0.5f);
 }
 
 void BandaidTool::bandaidAction()
@@ -168,8 +169,8 @@ void BandaidTool::touchEnded()
     m_loose->runAction(moveToDesign(0.5f, kLooseHome));
     QelImage* picture = m_host.bagToolPicture(kSlot);
     picture->stopAllActions();
-    QelActionEffects::QelEntryAction(picture, 0.3f, 0.2f, Jelly);
-    hintTo(1.3f, 1000);
+    bagJelly(picture);
+    slideHint(m_hint, false);
     bandaid_state = 0;
     m_host.menuHidden(false);
     scheduleStep(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
@@ -189,7 +190,7 @@ void BandaidTool::CallingBandaidLayer(float)
 
 void BandaidTool::CallBandaidSelection(float)
 {
-    hintTo(1.3f, 1000);
+    slideHint(m_hint, false);
     m_scene.ExpressionStop();
     if (!bandaidSelectionCheck)
         return;
@@ -221,9 +222,8 @@ void BandaidTool::injuryRemoved(int wound)
 
 void BandaidTool::Bandaid_InjuryCompleted(float)
 {
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_scene.brainTop().part(BrainTopView::Brain)->getPosition(),
-              500);
-    m_hint->runAction(moveToDesign(1.3f, {1000, 90}));
+    m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
+    m_hint->runAction(moveToDesign(1.3f, kHintAway));
     m_host.completeTreatment(10, 1.0f);
 }
 
@@ -235,12 +235,6 @@ void BandaidTool::baindaidHide()
     m_loose->stopAllActions();
     m_loose->setRotation(0);
     placeAt(m_loose, kToolParked);
-    hintTo(1.3f, 1000);
+    slideHint(m_hint, false);
     bandaid_state = 0;
-}
-
-void BandaidTool::hintTo(float seconds, float x)
-{
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(seconds, {x, 90}));
 }

@@ -55,7 +55,6 @@ public:
 private:
     void putOn(int wound);
     void injuryRemoved(int wound);
-    void hintTo(float seconds, float x);
 
     WoundCare& m_scene;
     QelImage* m_hint;

@@ -7,6 +7,7 @@
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -67,8 +68,7 @@ void CottonTool::cottonAction()
     placeAt(m_red, red_cotton_done == 1 ? kToolParked : kCottonHome);
     m_cotton->runAction(pulse());
     m_red->runAction(pulse());
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(0.7f, {675, 90}));
+    slideHint(m_hint, true, 0.7f);
 }
 
 bool CottonTool::touchMoved()
@@ -152,9 +152,8 @@ void CottonTool::touchEnded()
     else
         bringHome(m_red);
     scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(0.7f, {1000, 90}));
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    slideHint(m_hint, false, 0.7f);
+    bagJelly(m_host.bagToolPicture(kSlot));
     cotton_active = 0;
     scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
 }
@@ -180,8 +179,7 @@ void CottonTool::cottonHide()
         wiped = wiped && stain->getOpacity() < kWipedBelow;
     if (wiped && cotton_reward_armed)
     {
-        toolBurst(m_host.toolLayer(), "starsExplosion.plist",
-                  m_scene.brainTop().part(BrainTopView::Brain)->getPosition(), 500);
+        m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
         cotton_reward_armed = false;
         m_red->setVisible(false);
         red_cotton_done = 1;
@@ -193,8 +191,5 @@ void CottonTool::cottonHide()
 
 void CottonTool::sceneExit()
 {
-    // Sounds outlive scenes: a wipe loop left running would go on in the next one.
-    if (m_wipeSound)
-        QelSound::stopEffect(m_wipeSound);
-    m_wipeSound = 0;
+    stopLoop(m_wipeSound);
 }

@@ -6,6 +6,7 @@
 #include "Classes/phases/phase3/WoundCare.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
@@ -21,8 +22,6 @@ const engine::Vec2 kMarkerAt[DropperTool::kHoles] = {{449, 835}, {328, 842}, {27
 /// Where the bulb and the tube come out of the bag and go back to.
 const engine::Vec2 kBulbHome{92, 794};
 const engine::Vec2 kLiquidHome{92, 674};
-const engine::Vec2 kHintOut{675, 90};
-const engine::Vec2 kHintAway{1000, 90};
 /// A drop closes its hole this long after the tap.
 constexpr float kDropSeconds = 0.9f;
 
@@ -63,8 +62,7 @@ void DropperTool::takeOut()
     m_host.menuHidden(true);
     m_host.showSlotEmpty(kSlot);
     droperSelectAction();
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(1.3f, kHintOut));
+    slideHint(m_hint, true);
 }
 
 void DropperTool::droperSelectAction()
@@ -132,8 +130,8 @@ void DropperTool::touchEnded()
         return;
     sendDropperHome(0.2f);
     scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
-    hintAway();
-    QelActionEffects::QelEntryAction(m_host.bagToolPicture(kSlot), 0.3f, 0.2f, Jelly);
+    slideHint(m_hint, false);
+    bagJelly(m_host.bagToolPicture(kSlot));
     m_host.menuHidden(false);
     droper_state = 0;
     scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
@@ -193,7 +191,7 @@ void DropperTool::dropMoveComplete(float)
     m_liquid->stopAllActions();
     sendDropperHome(0.5f);
     scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.7f);
-    hintAway();
+    slideHint(m_hint, false);
     m_host.completeTreatment(9, 1.0f);
     droper_state = 0;
     scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
@@ -213,12 +211,6 @@ void DropperTool::sendDropperHome(float seconds)
 void DropperTool::backInBag(float)
 {
     m_host.showToolInSlot(kSlot);
-}
-
-void DropperTool::hintAway()
-{
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(1.3f, kHintAway));
 }
 
 void DropperTool::droperHide()

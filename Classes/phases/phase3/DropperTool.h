@@ -53,7 +53,6 @@ private:
     void pointAtNextHole();
     /// Bulb and tube glide back to the bag in `seconds`, wait as long and hide.
     void sendDropperHome(float seconds);
-    void hintAway();
     bool allFilled() const;
 
     WoundCare& m_scene;

@@ -6,8 +6,7 @@
 
 void WoundCareFaces::ExpressionStart()
 {
-    m_view.showBotheredEyebrows(true);
-    m_view.showBotheredFace(true);
+    m_view.showBothered(true);
     m_view.part(BrainTopView::LeftEyebrow)->stopAllActions();
     m_view.part(BrainTopView::RightEyebrow)->stopAllActions();
     pullNoseAndEars();
@@ -22,8 +21,7 @@ void WoundCareFaces::CottonExpression()
 
 void WoundCareFaces::ExpressionStop()
 {
-    m_view.showBotheredEyebrows(false);
-    m_view.showBotheredFace(false);
+    m_view.showBothered(false);
     m_view.part(BrainTopView::LeftEyebrow)->stopAllActions();
     m_view.part(BrainTopView::RightEyebrow)->stopAllActions();
     for (BrainTopView::Part part : {BrainTopView::Nose, BrainTopView::LeftEar, BrainTopView::RightEar})

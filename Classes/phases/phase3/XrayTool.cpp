@@ -8,6 +8,7 @@
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
+#include "Classes/treatment/HintCard.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Random.h"
@@ -114,7 +115,7 @@ void XrayTool::takeOut()
     m_host.menuHidden(true);
     m_host.showSlotEmpty(kSlot);
     xrayAction();
-    hintTo(675);
+    slideHint(m_hint, true);
 }
 
 void XrayTool::xrayAction()
@@ -287,11 +288,5 @@ void XrayTool::xrayHide()
     for (QelImage* picture : {m_backgrounds[0], m_backgrounds[1], m_parts[0], m_parts[1], m_parts[2], m_parts[3],
                               m_repaired[0], m_repaired[1]})
         placeAt(picture, kToolParked);
-    hintTo(1000);
-}
-
-void XrayTool::hintTo(float x)
-{
-    m_hint->stopAllActions();
-    m_hint->runAction(moveToDesign(1.3f, {x, 90}));
+    slideHint(m_hint, false);
 }

@@ -64,7 +64,6 @@ private:
     bool vesselRepaired(int vessel) const { return vessel_flag[2 * vessel] == 1 || vessel_flag[2 * vessel + 1] == 1; }
     void placeLooseParts(int vessel);
     void startDripping();
-    void hintTo(float x);
 
     WoundCare& m_scene;
     QelImage* m_hint;

@@ -6,8 +6,8 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BinFlight.h"
 #include "Classes/phases/phase4/PestHost.h"
-#include "Classes/phases/phase4/PictureNames.h"
 #include "Classes/shell/Layout.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 

@@ -5,8 +5,8 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/PestHost.h"
-#include "Classes/phases/phase4/PictureNames.h"
 #include "Classes/shell/Layout.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 

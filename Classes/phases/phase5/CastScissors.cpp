@@ -1,14 +1,13 @@
 #include "Classes/phases/phase5/CastScissors.h"
 
 #include "Classes/kit/QelActions.h"
-#include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/QelString.h"
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/CastState.h"
 #include "Classes/phases/phase5/Phase5Host.h"
+#include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Log.h"
@@ -28,14 +27,8 @@ constexpr int kCutBelow = 10;
 
 engine::Action* snipping()
 {
-    QelArray* frames = engine::autoreleased(new QelArray());
-    for (const char* file : {"ani02.png", "ani01.png"})
-    {
-        QelString* name = QelString::string(file);
-        frames->setObject(name);
-        name->release();
-    }
-    return QelRepeatForever::applyRepeatForever(QelFrameAnimation::applyFrame(0.2f, frames));
+    return QelRepeatForever::applyRepeatForever(
+        QelFrameAnimation::applyFrame(0.2f, pictureNames({"ani02.png", "ani01.png"})));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Classes/phases/phase4/PictureNames.h"
+#include "Classes/treatment/PictureNames.h"
 
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelString.h"
