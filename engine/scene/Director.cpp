@@ -16,12 +16,6 @@
 namespace engine
 {
 
-Director& Director::getInstance()
-{
-    static Director* director = new Director(); // lives for the process; never destroyed at exit
-    return *director;
-}
-
 Director::Director()
 {
     // Touches report drawing coordinates through the director's current design size.

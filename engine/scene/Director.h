@@ -9,6 +9,7 @@
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     void reset();
 
 private:
+    // Made and destroyed only by the engine's root (see Engine).
+    friend class Engine;
+    friend struct std::default_delete<Director>;
     Director();
     ~Director();
     Director(const Director&) = delete;

@@ -3,12 +3,6 @@
 namespace engine
 {
 
-SpriteFrameCache& SpriteFrameCache::getInstance()
-{
-    static SpriteFrameCache instance;
-    return instance;
-}
-
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
 {
     if (frame)

@@ -10,12 +10,6 @@
 namespace engine
 {
 
-TextureCache& TextureCache::getInstance()
-{
-    static TextureCache instance;
-    return instance;
-}
-
 std::string TextureCache::keyFor(const std::string& nameOrKey) const
 {
     if (m_textures.count(nameOrKey))

@@ -67,9 +67,9 @@ TEST(LayerCheck, DependenciesPointDownOnly)
 const std::map<std::string, int>& engineFloors()
 {
     static const std::map<std::string, int> floors = {
-        {"core", 1},     {"backend", 1},   {"resources", 2}, {"render", 3},   {"audio", 3},
-        {"services", 3}, {"scheduler", 3}, {"input", 3},     {"textures", 4}, {"scene", 5},
-        {"actions", 6},  {"particles", 6}, {"ui", 6},        {"grid", 7},     {"transitions", 8},
+        {"core", 1},      {"backend", 1}, {"resources", 2},   {"render", 3}, {"audio", 3},   {"services", 3},
+        {"scheduler", 3}, {"input", 3},   {"textures", 4},    {"scene", 5},  {"actions", 6}, {"particles", 6},
+        {"ui", 6},        {"grid", 7},    {"transitions", 8}, {"root", 9},
     };
     return floors;
 }
