@@ -57,7 +57,7 @@ endforeach()
 
 # The service worker keeps every file of the site for offline play, in a cache named after a hash
 # of their contents: a new build replaces the cache as a whole, an unchanged one keeps it.
-set(offline_files index.html shell.css shell.js manifest.webmanifest quillon.js quillon.wasm resources.js
+set(offline_files index.html shell.css shell.js corner.js manifest.webmanifest quillon.js quillon.wasm resources.js
                   resources.data icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
 set(digest_input "")
 set(file_list "")

@@ -56,6 +56,7 @@ void AudioEngine::shutdown()
     m_mixer.takeFinishedEffects();
     m_mixer.setMusicVolume(1.0f);
     m_mixer.setEffectsVolume(1.0f);
+    m_mixer.setHostGains(1.0f, 1.0f);
     m_cache.clear();
     setDecoder(nullptr);
     m_musicFile.clear();

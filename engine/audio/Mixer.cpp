@@ -1,10 +1,21 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine
 {
+
+namespace
+{
+
+float clampedGain(float gain)
+{
+    return std::isnan(gain) ? 1.0f : std::clamp(gain, 0.0f, 1.0f);
+}
+
+} // namespace
 
 bool Mixer::mixVoice(Voice& voice, float* out, std::size_t frames, float gain)
 {
@@ -39,7 +50,7 @@ void Mixer::mixEffects(float* out, std::size_t frames)
 {
     auto ended = [&](EffectVoice& effect)
     {
-        if (effect.voice.paused || mixVoice(effect.voice, out, frames, m_effectsVolume))
+        if (effect.voice.paused || mixVoice(effect.voice, out, frames, m_effectsVolume * m_hostEffectsGain))
             return false;
         m_finished.push_back(effect.id);
         return true;
@@ -52,7 +63,7 @@ void Mixer::mix(float* out, std::size_t frames)
     std::memset(out, 0, sizeof(float) * 2 * frames);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_musicActive && !m_music.paused)
-        m_musicActive = mixVoice(m_music, out, frames, m_musicVolume);
+        m_musicActive = mixVoice(m_music, out, frames, m_musicVolume * m_hostMusicGain);
     mixEffects(out, frames);
     for (std::size_t i = 0; i < 2 * frames; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
@@ -179,6 +190,25 @@ void Mixer::setEffectsVolume(float volume)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_effectsVolume = volume;
+}
+
+void Mixer::setHostGains(float music, float effects)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hostMusicGain = clampedGain(music);
+    m_hostEffectsGain = clampedGain(effects);
+}
+
+float Mixer::getHostMusicGain() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hostMusicGain;
+}
+
+float Mixer::getHostEffectsGain() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hostEffectsGain;
 }
 
 } // namespace engine

@@ -43,6 +43,12 @@ public:
 
     void setMusicVolume(float volume);
     void setEffectsVolume(float volume);
+    /// The host's own loudness for each channel (a parent's setting, 0 to 1; values outside are
+    /// clamped), multiplied into the game's volumes: the game's mute and unmute stay as they are,
+    /// this sets how loud "on" is. Kept by the mixer alone, so a game's volume calls never reset it.
+    void setHostGains(float music, float effects);
+    float getHostMusicGain() const;
+    float getHostEffectsGain() const;
 
 private:
     struct Voice
@@ -71,6 +77,8 @@ private:
     std::vector<unsigned> m_finished;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
+    float m_hostMusicGain = 1.0f;
+    float m_hostEffectsGain = 1.0f;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include "Classes/shell/ShellEntry.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/FramebufferReader.h"
@@ -16,6 +17,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace host
 {
@@ -29,6 +32,10 @@ enum PointerPhase
     Up
 };
 constexpr int kMouseFinger = 0;
+// What the game and this host keep in the writable folder: the key-value store's file, the
+// painted cast and the corner's settings. A fresh start forgets them; the gallery stays.
+constexpr const char* kPaintingName = "Save_Temp.png";
+constexpr const char* kStoredFiles[] = {"settings.txt", kPaintingName, "corner.txt"};
 } // namespace
 
 DesktopHost::DesktopHost() = default;
@@ -63,6 +70,7 @@ bool DesktopHost::start(const DesktopOptions& options)
     engine::Director::getInstance().setRenderer(m_renderer.get());
     installDesktopAudio();
     installNativeServices(PlatformCallLogging::On);
+    setUpCorner();
     m_started = true;
 
     quillonLibraryLoaded();
@@ -70,6 +78,43 @@ bool DesktopHost::start(const DesktopOptions& options)
     quillonSurfaceReady(static_cast<int>(m_box.size.width), static_cast<int>(m_box.size.height));
     resize();
     return true;
+}
+
+void DesktopHost::setUpCorner()
+{
+    std::string writable = engine::FileUtils::getInstance().getWritablePath();
+    m_gallery = std::make_unique<PaintingGallery>(writable + "gallery");
+    m_cornerSettingsPath = writable + "corner.txt";
+    CornerSettings settings = CornerSettings::load(m_cornerSettingsPath);
+    engine::AudioEngine::getInstance().getMixer().setHostGains(settings.music, settings.effects);
+    GrownUpsCorner::Actions actions;
+    actions.settingsChanged = [this](const CornerSettings& changed)
+    {
+        engine::AudioEngine::getInstance().getMixer().setHostGains(changed.music, changed.effects);
+        if (!changed.save(m_cornerSettingsPath))
+            engine::logError("Cannot keep the corner's settings in %s", m_cornerSettingsPath.c_str());
+    };
+    actions.startFresh = [this]
+    {
+        m_freshStart = true;
+        m_quit = true;
+    };
+    m_corner = std::make_unique<GrownUpsCorner>(*m_gallery, settings, std::move(actions));
+    m_log.onFileWritten([this](const std::string& name) { paintingWritten(name); });
+}
+
+void DesktopHost::paintingWritten(const std::string& name)
+{
+    if (name != kPaintingName || !m_corner)
+        return;
+    std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (!m_gallery->keep(path, std::chrono::duration_cast<std::chrono::milliseconds>(now).count()))
+    {
+        engine::logError("Cannot keep the painting in %s", m_gallery->getFolder().c_str());
+        return;
+    }
+    m_corner->paintingsChanged();
 }
 
 int DesktopHost::run()
@@ -81,6 +126,13 @@ int DesktopHost::run()
         SDL_Event event;
         while (SDL_PollEvent(&event))
             handle(event);
+        applyFocus();
+        if (m_corner->isOpen())
+        {
+            // Making and drawing the corner's window may leave no GL context current.
+            m_corner->frame();
+            m_window.makeCurrent();
+        }
         if (m_window.wasContextReset())
             contextReset();
         Uint64 now = SDL_GetPerformanceCounter();
@@ -122,6 +174,17 @@ void DesktopHost::drawFrame(float dt)
 
 void DesktopHost::handle(const SDL_Event& event)
 {
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_corner->getWindowId())
+    {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            m_cornerFocused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    }
+    if (m_corner->handle(event))
+    {
+        if (!m_corner->isOpen())
+            m_cornerFocused = false;
+        return;
+    }
     engine::Size drawable = m_window.getDrawableSize();
     switch (event.type)
     {
@@ -132,8 +195,10 @@ void DesktopHost::handle(const SDL_Event& event)
         handleWindowEvent(event);
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                                  event.key.keysym.sym == SDLK_AC_BACK))
+        if (!event.key.repeat && event.key.keysym.sym == SDLK_F1)
+            m_corner->open();
+        else if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                                       event.key.keysym.sym == SDLK_AC_BACK))
             engine::Director::getInstance().queueBackKey();
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -162,6 +227,8 @@ void DesktopHost::handle(const SDL_Event& event)
     case SDL_FINGERUP:
     {
         // One finger is used at a time; the others are ignored until it lifts.
+        if (event.tfinger.windowID != 0 && event.tfinger.windowID != m_window.getWindowId())
+            break;
         long long finger = static_cast<long long>(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN && m_activeFinger < 0 && !m_mouseDown)
             m_activeFinger = finger;
@@ -189,12 +256,8 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
         resize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // A driver may drop the context while we are away; keep what exists only on the GPU.
-        engine::GLResource::preserveContents();
-        quillonEnterBackground();
-        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        quillonEnterForeground();
+        m_gameFocused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         m_quit = true;
@@ -202,6 +265,24 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void DesktopHost::applyFocus()
+{
+    // Moving between the game and its corner is no leaving: the game plays on behind the corner,
+    // so a grown-up hears the volumes change.
+    bool focused = m_gameFocused || m_cornerFocused;
+    if (focused == !m_inBackground)
+        return;
+    m_inBackground = !focused;
+    if (focused)
+    {
+        quillonEnterForeground();
+        return;
+    }
+    // A driver may drop the context while we are away; keep what exists only on the GPU.
+    engine::GLResource::preserveContents();
+    quillonEnterBackground();
 }
 
 engine::Vec2 DesktopHost::toView(engine::Vec2 drawablePixels) const
@@ -256,6 +337,7 @@ void DesktopHost::shutdown()
     if (!m_started)
         return;
     m_started = false;
+    m_corner.reset();
     shutdownNativeServices();
     quillonShutdown();
     shutdownDesktopAudio();
@@ -265,6 +347,15 @@ void DesktopHost::shutdown()
     m_window.close();
     SDL_Quit();
     m_log.close();
+    if (m_freshStart)
+        forgetStoredState();
+}
+
+void DesktopHost::forgetStoredState()
+{
+    std::string writable = engine::FileUtils::getInstance().getWritablePath();
+    for (const char* name : kStoredFiles)
+        std::remove((writable + name).c_str());
 }
 
 } // namespace host

@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/GrownUpsCorner.h"
+#include "hosts/desktop/PaintingGallery.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +37,8 @@ struct DesktopOptions
 /// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the
 /// back key, focus loss and regain as background and foreground; closing the window ends the game.
 /// The picture keeps 3:4 in any window shape, centred with plain borders. Log lines go to a log
-/// file in the writable folder (or the trace), not to the terminal unless asked.
+/// file in the writable folder (or the trace), not to the terminal unless asked. F1 opens the
+/// grown-ups' corner; every painting the game saves is kept in its gallery.
 class DesktopHost
 {
 public:
@@ -49,6 +52,9 @@ public:
     const DesktopLog& getLog() const { return m_log; }
     /// Runs until the window closes or the frame limit is reached. Returns the exit code.
     int run();
+    /// The grown-ups asked for a fresh start: the game's stored state is gone and the process
+    /// should start again.
+    bool wantsFreshStart() const { return m_freshStart; }
 
 private:
     void handle(const SDL_Event& event);
@@ -60,6 +66,11 @@ private:
     void contextReset();
     void drawFrame(float dt);
     void shutdown();
+    void setUpCorner();
+    void paintingWritten(const std::string& name);
+    /// Background only when neither the game's window nor the corner's has the focus.
+    void applyFocus();
+    void forgetStoredState();
 
     DesktopOptions m_options;
     DesktopLog m_log;
@@ -70,6 +81,13 @@ private:
     bool m_mouseDown = false;
     long long m_activeFinger = -1; // the one touch-screen finger in use, or -1
     bool m_started = false;
+    std::unique_ptr<PaintingGallery> m_gallery;
+    std::unique_ptr<GrownUpsCorner> m_corner;
+    std::string m_cornerSettingsPath;
+    bool m_gameFocused = true;
+    bool m_cornerFocused = false;
+    bool m_inBackground = false;
+    bool m_freshStart = false;
 };
 
 } // namespace host

@@ -21,16 +21,25 @@ bool DesktopLog::open(const std::string& tracePath, const std::string& logPath, 
     m_trace = !tracePath.empty();
     m_path = m_trace ? tracePath : logPath;
     m_file = std::fopen(m_path.c_str(), "w");
-    if (m_trace && m_file)
-        engine::Trace::setSink(
-            [this](const std::string& type, const std::vector<engine::TraceField>& fields)
-            {
-                std::fprintf(m_file, "%s\n", engine::formatTraceLine(type, fields).c_str());
-                std::fflush(m_file); // the trace is read while the game runs
-            });
+    engine::Trace::setSink([this](const std::string& type, const std::vector<engine::TraceField>& fields)
+                           { traceEvent(type, fields); });
     engine::setLogSink([this](engine::LogLevel level, const std::string& text)
                        { write(level == engine::LogLevel::Error, text); });
     return m_file != nullptr;
+}
+
+void DesktopLog::traceEvent(const std::string& type, const std::vector<engine::TraceField>& fields)
+{
+    if (m_trace && m_file)
+    {
+        std::fprintf(m_file, "%s\n", engine::formatTraceLine(type, fields).c_str());
+        std::fflush(m_file); // the trace is read while the game runs
+    }
+    if (type != "file" || !m_fileWritten)
+        return;
+    for (const engine::TraceField& field : fields)
+        if (field.key == "name" && field.json.size() >= 2)
+            m_fileWritten(field.json.substr(1, field.json.size() - 2));
 }
 
 void DesktopLog::write(bool error, const std::string& text)

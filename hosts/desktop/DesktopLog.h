@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/core/Trace.h"
+
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace host
 {
@@ -9,7 +13,7 @@ namespace host
 /// Where the desktop game's log lines go, so that the terminal stays quiet for a player: into a
 /// plain log file (or, when a trace is asked for, into the trace as "log" events beside every
 /// other event), and onto standard error only with `verbose`. Installs itself as the engine's
-/// log and trace sink while open.
+/// log and trace sink while open, and tells the host of the files the engine writes.
 class DesktopLog
 {
 public:
@@ -23,6 +27,8 @@ public:
     /// standard error only if verbose).
     bool open(const std::string& tracePath, const std::string& logPath, bool verbose);
     void close();
+    /// Told the name of each file the engine reports written (as the trace names it).
+    void onFileWritten(std::function<void(const std::string& name)> handler) { m_fileWritten = std::move(handler); }
     /// The file lines are written to.
     const std::string& getPath() const { return m_path; }
     /// The last error line, for a start that fails before the window opens.
@@ -31,7 +37,10 @@ public:
 private:
     void write(bool error, const std::string& text);
 
+    void traceEvent(const std::string& type, const std::vector<engine::TraceField>& fields);
+
     std::FILE* m_file = nullptr;
+    std::function<void(const std::string&)> m_fileWritten;
     std::string m_path;
     std::string m_lastError;
     bool m_trace = false;

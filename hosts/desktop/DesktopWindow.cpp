@@ -108,6 +108,12 @@ void DesktopWindow::close()
     m_window = nullptr;
 }
 
+void DesktopWindow::makeCurrent()
+{
+    if (m_window && m_context)
+        SDL_GL_MakeCurrent(m_window, m_context);
+}
+
 void DesktopWindow::swap()
 {
     SDL_GL_SwapWindow(m_window);

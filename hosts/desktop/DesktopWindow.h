@@ -31,6 +31,8 @@ public:
     /// True once the driver has reset the GPU and the context is lost (where the driver tells).
     bool wasContextReset() const;
     void close();
+    /// Makes the game's context current again (after another window was made or drawn).
+    void makeCurrent();
     void swap();
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
     engine::Size getDrawableSize() const;

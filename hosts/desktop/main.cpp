@@ -2,9 +2,12 @@
 
 #include "hosts/desktop/DesktopHost.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -76,5 +79,11 @@ int main(int argc, char** argv)
                      game.getLog().getPath().c_str());
         return 1;
     }
-    return game.run();
+    int code = game.run();
+    if (!game.wantsFreshStart())
+        return code;
+    // A fresh start is a new process, as if the game had just been installed.
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "quillon: cannot start again: %s\n", std::strerror(errno));
+    return 1;
 }

@@ -35,7 +35,9 @@ WebHost* g_host = nullptr;
 EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
     var left = 2;
     var ready = function() {
-        if (--left == 0) Module._quillon_web_launch();
+        if (--left != 0) return;
+        QuillonWeb.applyVolumes(); // the grown-ups' volumes, from the last visit
+        Module._quillon_web_launch();
     };
     QuillonWeb.decodeSounds(UTF8ToString(resources), ready);
     QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
@@ -241,6 +243,14 @@ extern "C"
     {
         if (host::g_host)
             host::g_host->backKey();
+    }
+
+    /// How loud music and effects are when the game's sound is on (0 to 1 each), for the page's
+    /// grown-ups' corner; the game's own volumes stay as the game sets them.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_set_volumes(double music, double effects)
+    {
+        engine::AudioEngine::getInstance().getMixer().setHostGains(static_cast<float>(music),
+                                                                   static_cast<float>(effects));
     }
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_context_lost()

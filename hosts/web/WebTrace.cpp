@@ -13,7 +13,7 @@ namespace
 
 // JavaScript, kept as written.
 // clang-format off
-EM_JS(void, quillon_persist, (), { QuillonWeb.persist(); });
+EM_JS(void, quillon_file_written, (const char* path), { QuillonWeb.fileWritten(UTF8ToString(path)); });
 // clang-format on
 
 } // namespace
@@ -24,8 +24,11 @@ WebTrace::WebTrace(std::string writableFolder) : m_writableFolder(std::move(writ
         [this](const std::string& line, const std::string& type, const std::vector<engine::TraceField>& fields)
         {
             page::consoleLine("trace: " + line);
-            if (type == "file" && wroteIntoWritableFolder(fields))
-                quillon_persist();
+            if (type != "file")
+                return;
+            std::string path = writtenPath(fields);
+            if (!path.empty())
+                quillon_file_written(path.c_str());
         });
 }
 
@@ -34,12 +37,20 @@ WebTrace::~WebTrace()
     engine::removeTraceLineSinks();
 }
 
-bool WebTrace::wroteIntoWritableFolder(const std::vector<engine::TraceField>& fields) const
+std::string WebTrace::writtenPath(const std::vector<engine::TraceField>& fields) const
 {
     for (const engine::TraceField& field : fields)
-        if (field.key == "name" && field.json.compare(1, m_writableFolder.size(), m_writableFolder) == 0)
-            return true;
-    return false;
+    {
+        if (field.key != "name" || field.json.size() < 2)
+            continue;
+        // The engine names files in the writable folder relative to it ("Save_Temp.png").
+        std::string name = field.json.substr(1, field.json.size() - 2);
+        if (name.compare(0, m_writableFolder.size(), m_writableFolder) == 0)
+            return name;
+        if (!name.empty() && name[0] != '/' && name.find('\\') == std::string::npos)
+            return m_writableFolder + name;
+    }
+    return "";
 }
 
 } // namespace host

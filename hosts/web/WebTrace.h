@@ -10,7 +10,8 @@ namespace host
 
 /// Writes the game's trace to the browser's console, one "trace: {json}" line per event, in the
 /// scenario runner's format ("t", "frame", "type", then the event's fields); log lines are "log"
-/// events. A file written into `writableFolder` asks the page to store the folder.
+/// events. A file written into `writableFolder` is told to the page, which stores the folder and
+/// keeps each painting in its gallery.
 class WebTrace
 {
 public:
@@ -20,7 +21,8 @@ public:
     WebTrace& operator=(const WebTrace&) = delete;
 
 private:
-    bool wroteIntoWritableFolder(const std::vector<engine::TraceField>& fields) const;
+    /// The full path of a file the event says was written into the writable folder, or "".
+    std::string writtenPath(const std::vector<engine::TraceField>& fields) const;
 
     std::string m_writableFolder;
 };

@@ -48,4 +48,27 @@ TEST(Mixer, TakesCommandsWhileAnotherThreadPulls)
     EXPECT_FLOAT_EQ(block[0], 0.1f) << "only the looping music is left";
 }
 
+// The host's gains scale each channel on its own and outlast the game's mute and unmute.
+TEST(Mixer, HostGainsScaleEachChannelUnderTheGamesOwnVolumes)
+{
+    engine::Mixer mixer;
+    mixer.startMusic(std::make_shared<const std::vector<float>>(2 * 64, 0.4f), true);
+    mixer.startEffect(1, std::make_shared<const std::vector<float>>(2 * 64, 0.2f), true);
+    auto level = [&]
+    {
+        std::vector<float> block(2 * 16);
+        mixer.mix(block.data(), 16);
+        return block[0];
+    };
+    mixer.setHostGains(0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(level(), 0.4f) << "music at half, effects at full";
+    mixer.setMusicVolume(0.0f); // the game's sound button: off
+    EXPECT_FLOAT_EQ(level(), 0.2f);
+    mixer.setMusicVolume(1.0f); // and on again: at the host's half
+    mixer.setHostGains(0.5f, 0.25f);
+    EXPECT_FLOAT_EQ(level(), 0.25f);
+    mixer.setHostGains(2.0f, -1.0f); // clamped to full and silent
+    EXPECT_FLOAT_EQ(level(), 0.4f);
+}
+
 } // namespace

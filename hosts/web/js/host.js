@@ -1,5 +1,6 @@
 // The browser side of the web host, joined to the compiled module (the C++ side calls into it).
-// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable folder in IndexedDB, turns the
+// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable
+// folder in IndexedDB, keeps the gallery of paintings and the grown-ups' volumes, turns the
 // browser's back gesture into the game's back key and tells the page what happens, as DOM events
 // named "quillon:..." on window.
 
@@ -237,6 +238,9 @@ var QuillonWeb = {
   // gives it) are stored as base64 behind this marker, which the store's own text never starts with.
   binaryMarker: '\u0000b64:',
 
+  // The key the web host's key-value store keeps its text under (WebServices.cpp names it too).
+  storageKey: 'quillon.settings',
+
   /// The stored bytes under `key`, or null when there are none or storage is unavailable.
   storageRead: function (key) {
     var value = null;
@@ -307,6 +311,135 @@ var QuillonWeb = {
         QuillonWeb.persist();
       }
     });
+  },
+
+  /// A file the game wrote into the writable folder (`path` in full): the folder is stored, and
+  /// each painted cast is also kept in the gallery, the game's own file staying as it was written.
+  fileWritten: function (path) {
+    QuillonWeb.persist();
+    if (path.split('/').pop() !== QuillonWeb.paintingName) return;
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return console.warn('quillon: the painting could not be read for the gallery', e);
+    }
+    QuillonWeb.gallery.add(new Blob([bytes], { type: 'image/png' })).then(function (entry) {
+      QuillonWeb.dispatch('painting', { id: entry.id, time: entry.time });
+    }, function (error) {
+      console.warn('quillon: the painting could not be kept in the gallery', error);
+    });
+  },
+
+  paintingName: 'Save_Temp.png',
+
+  // ---- the gallery of paintings, in an IndexedDB database of its own, so a fresh start keeps it
+
+  gallery: {
+    database: null,
+
+    open: function () {
+      if (QuillonWeb.gallery.database) return QuillonWeb.gallery.database;
+      QuillonWeb.gallery.database = new Promise(function (resolve, reject) {
+        var request = indexedDB.open('quillon-gallery', 1);
+        request.onupgradeneeded = function () {
+          request.result.createObjectStore('paintings', { keyPath: 'id', autoIncrement: true });
+        };
+        request.onsuccess = function () { resolve(request.result); };
+        request.onerror = function () { reject(request.error); };
+      });
+      QuillonWeb.gallery.database.catch(function () { QuillonWeb.gallery.database = null; });
+      return QuillonWeb.gallery.database;
+    },
+
+    /// Runs `work(store)` in one transaction; resolves with what `work` set as `result.value`.
+    transact: function (mode, work) {
+      return QuillonWeb.gallery.open().then(function (db) {
+        return new Promise(function (resolve, reject) {
+          var transaction = db.transaction('paintings', mode);
+          var result = {};
+          work(transaction.objectStore('paintings'), result);
+          transaction.oncomplete = function () { resolve(result.value); };
+          transaction.onerror = function () { reject(transaction.error); };
+          transaction.onabort = function () { reject(transaction.error); };
+        });
+      });
+    },
+
+    /// Keeps a painting (a PNG blob) with the time it was made; resolves with its entry.
+    add: function (png) {
+      var entry = { time: Date.now(), png: png };
+      return QuillonWeb.gallery.transact('readwrite', function (store, result) {
+        store.add(entry).onsuccess = function (event) {
+          entry.id = event.target.result;
+          result.value = entry;
+        };
+      });
+    },
+
+    /// Every painting, newest first: { id, time, png }.
+    list: function () {
+      return QuillonWeb.gallery.transact('readonly', function (store, result) {
+        store.getAll().onsuccess = function (event) {
+          result.value = event.target.result.sort(function (a, b) { return b.time - a.time || b.id - a.id; });
+        };
+      });
+    },
+
+    remove: function (id) {
+      return QuillonWeb.gallery.transact('readwrite', function (store) { store.delete(id); });
+    },
+  },
+
+  // ---- the grown-ups' volumes: how loud each channel is when the game's sound is on
+
+  volumesKey: 'quillon.volumes',
+
+  /// The stored volumes, { music, effects } from 0 to 1 (full when none are stored).
+  volumes: function () {
+    var stored = null;
+    try {
+      stored = JSON.parse(window.localStorage.getItem(QuillonWeb.volumesKey) || 'null');
+    } catch (e) {}
+    var level = function (value) { return typeof value === 'number' && value >= 0 && value <= 1 ? value : 1; };
+    return { music: level(stored && stored.music), effects: level(stored && stored.effects) };
+  },
+
+  /// Applies the volumes to the mixer and keeps them for the next visit.
+  setVolumes: function (volumes) {
+    try {
+      window.localStorage.setItem(QuillonWeb.volumesKey, JSON.stringify({ music: volumes.music, effects: volumes.effects }));
+    } catch (e) {}
+    QuillonWeb.applyVolumes();
+  },
+
+  applyVolumes: function () {
+    var volumes = QuillonWeb.volumes();
+    Module._quillon_web_set_volumes(volumes.music, volumes.effects);
+  },
+
+  // ---- a fresh start: as if installed anew, the gallery kept
+
+  /// Forgets the key-value store, the volumes and the writable folder's files, stores the empty
+  /// folder and reloads the page, so the game starts from its first state.
+  startFresh: function () {
+    [QuillonWeb.volumesKey, QuillonWeb.storageKey].forEach(function (key) {
+      try {
+        window.localStorage.removeItem(key);
+      } catch (e) {}
+    });
+    var folder = QuillonWeb.persistentFolder;
+    return new Promise(function (resolve) {
+      if (!folder) return resolve();
+      FS.readdir(folder).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = folder + '/' + name;
+        try {
+          if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+        } catch (e) {}
+      });
+      FS.syncfs(false, function () { resolve(); });
+    }).then(function () { window.location.reload(); });
   },
 
   // ---- the back gesture: one history entry of our own, so going back stays on the page
