@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/scene/Action.h"
 
 /// The toolkit's action factories. Every factory returns a new autoreleased engine action, to be
 /// run once on one node (applyAction); a motion wanted on two nodes is made twice. Durations and

@@ -1,9 +1,9 @@
 #include "Classes/kit/QelImage.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/SpriteFrame.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <cstdint>
 #include <cstdio>

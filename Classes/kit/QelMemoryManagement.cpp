@@ -1,6 +1,6 @@
 #include "Classes/kit/QelMemoryManagement.h"
 
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 void QelMemoryManagement::releaseAllImageCatch()
 {

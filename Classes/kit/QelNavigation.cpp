@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/ScenePictures.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/transitions/TransitionFactory.h"
 #include "engine/transitions/TransitionScene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "Classes/kit/SpriteMask.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
 namespace

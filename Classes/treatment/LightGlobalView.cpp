@@ -12,8 +12,8 @@
 #include "Classes/shell/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/textures/TextureCache.h"
 
 namespace
 {

@@ -20,8 +20,8 @@
 #include "Classes/treatment/LightGlobalView.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/input/Touch.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/textures/TextureCache.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "engine/actions/Animation.h"
 
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 namespace engine
 {

@@ -27,12 +27,6 @@ void traceVolume(const char* channel, float value)
 
 } // namespace
 
-AudioEngine& AudioEngine::getInstance()
-{
-    static AudioEngine instance;
-    return instance;
-}
-
 AudioEngine::~AudioEngine()
 {
     if (m_device)

@@ -74,6 +74,7 @@ private:
         bool loop = false;
     };
 
+    friend class Engine; // made only by the engine's root
     AudioEngine() = default;
     void traceMusic(const char* action) const;
     void traceEffect(const char* action, unsigned id) const;

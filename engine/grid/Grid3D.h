@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/grid/GridBase.h"
 #include "engine/grid/GridGeometry.h"
+#include "engine/render/GridBase.h"
 #include "engine/render/RenderTypes.h"
 
 #include <cstdint>

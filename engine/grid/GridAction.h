@@ -3,8 +3,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/grid/GridBase.h"
 #include "engine/grid/GridGeometry.h"
+#include "engine/render/GridBase.h"
 
 namespace engine
 {

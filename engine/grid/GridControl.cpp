@@ -1,6 +1,6 @@
 #include "engine/grid/GridControl.h"
 
-#include "engine/grid/GridBase.h"
+#include "engine/render/GridBase.h"
 #include "engine/scene/Node.h"
 
 namespace engine

@@ -1,18 +1,33 @@
 #include "engine/input/Touch.h"
 
-#include "engine/scene/Director.h"
-
 namespace engine
 {
 
+namespace
+{
+
+Vec2 unchanged(Vec2 viewPoint)
+{
+    return viewPoint;
+}
+
+Touch::ViewToDrawing g_viewToDrawing = unchanged;
+
+} // namespace
+
+void Touch::setViewToDrawing(ViewToDrawing convert)
+{
+    g_viewToDrawing = convert ? convert : unchanged;
+}
+
 Vec2 Touch::getLocation() const
 {
-    return Director::getInstance().convertToGL(m_point);
+    return g_viewToDrawing(m_point);
 }
 
 Vec2 Touch::getPreviousLocation() const
 {
-    return Director::getInstance().convertToGL(m_previous);
+    return g_viewToDrawing(m_previous);
 }
 
 void Touch::setTouchInfo(Vec2 viewPoint)

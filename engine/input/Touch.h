@@ -21,6 +21,12 @@ public:
     Vec2 getPreviousLocation() const;
     Vec2 getDelta() const { return getLocation() - getPreviousLocation(); }
 
+    /// Turns a view point into drawing coordinates. The director installs its own, which follows
+    /// the current design size, so touches need nothing of the scene graph; until then view
+    /// points are returned as they are.
+    using ViewToDrawing = Vec2 (*)(Vec2 viewPoint);
+    static void setViewToDrawing(ViewToDrawing convert);
+
     void setTouchInfo(Vec2 viewPoint);
     void setStart(Vec2 viewPoint);
 

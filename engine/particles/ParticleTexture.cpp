@@ -5,7 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <zlib.h>
 

@@ -46,12 +46,6 @@ std::string defaultWritablePath()
 
 } // namespace
 
-FileUtils& FileUtils::getInstance()
-{
-    static FileUtils instance;
-    return instance;
-}
-
 void FileUtils::setResourceRoot(const std::string& folder)
 {
     m_resourceRoot = folder;

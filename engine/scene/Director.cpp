@@ -7,8 +7,8 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ScenePictures.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -18,13 +18,12 @@
 namespace engine
 {
 
-Director& Director::getInstance()
+Director::Director()
 {
-    static Director* director = new Director(); // lives for the process; never destroyed at exit
-    return *director;
+    // Touches report drawing coordinates through the director's current design size.
+    Touch::setViewToDrawing([](Vec2 viewPoint) { return Director::getInstance().convertToGL(viewPoint); });
 }
 
-Director::Director() = default;
 Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene)

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ public:
     void reset();
 
 private:
+    // Made and destroyed only by the engine's root (see Engine).
+    friend class Engine;
+    friend struct std::default_delete<Director>;
     Director();
     ~Director();
     Director(const Director&) = delete;

@@ -1,9 +1,9 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/core/Log.h"
-#include "engine/grid/GridBase.h"
+#include "engine/render/GridBase.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <utility>
 

@@ -1,7 +1,6 @@
 #include "engine/scheduler/Scheduler.h"
 
 #include "engine/core/Object.h"
-#include "engine/scene/Node.h"
 
 #include <algorithm>
 
@@ -31,7 +30,8 @@ struct Scheduler::Timer
 
 struct Scheduler::UpdateEntry
 {
-    Node* node = nullptr;
+    Object* target = nullptr;
+    std::function<void(float)> update;
     int priority = 0;
     bool paused = false;
     bool fresh = true;
@@ -97,28 +97,29 @@ bool Scheduler::isScheduled(ScheduleSelector selector, Object* target) const
     return findTimer(selector, target) != nullptr;
 }
 
-void Scheduler::scheduleUpdate(Node* node, int priority, bool paused)
+void Scheduler::scheduleUpdate(Object* target, std::function<void(float)> update, int priority, bool paused)
 {
-    if (!node)
+    if (!target)
         return;
     for (const auto& entry : m_updates)
-        if (!entry->removed && entry->node == node)
+        if (!entry->removed && entry->target == target)
             return;
     auto entry = std::make_unique<UpdateEntry>();
-    entry->node = node;
+    entry->target = target;
+    entry->update = std::move(update);
     entry->priority = priority;
     entry->paused = paused;
-    node->retain();
+    target->retain();
     // Keep the list ordered by priority; equal priorities stay in order of scheduling.
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     m_updates.insert(at, std::move(entry));
 }
 
-void Scheduler::unscheduleUpdate(Node* node)
+void Scheduler::unscheduleUpdate(Object* target)
 {
     for (auto& entry : m_updates)
-        if (entry->node == node && !entry->removed)
+        if (entry->target == target && !entry->removed)
         {
             entry->removed = true;
             m_needsCompact = true;
@@ -136,7 +137,7 @@ void Scheduler::unscheduleAllForTarget(Object* target)
             m_needsCompact = true;
         }
     for (auto& entry : m_updates)
-        if (static_cast<Object*>(entry->node) == target && !entry->removed)
+        if (entry->target == target && !entry->removed)
         {
             entry->removed = true;
             m_needsCompact = true;
@@ -162,7 +163,7 @@ void Scheduler::setPaused(Object* target, bool paused)
         if (timer->target == target)
             timer->paused = paused;
     for (auto& entry : m_updates)
-        if (static_cast<Object*>(entry->node) == target)
+        if (entry->target == target)
             entry->paused = paused;
 }
 
@@ -182,7 +183,7 @@ bool Scheduler::isTargetPaused(Object* target) const
         if (timer->target == target && !timer->removed)
             return timer->paused;
     for (const auto& entry : m_updates)
-        if (static_cast<Object*>(entry->node) == target && !entry->removed)
+        if (entry->target == target && !entry->removed)
             return entry->paused;
     return false;
 }
@@ -215,7 +216,7 @@ void Scheduler::runUpdates(float dt)
         snapshot.push_back(entry.get());
     for (UpdateEntry* entry : snapshot)
         if (!entry->removed && !entry->paused && !entry->fresh)
-            entry->node->update(dt);
+            entry->update(dt);
 }
 
 void Scheduler::runTimers(float dt)
@@ -267,7 +268,7 @@ void Scheduler::compact()
                                       [&](const std::unique_ptr<UpdateEntry>& e)
                                       {
                                           if (e->removed)
-                                              toRelease.push_back(e->node);
+                                              toRelease.push_back(e->target);
                                           return e->removed;
                                       });
     m_updates.erase(dropUpdates, m_updates.end());

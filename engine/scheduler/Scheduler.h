@@ -4,13 +4,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine
 {
-
-class Node;
 
 /// Runs per-frame updates and timed callbacks.
 ///
@@ -41,9 +40,16 @@ public:
     void unschedule(ScheduleSelector selector, Object* target);
     bool isScheduled(ScheduleSelector selector, Object* target) const;
 
+    /// Calls `update(dt)` every frame for `target`, ordered by `priority`. The scheduler knows
+    /// targets only as objects to retain and a callback to run, so it needs no scene graph.
+    void scheduleUpdate(Object* target, std::function<void(float)> update, int priority, bool paused);
     /// Calls `node->update(dt)` every frame, ordered by `priority`.
-    void scheduleUpdate(Node* node, int priority, bool paused);
-    void unscheduleUpdate(Node* node);
+    template <class NodeType> void scheduleUpdate(NodeType* node, int priority, bool paused)
+    {
+        scheduleUpdate(
+            node, [node](float dt) { node->update(dt); }, priority, paused);
+    }
+    void unscheduleUpdate(Object* target);
 
     void unscheduleAllForTarget(Object* target);
     void unscheduleAll();

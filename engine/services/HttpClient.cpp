@@ -45,12 +45,6 @@ void traceResponse(const HttpRequest& request, const HttpResponse& response)
 
 } // namespace
 
-HttpClient& HttpClient::getInstance()
-{
-    static HttpClient client;
-    return client;
-}
-
 HttpClient::HttpClient()
 {
     // Constructed first, the queue is destroyed last: a worker still finishing at exit posts to a

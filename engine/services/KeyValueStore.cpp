@@ -170,12 +170,6 @@ std::string formatReal(double value, int digits)
 
 } // namespace
 
-KeyValueStore& KeyValueStore::getInstance()
-{
-    static KeyValueStore store;
-    return store;
-}
-
 KeyValueStore::KeyValueStore() : m_storage(std::make_unique<FileKeyValueStorage>()) {}
 
 void KeyValueStore::setStorage(std::unique_ptr<KeyValueStorage> storage)

@@ -5,12 +5,6 @@
 namespace engine
 {
 
-NotificationCenter& NotificationCenter::getInstance()
-{
-    static NotificationCenter center;
-    return center;
-}
-
 void NotificationCenter::addObserver(Object* target, NotificationSelector selector, const std::string& name)
 {
     if (!target || !selector)

@@ -5,12 +5,6 @@
 namespace engine
 {
 
-PlatformCalls& PlatformCalls::getInstance()
-{
-    static PlatformCalls calls;
-    return calls;
-}
-
 void PlatformCalls::registerStaticMethod(const std::string& className, const std::string& methodName,
                                          const std::string& signature, Handler handler)
 {

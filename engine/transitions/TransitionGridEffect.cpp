@@ -2,7 +2,7 @@
 
 #include "engine/actions/Easing.h"
 #include "engine/grid/GridAction.h"
-#include "engine/grid/GridBase.h"
+#include "engine/render/GridBase.h"
 #include "engine/scene/Scene.h"
 
 namespace engine

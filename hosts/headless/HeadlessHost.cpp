@@ -8,10 +8,10 @@
 #include "engine/core/Trace.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
 #include "hosts/headless/HeadlessAudio.h"
 #include "hosts/native/NativeServices.h"
 

@@ -1,11 +1,13 @@
 // The layers only depend downwards: the game sees only the engine; the engine sees no host and no
-// platform library except the graphics library inside engine/render.
+// platform library except the graphics library inside engine/render. Inside the engine every
+// folder stands on a floor (docs/engine-floors.md) and includes only its own folder and lower floors.
 
 #include "tests/support/Paths.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -58,6 +60,70 @@ TEST(LayerCheck, DependenciesPointDownOnly)
     {
         std::vector<std::string> found = violations(rule);
         EXPECT_TRUE(found.empty()) << rule.folder << " includes what it must not:\n" << ::testing::PrintToString(found);
+    }
+}
+
+// The floors of engine/, lowest first; folders on one floor do not see each other.
+const std::map<std::string, int>& engineFloors()
+{
+    static const std::map<std::string, int> floors = {
+        {"core", 1},      {"backend", 1}, {"resources", 2},   {"render", 3}, {"audio", 3},   {"services", 3},
+        {"scheduler", 3}, {"input", 3},   {"textures", 4},    {"scene", 5},  {"actions", 6}, {"particles", 6},
+        {"ui", 6},        {"grid", 7},    {"transitions", 8}, {"root", 9},
+    };
+    return floors;
+}
+
+// "engine/<folder>/..." -> "<folder>"; empty for anything else.
+std::string engineFolderOf(const std::string& path)
+{
+    static const std::regex folder("^engine/([^/]+)/");
+    std::smatch match;
+    return std::regex_search(path, match, folder) ? match[1].str() : std::string();
+}
+
+TEST(LayerCheck, EveryEngineFolderHasAFloor)
+{
+    fs::path engine = fs::path(testsupport::testSourceDir()).parent_path() / "engine";
+    for (const auto& entry : fs::directory_iterator(engine))
+    {
+        if (!entry.is_directory())
+            continue;
+        std::string folder = entry.path().filename().string();
+        EXPECT_EQ(engineFloors().count(folder), 1u)
+            << "engine/" << folder << " needs a floor in docs/engine-floors.md and here";
+    }
+}
+
+TEST(LayerCheck, EngineFoldersIncludeOnlyLowerFloors)
+{
+    fs::path root = fs::path(testsupport::testSourceDir()).parent_path();
+    std::regex include("^\\s*#\\s*include\\s*[<\"]([^>\"]+)[>\"]");
+    for (const auto& entry : fs::recursive_directory_iterator(root / "engine"))
+    {
+        std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
+            continue;
+        std::string relative = fs::relative(entry.path(), root).generic_string();
+        std::string from = engineFolderOf(relative);
+        auto fromFloor = engineFloors().find(from);
+        if (fromFloor == engineFloors().end())
+            continue; // reported by EveryEngineFolderHasAFloor
+        std::ifstream file(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(file, line))
+        {
+            if (!std::regex_search(line, match, include))
+                continue;
+            std::string to = engineFolderOf(match[1].str());
+            if (to.empty() || to == from)
+                continue;
+            auto toFloor = engineFloors().find(to);
+            EXPECT_TRUE(toFloor != engineFloors().end() && toFloor->second < fromFloor->second)
+                << relative << " includes " << match[1].str() << ": engine/" << from << " (floor " << fromFloor->second
+                << ") may include only lower floors";
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scheduler/Scheduler.h"
 
-#include "engine/actions/Action.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/DirectorFixture.h"
 

@@ -4,9 +4,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
-#include "engine/resources/SpriteFrame.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 #include "tests/support/GlFixture.h"
 #include "tests/support/Paths.h"
 

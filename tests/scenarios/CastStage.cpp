@@ -2,10 +2,10 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase5/CastColouringView.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "tests/support/Paths.h"
 
 #include <cstdio>

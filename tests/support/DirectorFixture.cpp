@@ -1,13 +1,14 @@
 #include "tests/support/DirectorFixture.h"
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/root/Engine.h"
 
 namespace testsupport
 {
 
 void DirectorFixture::SetUp()
 {
-    director().reset();
+    engine::Engine::get().reset();
     director().getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
     director().runWithScene(engine::Scene::create());
     frames(1);
@@ -15,7 +16,7 @@ void DirectorFixture::SetUp()
 
 void DirectorFixture::TearDown()
 {
-    director().reset();
+    engine::Engine::get().reset();
 }
 
 void DirectorFixture::frames(int count)

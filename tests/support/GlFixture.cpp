@@ -1,8 +1,6 @@
 #include "tests/support/GlFixture.h"
 
-#include "engine/core/AutoreleasePool.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/root/Engine.h"
 
 namespace testsupport
 {
@@ -25,10 +23,8 @@ void GlFixture::SetUp()
 
 void GlFixture::TearDown()
 {
-    engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-    engine::TextureCache::getInstance().removeAllTextures();
+    engine::Engine::get().reset();
     m_renderer.reset();
-    engine::AutoreleasePool::shared().drain();
 }
 
 } // namespace testsupport

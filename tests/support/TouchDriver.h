@@ -17,7 +17,7 @@ namespace testsupport
 
 /// Drives the real director with touches, one frame per touch event. Points are design points
 /// with y up, as scenes place their nodes; they are queued in view orientation as a host would.
-/// Call engine::Director::getInstance().reset() when done.
+/// Call engine::Engine::get().reset() when done.
 /// A callback target that writes down the name of every sender it is called with.
 class PressRecorder : public engine::Object
 {

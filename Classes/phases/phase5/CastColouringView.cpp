@@ -16,11 +16,11 @@
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/ToolHost.h"
 #include "Classes/treatment/ToolParts.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/Image.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/textures/TextureCache.h"
 
 #include <cmath>
 #include <string>

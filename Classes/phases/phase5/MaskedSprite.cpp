@@ -1,7 +1,7 @@
 #include "Classes/phases/phase5/MaskedSprite.h"
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "engine/grid/GridBase.h"
+#include "engine/render/GridBase.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"

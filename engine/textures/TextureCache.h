@@ -29,6 +29,7 @@ class TextureCache
 {
 public:
     static TextureCache& getInstance();
+    TextureCache();
     ~TextureCache();
 
     /// The texture of a picture file. A missing or corrupt file logs one line naming it

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Action.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/resources/SpriteFrame.h"
+#include "engine/textures/SpriteFrame.h"
 
 #include "engine/render/Texture2D.h"
 

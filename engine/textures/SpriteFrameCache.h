@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/resources/SpriteFrame.h"
+#include "engine/textures/SpriteFrame.h"
 
 #include <cstddef>
 #include <map>

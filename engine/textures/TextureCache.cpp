@@ -1,4 +1,4 @@
-#include "engine/resources/TextureCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
@@ -28,12 +28,7 @@ int decodeThreads()
 }
 } // namespace
 
-TextureCache& TextureCache::getInstance()
-{
-    static TextureCache instance;
-    return instance;
-}
-
+TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 ImageDecodePool& TextureCache::pool()

@@ -1,13 +1,7 @@
-#include "engine/resources/SpriteFrameCache.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 namespace engine
 {
-
-SpriteFrameCache& SpriteFrameCache::getInstance()
-{
-    static SpriteFrameCache instance;
-    return instance;
-}
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
 {
