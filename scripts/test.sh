@@ -34,7 +34,10 @@ ninja -C build-asan
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900
+# LeakSanitizer's own tracer now and then crashes (signal 11) while it stops a process that is
+# ending, about once in several hundred processes; a test that fails runs once more, so only a
+# fault that comes back fails the run.
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900 --repeat until-pass:2
 
 echo "== fuzzing: every parser of outside bytes for a short fixed time (libFuzzer, clang)"
 FUZZ_JOBS=2 bash scripts/fuzz.sh 15
