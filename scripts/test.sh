@@ -32,12 +32,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_WERROR=ON -
 ninja -C build-asan
 # Mesa's software rasteriser keeps allocations for the process's life; those are not ours.
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The sanitizer's tracking of dynamic thread-local storage reads stale entries that the GL driver's
+# libraries leave behind, and LeakSanitizer's tracer then crashes at exit ("Tracer caught signal
+# 11", on a loaded machine several times in a hundred runner processes); leaks are still found
+# without it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# LeakSanitizer's own tracer now and then crashes (signal 11) while it stops a process that is
-# ending, about once in several hundred processes; a test that fails runs once more, so only a
-# fault that comes back fails the run.
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900 --repeat until-pass:2
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|web" --timeout 900
 
 echo "== fuzzing: every parser of outside bytes for a short fixed time (libFuzzer, clang)"
 FUZZ_JOBS=2 bash scripts/fuzz.sh 15
