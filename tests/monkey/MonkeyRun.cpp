@@ -108,8 +108,10 @@ std::string checkTrace(const std::string& path, std::set<std::string>& scenes)
     return {};
 }
 
-Verdict runOnce(const RunSetup& setup, const std::vector<std::string>& lines, std::uint64_t seed,
-                const std::string& name)
+} // namespace
+
+Verdict runScript(const RunSetup& setup, const std::vector<std::string>& lines, std::uint64_t seed,
+                  const std::string& name)
 {
     const std::string base = setup.workDir + "/" + name;
     const std::string scriptPath = base + ".txt", tracePath = base + ".jsonl", errorPath = base + ".err";
@@ -145,27 +147,6 @@ Verdict runOnce(const RunSetup& setup, const std::vector<std::string>& lines, st
         for (const std::string& path : {scriptPath, tracePath, errorPath, writable})
             std::filesystem::remove_all(path, ignored);
     }
-    return verdict;
-}
-
-/// LeakSanitizer's own tracer sometimes crashes while it stops the threads of a process that is
-/// ending (a thread of the graphics driver going away under it). That says nothing about the game.
-bool isTracerCrash(const Verdict& verdict)
-{
-    return verdict.signature == "sanitizer: LeakSanitizer fatal error" &&
-           verdict.stderrText.find("Tracer caught signal") != std::string::npos;
-}
-
-} // namespace
-
-Verdict runScript(const RunSetup& setup, const std::vector<std::string>& lines, std::uint64_t seed,
-                  const std::string& name)
-{
-    // A script replays exactly, so a real fault comes back on the second run; a tracer crash
-    // almost never does.
-    Verdict verdict = runOnce(setup, lines, seed, name);
-    for (int retry = 0; retry < 2 && isTracerCrash(verdict); ++retry)
-        verdict = runOnce(setup, lines, seed, name);
     return verdict;
 }
 
