@@ -113,10 +113,14 @@ void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measurin
                            bench::FrameSample sample;
                            Clock::time_point end = Clock::now();
                            sample.ms = std::chrono::duration<double, std::milli>(end - *start).count();
-                           sample.drawMs =
-                               std::chrono::duration<double, std::milli>(end - measuring.getFrameBegan()).count();
-                           sample.drawCalls = measuring.getDrawCallsLastFrame();
-                           sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
+                           // A frame whose picture the window already shows draws nothing at all.
+                           if (measuring.getFrameBegan() >= *start)
+                           {
+                               sample.drawMs =
+                                   std::chrono::duration<double, std::milli>(end - measuring.getFrameBegan()).count();
+                               sample.drawCalls = measuring.getDrawCallsLastFrame();
+                               sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
+                           }
                            engine::Scene* running = director.getRunningScene();
                            std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
                            log.frameDone(director.getFrameCount(), sample, shown);

@@ -40,6 +40,7 @@ public:
     void popTarget() override;
     engine::RenderTarget* getCurrentTarget() const override { return m_inner.getCurrentTarget(); }
     void flush() override { m_inner.flush(); }
+    bool holdsLastFrame() const override { return m_inner.holdsLastFrame(); }
     std::uint32_t getDrawCallsLastFrame() const override { return m_inner.getDrawCallsLastFrame(); }
     std::uint32_t getQuadsLastFrame() const override { return m_inner.getQuadsLastFrame(); }
 

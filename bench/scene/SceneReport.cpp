@@ -141,6 +141,9 @@ std::string SceneReport::toJson() const
     {
         Spread s = spreadOf(t.frames);
         double base = std::max(staticMedian(t.from), staticMedian(t.to));
+        json each = json::array();
+        for (const FrameSample& f : t.frames)
+            each.push_back(f.ms);
         transitions.push_back({{"from", t.from},
                                {"to", t.to},
                                {"name", t.name},
@@ -148,7 +151,8 @@ std::string SceneReport::toJson() const
                                {"build_frame", t.buildFrame},
                                {"frames", t.frames.size()},
                                {"frame_ms", spreadJson(s)},
-                               {"max_ratio_to_static", ratio(s.max, base)}});
+                               {"max_ratio_to_static", ratio(s.max, base)},
+                               {"each_frame_ms", each}});
     }
     json doc = {{"fill_mpx_per_s", m_fill}, {"scenes", scenes}, {"transitions", transitions}};
     return doc.dump(2) + "\n";

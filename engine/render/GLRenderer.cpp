@@ -127,6 +127,7 @@ void GLRenderer::forgetGLObjects()
     m_quadCount = 0;
     m_boundGeometry = Geometry::None;
     m_stateKnown = false;
+    m_holdsLastFrame = false; // the lost context took the window's picture with it
 }
 
 void GLRenderer::remakeGLObjects()
@@ -138,6 +139,7 @@ void GLRenderer::remakeGLObjects()
 void GLRenderer::setFrameTarget(RenderTarget* target)
 {
     flush();
+    m_holdsLastFrame = false;
     m_frameTarget = target;
     m_frameViewport = target
                           ? Rect(0, 0, static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight()))
@@ -148,6 +150,7 @@ void GLRenderer::setFrameTarget(RenderTarget* target)
 
 void GLRenderer::setWindowSize(int widthPixels, int heightPixels)
 {
+    m_holdsLastFrame = false; // a resized window no longer shows the old picture as it was
     m_windowWidth = widthPixels;
     m_windowHeight = heightPixels;
     if (!m_frameTarget)
@@ -157,6 +160,7 @@ void GLRenderer::setWindowSize(int widthPixels, int heightPixels)
 void GLRenderer::setFrameViewport(Rect viewportPixels, Size designSize)
 {
     flush();
+    m_holdsLastFrame = false;
     m_frameViewport = viewportPixels;
     m_designSize = designSize;
     if (m_targets.empty())
@@ -189,6 +193,8 @@ void GLRenderer::beginFrame(Color4F clearColor)
         m_targets.clear();
     }
     bindCurrentTarget();
+    m_inFrame = true;
+    m_holdsLastFrame = false;
     // A frame starts from known state, whatever the last one left behind.
     setColorMask(ColorMask());
     setDepthTest(false);
@@ -207,6 +213,8 @@ void GLRenderer::endFrame()
         while (!m_targets.empty())
             popTarget();
     }
+    m_inFrame = false;
+    m_holdsLastFrame = !GLResource::isContextLost();
     m_lastDrawCalls = m_drawCalls;
     m_lastQuads = m_quadsDrawn;
     m_drawCalls = 0;
@@ -237,6 +245,7 @@ void GLRenderer::flush()
         m_quadCount = 0; // nothing can be drawn; the next frame after the restore draws it all
         return;
     }
+    noteDrawing();
     bindGeometry(Geometry::Quads);
     GL_CALL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quadCount * sizeof(Quad)), m_quads.data(),
                          GL_STREAM_DRAW));
@@ -259,6 +268,7 @@ void GLRenderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, 
             return;
         }
     flush();
+    noteDrawing();
     bindGeometry(Geometry::Triangles);
     GL_CALL(
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW));
@@ -297,7 +307,14 @@ void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& 
 void GLRenderer::clear(Color4F color)
 {
     flush();
+    noteDrawing();
     clearBuffers(color, true);
+}
+
+void GLRenderer::noteDrawing()
+{
+    if (m_targets.empty() && !m_inFrame)
+        m_holdsLastFrame = false;
 }
 
 void GLRenderer::clearBuffers(Color4F color, bool depth)

@@ -62,6 +62,7 @@ public:
     void popTarget() override;
     RenderTarget* getCurrentTarget() const override;
     void flush() override;
+    bool holdsLastFrame() const override { return m_holdsLastFrame; }
     std::uint32_t getDrawCallsLastFrame() const override { return m_lastDrawCalls; }
     std::uint32_t getQuadsLastFrame() const override { return m_lastQuads; }
 
@@ -89,6 +90,9 @@ private:
     void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
     void bindGeometry(Geometry geometry);
     std::uint32_t textureName(Texture2D* texture) const;
+    /// Notes drawing that lands in the frame target outside a frame (the last frame's picture is
+    /// then no longer whole).
+    void noteDrawing();
 
     GLProgram m_program;
     std::uint32_t m_quadBuffer = 0;
@@ -113,6 +117,8 @@ private:
     ColorMask m_colorMask;
     bool m_depthTest = false;
     bool m_depthClearPending = true;
+    bool m_inFrame = false;        // between beginFrame and endFrame
+    bool m_holdsLastFrame = false; // see holdsLastFrame
 
     // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
     Geometry m_boundGeometry = Geometry::None;

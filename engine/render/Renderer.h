@@ -76,6 +76,12 @@ public:
     /// Sends whatever is batched to the graphics library now.
     virtual void flush() = 0;
 
+    /// True while the frame target still shows what the last finished frame drew: nothing has been
+    /// drawn into it since, and neither its size, its viewport nor the graphics context changed. A
+    /// frame that would draw the very same picture may then be left out and that one kept on
+    /// screen. A renderer that cannot tell answers false, and every frame is drawn.
+    virtual bool holdsLastFrame() const { return false; }
+
     /// Draw calls and quads of the last finished frame (quad batches and triangle calls).
     virtual std::uint32_t getDrawCallsLastFrame() const = 0;
     virtual std::uint32_t getQuadsLastFrame() const = 0;

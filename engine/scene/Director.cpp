@@ -191,15 +191,15 @@ void Director::deliverTouch(const QueuedInput& input)
     m_touchDispatcher.dispatch({touch.get()}, input.phase);
 }
 
-void Director::mainLoop(float dt, bool draw)
+bool Director::mainLoop(float dt, bool draw)
 {
     if (m_purgePending)
     {
         purge();
-        return;
+        return false;
     }
     if (!m_animating)
-        return;
+        return false;
     ++m_frames;
     m_totalTime += dt;
     m_scheduler.beginFrame();
@@ -215,9 +215,20 @@ void Director::mainLoop(float dt, bool draw)
         setNextScene();
     AutoreleasePool::shared().drain();
     TextureCache::getInstance().uploadPreloaded();
-    if (draw)
+    bool drawn = draw && m_renderer && !windowShowsThisFrame();
+    if (drawn)
         drawScene();
     TextureCache::getInstance().takeRequestedFiles(); // what a scene built next frame asks for starts here
+    return drawn;
+}
+
+bool Director::windowShowsThisFrame() const
+{
+    // The frame that builds a scene and starts a page curl would draw the old scene whole, which
+    // the last picture already shows: keeping that picture leaves the frame to the building, and
+    // the old scene is captured for the turn by the first frame in which the page moves.
+    return m_running && m_shownScene && m_running->showsOnlyOutScene() && m_running->getOutScene() == m_shownScene &&
+           m_renderer->holdsLastFrame();
 }
 
 void Director::setNextScene()
@@ -242,6 +253,9 @@ void Director::setNextScene()
             old->cleanup();
     }
     m_running = next;
+    // The scene of the last picture is forgotten once it is not shown any more: it may go next.
+    if (m_shownScene != m_running.get() && m_shownScene != m_running->getOutScene())
+        m_shownScene = nullptr;
     old.reset(); // the old scene and everything in it go here, unless pushed or in a transition
     if (!handedOver)
     {
@@ -280,6 +294,7 @@ void Director::drawScene()
     if (m_running)
         m_running->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();
+    m_shownScene = m_running && !m_running->isTransition() ? m_running.get() : nullptr;
 }
 
 void Director::purge()
@@ -297,6 +312,7 @@ void Director::reset()
         m_running->onExit();
         m_running->cleanup();
     }
+    m_shownScene = nullptr;
     m_running.reset();
     m_next.reset();
     m_stack.clear();

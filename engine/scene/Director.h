@@ -37,7 +37,8 @@ enum class Projection
 ///      the new one enters;
 ///   6. the autorelease pool is drained;
 ///   7. pictures preloaded in the background are uploaded, a few a frame (TextureCache);
-///   8. drawing, when the host asks for it.
+///   8. drawing, when the host asks for it, unless the window already shows what this frame
+///      would draw (see mainLoop).
 /// Anything made during a frame starts counting time from that frame (see Scheduler).
 class Director
 {
@@ -96,7 +97,11 @@ public:
     void queueBackKey();
 
     /// Runs one frame of `dt` seconds; draws when `draw` is set and a renderer is present.
-    void mainLoop(float dt, bool draw);
+    /// Returns true when it drew a new picture for the host to show. False when it drew nothing,
+    /// also when the picture on screen already is what the frame would draw: a transition whose
+    /// first frame shows only the old scene, drawn whole in the last picture, which the renderer
+    /// still holds. The host then keeps that picture (a window host does not swap).
+    bool mainLoop(float dt, bool draw);
     /// Draws the running scene now (the host's screenshot path also uses this).
     void drawScene();
     std::uint64_t getFrameCount() const { return m_frames; }
@@ -129,6 +134,7 @@ private:
     void setNextScene();
     void traceSceneChange(Scene* from, Scene* to);
     void rememberPicturesOf(Scene* scene);
+    bool windowShowsThisFrame() const;
     void purge();
 
     Scheduler m_scheduler;
@@ -141,6 +147,9 @@ private:
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
     Ref<Scene> m_next;
+    // The plain scene the last picture drawn showed; kept only while that scene is running or is
+    // the out-scene of the running transition, so it never outlives the scene.
+    Scene* m_shownScene = nullptr;
     bool m_cleanupRunning = true;
     bool m_purgePending = false;
     bool m_ended = false;

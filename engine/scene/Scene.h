@@ -18,6 +18,10 @@ public:
     /// and the director traces the change once, when the transition starts.
     virtual bool isTransition() const { return false; }
     virtual Scene* getInScene() const { return nullptr; }
+    virtual Scene* getOutScene() const { return nullptr; }
+    /// True while the transition's next picture would be its out-scene alone, whole and as it
+    /// is (a page not yet lifted): a picture of that scene already on screen can stand for it.
+    virtual bool showsOnlyOutScene() const { return false; }
     virtual std::string getTransitionName() const { return {}; }
     virtual float getTransitionDuration() const { return 0; }
 };

@@ -35,6 +35,11 @@ TransitionPageCurl* TransitionPageCurl::create(float durationSeconds, Scene* inS
     return transition;
 }
 
+bool TransitionPageCurl::showsOnlyOutScene() const
+{
+    return getProgress() <= 0 && getOutScene() && !isFinished();
+}
+
 void TransitionPageCurl::drawScenes(Renderer& renderer)
 {
     // Before the page starts to lift it lies flat over the whole window and hides the new

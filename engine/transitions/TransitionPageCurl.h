@@ -13,6 +13,8 @@ class TransitionPageCurl : public TransitionGridEffect
 {
 public:
     static TransitionPageCurl* create(float durationSeconds, Scene* inScene, Size gridSize, const std::string& name);
+    /// Before the page starts to lift it lies flat over the whole window: the old scene alone.
+    bool showsOnlyOutScene() const override;
 
 protected:
     TransitionPageCurl() = default;

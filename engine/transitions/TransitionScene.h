@@ -30,7 +30,7 @@ public:
 
     bool isTransition() const override { return true; }
     Scene* getInScene() const override { return m_inScene.get(); }
-    Scene* getOutScene() const { return m_outScene.get(); }
+    Scene* getOutScene() const override { return m_outScene.get(); }
     std::string getTransitionName() const override { return m_name; }
     float getTransitionDuration() const override { return m_duration; }
     /// How far the transition has come, 0 to 1.

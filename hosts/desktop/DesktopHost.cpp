@@ -161,8 +161,8 @@ void DesktopHost::drawFrame(float dt)
 {
     engine::Director& director = engine::Director::getInstance();
     Uint64 start = SDL_GetPerformanceCounter();
-    director.mainLoop(dt, director.isAnimating());
-    if (director.isAnimating())
+    // A frame that drew nothing new keeps the picture on screen: no swap.
+    if (director.mainLoop(dt, director.isAnimating()))
         m_window.swap();
     // Swapping waits for the display when vsync works; otherwise keep to the animation interval.
     double spent =

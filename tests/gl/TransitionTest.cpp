@@ -308,22 +308,42 @@ TEST_F(Transition, APlainChangeDuringOneEndsBothOfItsScenes)
 namespace
 {
 
-TEST_F(Transition, ThePageCurlTurnsAwayTheOldSceneAsItWasWhenTheTurnBegan)
+TEST_F(Transition, ThePageCurlsFirstFrameKeepsTheOldScenesPictureOnScreenAndTheNextOneTurnsIt)
 {
+    frames(1, true); // the old scene alone, as every frame before a change shows it
     QelNavigation::presentView(newScene(), PageCurl, 1.0f);
-    frames(1, true); // the frame that starts it: the page still lies flat over the whole window
+    // The frame that builds the new scene would show the flat page, the old scene whole: the
+    // picture of it that the frame already holds stays, and nothing is drawn.
+    EXPECT_FALSE(director().mainLoop(1.0f / 60.0f, true));
     engine::Image first = context().readFrame();
     for (Vec2 p : {Vec2(760, 8), Centre, Vec2(8, 1016)})
         EXPECT_TRUE(
             testsupport::colorNear(pixelAtFromBottom(first, int(p.x), int(p.y)), p.y > 960 ? OldBar : OldColor, 12))
             << "at (" << p.x << ", " << p.y << ")";
-    // What the old scene does from now on is not seen: its picture at the start is turned.
+    EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the page lifts: the frame is drawn";
+    // What the old scene does from now on is not seen: its picture from the first frame the page
+    // moved is what is turned.
     static_cast<engine::Node*>(m_old->getChildren().front())->setVisible(false);
-    frames(29, true);
+    frames(28, true);
     engine::Image half = context().readFrame();
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 30, 1000), OldBar, 12));
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 40, 880), OldColor, 12));
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 700, 60), NewColor, 12));
+}
+
+TEST_F(Transition, ThePageCurlsFirstFrameIsDrawnWhenTheFrameNoLongerHoldsTheOldScene)
+{
+    // A changed viewport (a resized window) or a frame that showed something else leaves no
+    // picture of the old scene to keep; the flat page is then drawn, and shows the old scene.
+    frames(1, true);
+    renderer().setFrameViewport(engine::Rect(0, 0, 768, 1024), engine::Size(768, 1024));
+    QelNavigation::presentView(newScene(), PageCurl, 1.0f);
+    EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true));
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(context().readFrame(), 384, 512), OldColor, 12));
+
+    frames(1, true);
+    QelNavigation::presentView(colourScene(OldColor, OldBar, &m_old), PageCurl, 1.0f);
+    EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the last picture was of a page curl, not its old scene";
 }
 
 } // namespace
