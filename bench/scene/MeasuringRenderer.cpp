@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTarget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bench
@@ -61,9 +62,26 @@ engine::Size MeasuringRenderer::targetPixels() const
     return m_framePixels;
 }
 
+engine::Rect MeasuringRenderer::limitPixels() const
+{
+    engine::Size size = targetPixels();
+    if (!m_clip.on)
+        return engine::Rect(0, 0, size.width, size.height);
+    engine::Rect area = m_clip.area;
+    if (!m_inner.getCurrentTarget() && m_designSize.width > 0 && m_designSize.height > 0)
+    {
+        float sx = size.width / m_designSize.width, sy = size.height / m_designSize.height;
+        area = engine::Rect(area.origin.x * sx, area.origin.y * sy, area.size.width * sx, area.size.height * sy);
+    }
+    float x0 = std::max(0.0f, area.getMinX()), y0 = std::max(0.0f, area.getMinY());
+    float x1 = std::min(size.width, area.getMaxX()), y1 = std::min(size.height, area.getMaxY());
+    return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
 void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int count, const engine::Mat4& mvp)
 {
     const engine::Size size = targetPixels();
+    const engine::Rect limit = limitPixels();
     std::vector<Point> polygon;
     for (int i = 0; i < count; ++i)
     {
@@ -76,10 +94,10 @@ void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int cou
             return; // behind the camera: nothing the game draws goes there
         polygon.push_back({(x / w + 1) * 0.5 * size.width, (y / w + 1) * 0.5 * size.height});
     }
-    polygon = clipEdge(polygon, 0, 0, false);
-    polygon = clipEdge(polygon, 0, size.width, true);
-    polygon = clipEdge(polygon, 1, 0, false);
-    polygon = clipEdge(polygon, 1, size.height, true);
+    polygon = clipEdge(polygon, 0, limit.getMinX(), false);
+    polygon = clipEdge(polygon, 0, limit.getMaxX(), true);
+    polygon = clipEdge(polygon, 1, limit.getMinY(), false);
+    polygon = clipEdge(polygon, 1, limit.getMaxY(), true);
     if (polygon.size() >= 3)
         m_covered += areaOf(polygon);
 }
@@ -87,6 +105,7 @@ void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int cou
 void MeasuringRenderer::beginFrame(engine::Color4F clearColor)
 {
     m_frameBegan = std::chrono::steady_clock::now();
+    m_clip = Clip();
     m_inner.beginFrame(clearColor);
 }
 
@@ -100,6 +119,7 @@ void MeasuringRenderer::endFrame()
 void MeasuringRenderer::setFrameViewport(engine::Rect viewportPixels, engine::Size designSize)
 {
     m_framePixels = viewportPixels.size;
+    m_designSize = designSize;
     m_inner.setFrameViewport(viewportPixels, designSize);
 }
 
@@ -132,13 +152,32 @@ void MeasuringRenderer::clear(engine::Color4F color)
     m_inner.clear(color);
 }
 
+void MeasuringRenderer::setClip(const engine::Rect& area)
+{
+    m_clip = Clip{true, area};
+    m_inner.setClip(area);
+}
+
+void MeasuringRenderer::clearClip()
+{
+    m_clip = Clip();
+    m_inner.clearClip();
+}
+
 void MeasuringRenderer::pushTarget(engine::RenderTarget* target)
 {
+    m_savedClips.push_back(m_clip);
+    m_clip = Clip();
     m_inner.pushTarget(target);
 }
 
 void MeasuringRenderer::popTarget()
 {
+    if (!m_savedClips.empty())
+    {
+        m_clip = m_savedClips.back();
+        m_savedClips.pop_back();
+    }
     m_inner.popTarget();
 }
 

@@ -30,6 +30,8 @@ public:
                        std::size_t indexCount, engine::Texture2D* texture, engine::BlendFunc blend,
                        const engine::Mat4& transform) override;
     void clear(engine::Color4F color) override;
+    void setClip(const engine::Rect& area) override;
+    void clearClip() override;
     void setColorMask(engine::ColorMask mask) override { m_inner.setColorMask(mask); }
     engine::ColorMask getColorMask() const override { return m_inner.getColorMask(); }
     void setDepthTest(bool enabled) override { m_inner.setDepthTest(enabled); }
@@ -48,9 +50,20 @@ private:
     /// Adds the area of a polygon given in the space of `mvp`, clipped to the current target.
     void addCovered(const engine::Vertex* const* corners, int count, const engine::Mat4& mvp);
     engine::Size targetPixels() const;
+    /// What the current target's drawing is limited to, in its pixels.
+    engine::Rect limitPixels() const;
+
+    struct Clip
+    {
+        bool on = false;
+        engine::Rect area; // in the current target's default projection
+    };
 
     engine::Renderer& m_inner;
     engine::Size m_framePixels{768, 1024};
+    engine::Size m_designSize{768, 1024};
+    Clip m_clip;
+    std::vector<Clip> m_savedClips; // one for each pushed target
     double m_covered = 0;
     double m_lastCovered = 0;
     std::chrono::steady_clock::time_point m_frameBegan;

@@ -4,6 +4,7 @@
 #include "engine/render/GLCheck.h"
 #include "engine/render/Texture2D.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine
@@ -192,7 +193,9 @@ void GLRenderer::beginFrame(Color4F clearColor)
         ENGINE_ASSERT(false, "render target pushed across frames");
         m_targets.clear();
     }
+    m_clipped = false;
     bindCurrentTarget();
+    applyClip();
     m_inFrame = true;
     m_holdsLastFrame = false;
     // A frame starts from known state, whatever the last one left behind.
@@ -323,8 +326,55 @@ void GLRenderer::clearBuffers(Color4F color, bool depth)
         return;
     GL_CALL(glClearColor(color.r, color.g, color.b, color.a));
     GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
+    if (m_clipped)
+        GL_CALL(glDisable(GL_SCISSOR_TEST));
     GL_CALL(glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0)));
+    if (m_clipped)
+        GL_CALL(glEnable(GL_SCISSOR_TEST));
     GL_CALL(glColorMask(m_colorMask.r, m_colorMask.g, m_colorMask.b, m_colorMask.a));
+}
+
+void GLRenderer::setClip(const Rect& area)
+{
+    flush();
+    m_clipped = true;
+    m_clip = area;
+    applyClip();
+}
+
+void GLRenderer::clearClip()
+{
+    if (!m_clipped)
+        return;
+    flush();
+    m_clipped = false;
+    applyClip();
+}
+
+void GLRenderer::applyClip()
+{
+    if (GLResource::isContextLost())
+        return;
+    if (!m_clipped)
+    {
+        GL_CALL(glDisable(GL_SCISSOR_TEST));
+        return;
+    }
+    // A render target's projection spans its pixels; the frame's spans the design size over the
+    // frame viewport. The box is widened to whole pixels so that nothing inside the area is lost.
+    Rect pixels = m_clip;
+    if (m_targets.empty() && m_designSize.width > 0 && m_designSize.height > 0)
+    {
+        float sx = m_frameViewport.size.width / m_designSize.width;
+        float sy = m_frameViewport.size.height / m_designSize.height;
+        pixels = Rect(m_frameViewport.origin.x + m_clip.origin.x * sx, m_frameViewport.origin.y + m_clip.origin.y * sy,
+                      m_clip.size.width * sx, m_clip.size.height * sy);
+    }
+    float x0 = std::floor(pixels.getMinX()), y0 = std::floor(pixels.getMinY());
+    float x1 = std::ceil(pixels.getMaxX()), y1 = std::ceil(pixels.getMaxY());
+    GL_CALL(glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(0.0f, x1 - x0)),
+                      static_cast<GLsizei>(std::max(0.0f, y1 - y0))));
+    GL_CALL(glEnable(GL_SCISSOR_TEST));
 }
 
 void GLRenderer::setColorMask(ColorMask mask)
@@ -374,10 +424,12 @@ void GLRenderer::pushTarget(RenderTarget* target)
         return;
     }
     flush();
-    m_targets.push_back({Ref<RenderTarget>(target), m_projection});
+    m_targets.push_back({Ref<RenderTarget>(target), m_projection, m_clipped, m_clip});
     m_projection =
         orthographicFor(Size(static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight())));
+    m_clipped = false;
     bindCurrentTarget();
+    applyClip();
 }
 
 void GLRenderer::popTarget()
@@ -389,8 +441,11 @@ void GLRenderer::popTarget()
     }
     flush();
     m_projection = m_targets.back().savedProjection;
+    m_clipped = m_targets.back().savedClipped;
+    m_clip = m_targets.back().savedClip;
     m_targets.pop_back();
     bindCurrentTarget();
+    applyClip();
     clearPendingDepth();
 }
 

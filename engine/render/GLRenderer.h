@@ -52,6 +52,8 @@ public:
     void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                        std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform) override;
     void clear(Color4F color) override;
+    void setClip(const Rect& area) override;
+    void clearClip() override;
     void setColorMask(ColorMask mask) override;
     ColorMask getColorMask() const override { return m_colorMask; }
     void setDepthTest(bool enabled) override;
@@ -71,6 +73,8 @@ private:
     {
         Ref<RenderTarget> target;
         Mat4 savedProjection;
+        bool savedClipped;
+        Rect savedClip;
     };
     enum class Geometry
     {
@@ -87,6 +91,8 @@ private:
     void clearBuffers(Color4F color, bool depth);
     void clearPendingDepth();
     void bindCurrentTarget();
+    /// Sends the clip of the current target to GL (the scissor test).
+    void applyClip();
     void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
     void bindGeometry(Geometry geometry);
     std::uint32_t textureName(Texture2D* texture) const;
@@ -115,6 +121,8 @@ private:
     std::vector<PushedTarget> m_targets;
     Mat4 m_projection = orthographicFor({768, 1024});
     ColorMask m_colorMask;
+    bool m_clipped = false;
+    Rect m_clip; // while clipped, in the space of the current target's default projection
     bool m_depthTest = false;
     bool m_depthClearPending = true;
     bool m_inFrame = false;        // between beginFrame and endFrame

@@ -52,6 +52,13 @@ public:
     /// whatever the colour mask; what is batched is drawn first.
     virtual void clear(Color4F color) = 0;
 
+    /// Limits what is drawn next into the current target to `area`, given in the space of the
+    /// target's default projection (design points of the frame, pixels of a pushed render target),
+    /// until `clearClip`. Pushing a target starts it unclipped and popping it brings back the clip
+    /// that was set before; a frame starts unclipped. A change flushes the batch; clears ignore it.
+    virtual void setClip(const Rect& area) = 0;
+    virtual void clearClip() = 0;
+
     /// Per-channel write mask for what is drawn next (a change flushes the batch). Not saved
     /// per target: whoever restricts it restores it.
     virtual void setColorMask(ColorMask mask) = 0;

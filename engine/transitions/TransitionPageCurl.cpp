@@ -2,6 +2,9 @@
 
 #include "engine/grid/PageTurn3D.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
 
 namespace engine
 {
@@ -46,10 +49,49 @@ void TransitionPageCurl::drawScenes(Renderer& renderer)
     // scene, whose drawing (on the very frame that made it) would be paid for nothing.
     if (getProgress() > 0)
     {
-        drawScene(renderer, getInScene());
-        drawShadow(renderer);
+        // Where the page still lies flat it hides the new scene, which is drawn (and paid for)
+        // only past the fold.
+        Rect lifted = liftedArea();
+        if (lifted.size.width > 0 && lifted.size.height > 0)
+        {
+            renderer.setClip(lifted);
+            drawScene(renderer, getInScene());
+            drawShadow(renderer);
+            renderer.clearClip();
+        }
     }
     drawScene(renderer, getOutScene());
+}
+
+Rect TransitionPageCurl::liftedArea() const
+{
+    // The box around the part of the window past the fold line: the corners on that side and
+    // the points where the window's edges cross the line.
+    const PageTurn3D::Fold fold = m_turn->getFold();
+    const Size win = Director::getInstance().getWinSize();
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(win.width, 0), Vec2(win.width, win.height), Vec2(0, win.height)};
+    auto across = [&](Vec2 p) { return p.x * fold.direction.x + p.y * fold.direction.y - fold.offset; };
+    float x0 = win.width, y0 = win.height, x1 = 0, y1 = 0;
+    auto include = [&](Vec2 p)
+    {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    for (int k = 0; k < 4; ++k)
+    {
+        Vec2 a = corners[k], b = corners[(k + 1) % 4];
+        float da = across(a), db = across(b);
+        if (da > 0)
+            include(a);
+        if ((da > 0) != (db > 0))
+            include(a + (b - a) * (da / (da - db)));
+    }
+    if (x1 <= x0 || y1 <= y0)
+        return Rect();
+    // A point of margin keeps the new scene's edge under the page's own edge.
+    x0 = std::max(0.0f, x0 - 1), y0 = std::max(0.0f, y0 - 1);
+    x1 = std::min(win.width, x1 + 1), y1 = std::min(win.height, y1 + 1);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 void TransitionPageCurl::drawShadow(Renderer& renderer) const

@@ -22,6 +22,8 @@ protected:
 
 private:
     void drawShadow(Renderer& renderer) const;
+    /// The window's box (design points) in which the page has lifted off the new scene.
+    Rect liftedArea() const;
 
     Ref<PageTurn3D> m_turn;
 };

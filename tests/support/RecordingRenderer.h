@@ -32,6 +32,8 @@ public:
     {
     }
     void clear(engine::Color4F) override {}
+    void setClip(const engine::Rect&) override {}
+    void clearClip() override {}
     void setColorMask(engine::ColorMask mask) override { m_mask = mask; }
     engine::ColorMask getColorMask() const override { return m_mask; }
     void setDepthTest(bool enabled) override { m_depth = enabled; }
