@@ -15,21 +15,25 @@ import glob, sys
 folder, target = sys.argv[1], sys.argv[2]
 # The game's scenes in the order a child meets them; the list keeps no other scene.
 order = ["HelloWorld", "InjurySelection"] + ["CharacterPhase%d" % n for n in range(1, 6)]
-files = {scene: set() for scene in order}
+# Each file goes as early as any run read it, so what a scene reads while it is built comes
+# first and is preloaded first.
+rank = {scene: {} for scene in order}
 for path in glob.glob(folder + "/read-*.txt"):
-    scene = None
+    scene, index = None, 0
     for line in open(path, encoding="utf-8"):
         line = line.rstrip("\n")
         if line.startswith("[") and line.endswith("]"):
-            scene = line[1:-1]
-        elif scene in files and line:
-            files[scene].add(line)
+            scene, index = line[1:-1], 0
+        elif scene in rank and line:
+            rank[scene][line] = min(rank[scene].get(line, index), index)
+            index += 1
 header = [line for line in open(target, encoding="utf-8") if line.startswith("#")]
 with open(target, "w", encoding="utf-8") as out:
     out.writelines(header)
     for scene in order:
         out.write("\n[%s]\n" % scene)
-        out.writelines(name + "\n" for name in sorted(files[scene]))
+        files = sorted(rank[scene], key=lambda name: (rank[scene][name], name))
+        out.writelines(name + "\n" for name in files)
 PY
 ninja -C "$build" >/dev/null
 echo "scene-resources: $(grep -vc '^\(#\|\[\|$\)' "$root/assets/scene_resources.txt") entries written to assets/scene_resources.txt"
