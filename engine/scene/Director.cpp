@@ -6,7 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/ScenePictures.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/textures/TextureCache.h"
 
@@ -218,7 +218,7 @@ bool Director::mainLoop(float dt, bool draw)
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
         drawScene();
-    TextureCache::getInstance().takeRequestedFiles(); // what a scene built next frame asks for starts here
+    SceneResources::shared().settle(m_shownName); // what a scene built next frame reads starts here
     return drawn;
 }
 
@@ -227,8 +227,8 @@ bool Director::windowShowsThisFrame() const
     // The frame that builds a scene and starts a page curl would draw the old scene whole, which
     // the last picture already shows: keeping that picture leaves the frame to the building, and
     // the old scene is captured for the turn by the first frame in which the page moves.
-    return m_running && m_shownScene && m_running->showsOnlyOutScene() && m_running->getOutScene() == m_shownScene &&
-           m_renderer->holdsLastFrame();
+    return m_running && m_lastPictured && m_running->showsOnlyOutScene() &&
+           m_running->getOutScene() == m_lastPictured && m_renderer->holdsLastFrame();
 }
 
 void Director::setNextScene()
@@ -242,7 +242,7 @@ void Director::setNextScene()
     if (!handedOver)
     {
         traceSceneChange(old.get(), next.get());
-        rememberPicturesOf(next.get());
+        rememberResourcesOf(next.get());
         TextureCache::getInstance().releaseEarlierPreloads();
     }
     if (old && !nextIsTransition)
@@ -254,8 +254,8 @@ void Director::setNextScene()
     }
     m_running = next;
     // The scene of the last picture is forgotten once it is not shown any more: it may go next.
-    if (m_shownScene != m_running.get() && m_shownScene != m_running->getOutScene())
-        m_shownScene = nullptr;
+    if (m_lastPictured != m_running.get() && m_lastPictured != m_running->getOutScene())
+        m_lastPictured = nullptr;
     old.reset(); // the old scene and everything in it go here, unless pushed or in a transition
     if (!handedOver)
     {
@@ -264,12 +264,13 @@ void Director::setNextScene()
     }
 }
 
-void Director::rememberPicturesOf(Scene* scene)
+void Director::rememberResourcesOf(Scene* scene)
 {
-    // The scene was built during this frame (or at launch): the pictures asked for since the
-    // last frame ended are its own, and can be preloaded before its next build.
+    // The scene was built during this frame (or at launch): the files read since the last frame
+    // ended are its own, and so is what is read from now on while it is shown. They are given
+    // to it at the frame's end.
     Scene* shown = scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene;
-    ScenePictures::shared().record(sceneNameOf(shown), TextureCache::getInstance().takeRequestedFiles());
+    m_shownName = sceneNameOf(shown);
 }
 
 void Director::traceSceneChange(Scene* from, Scene* to)
@@ -294,7 +295,7 @@ void Director::drawScene()
     if (m_running)
         m_running->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();
-    m_shownScene = m_running && !m_running->isTransition() ? m_running.get() : nullptr;
+    m_lastPictured = m_running && !m_running->isTransition() ? m_running.get() : nullptr;
 }
 
 void Director::purge()
@@ -312,7 +313,7 @@ void Director::reset()
         m_running->onExit();
         m_running->cleanup();
     }
-    m_shownScene = nullptr;
+    m_lastPictured = nullptr;
     m_running.reset();
     m_next.reset();
     m_stack.clear();

@@ -133,7 +133,7 @@ private:
     void deliverTouch(const QueuedInput& input);
     void setNextScene();
     void traceSceneChange(Scene* from, Scene* to);
-    void rememberPicturesOf(Scene* scene);
+    void rememberResourcesOf(Scene* scene);
     bool windowShowsThisFrame() const;
     void purge();
 
@@ -146,10 +146,11 @@ private:
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
+    std::string m_shownName; // the scene on screen, or coming in; what is read belongs to it
     Ref<Scene> m_next;
     // The plain scene the last picture drawn showed; kept only while that scene is running or is
     // the out-scene of the running transition, so it never outlives the scene.
-    Scene* m_shownScene = nullptr;
+    Scene* m_lastPictured = nullptr;
     bool m_cleanupRunning = true;
     bool m_purgePending = false;
     bool m_ended = false;
