@@ -1,6 +1,7 @@
 #include "engine/transitions/TransitionMotion.h"
 
 #include "engine/actions/Easing.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -52,6 +53,53 @@ void place(Scene* scene, Vec2 position, float scale, float rotation, bool visibl
     scene->setVisible(visible);
 }
 
+/// The part of the window that a window-sized, unscaled scene covers where it stands.
+Rect standing(const Scene* scene)
+{
+    if (!scene)
+        return Rect();
+    Size win = window();
+    Vec2 p = scene->getPosition();
+    float x0 = std::max(0.0f, p.x), y0 = std::max(0.0f, p.y);
+    float x1 = std::min(win.width, p.x + win.width), y1 = std::min(win.height, p.y + win.height);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+/// What is left of `area` beside `cover`, both spanning the window's height (or, for the other,
+/// its width): the side of `area` that `cover` does not reach.
+Rect besideAlongX(Rect area, const Rect& cover)
+{
+    if (cover.size.width <= 0 || area.size.width <= 0)
+        return area;
+    float x0 = area.getMinX(), x1 = area.getMaxX();
+    if (cover.getMinX() <= x0)
+        x0 = std::max(x0, cover.getMaxX());
+    else
+        x1 = std::min(x1, cover.getMinX());
+    return Rect(x0, area.getMinY(), std::max(0.0f, x1 - x0), area.size.height);
+}
+
+Rect besideAlongY(Rect area, const Rect& cover)
+{
+    if (cover.size.height <= 0 || area.size.height <= 0)
+        return area;
+    float y0 = area.getMinY(), y1 = area.getMaxY();
+    if (cover.getMinY() <= y0)
+        y0 = std::max(y0, cover.getMaxY());
+    else
+        y1 = std::min(y1, cover.getMinY());
+    return Rect(area.getMinX(), y0, area.size.width, std::max(0.0f, y1 - y0));
+}
+
+void drawWithin(Renderer& renderer, Scene* scene, const Rect& area)
+{
+    if (!scene || area.size.width <= 0 || area.size.height <= 0)
+        return;
+    renderer.setClip(area);
+    scene->visit(renderer, AffineTransform::identity());
+    renderer.clearClip();
+}
+
 /// 0 to 1 over the part [from, to] of the progress.
 float within(float t, float from, float to)
 {
@@ -78,6 +126,25 @@ void TransitionMoveIn::updateEffect(float t)
     place(getInScene(), start * (1 - k), 1, 0, true);
     if (m_push)
         place(getOutScene(), start * -k, 1, 0, true);
+}
+
+bool TransitionMoveIn::showsOnlyOutScene() const
+{
+    return getProgress() <= 0 && getOutScene() && !isFinished();
+}
+
+void TransitionMoveIn::drawScenes(Renderer& renderer)
+{
+    // The new scene covers the old one where it stands, so the old one is drawn (and its fill
+    // paid for) only beside it; content lying past a scene's own edges stays off the other.
+    Rect inArea = standing(getInScene());
+    Rect outArea = standing(getOutScene());
+    if (m_edge == SceneEdge::Left || m_edge == SceneEdge::Right)
+        outArea = besideAlongX(outArea, inArea);
+    else
+        outArea = besideAlongY(outArea, inArea);
+    drawWithin(renderer, getOutScene(), outArea);
+    drawWithin(renderer, getInScene(), inArea);
 }
 
 TransitionJumpAndZoom* TransitionJumpAndZoom::create(float durationSeconds, Scene* inScene, const std::string& name)

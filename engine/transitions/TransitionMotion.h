@@ -16,16 +16,20 @@ enum class SceneEdge
 
 /// The new scene moves in from `edge` and covers the old one, which stays still (`push` false);
 /// or slides in from `edge` pushing the old one out at the opposite edge (`push` true). Both
-/// slow down as they arrive.
+/// slow down as they arrive. Each scene shows only inside the window-sized area where it stands,
+/// and the old one only where the new one does not stand yet.
 class TransitionMoveIn : public TransitionScene
 {
 public:
     static TransitionMoveIn* create(float durationSeconds, Scene* inScene, SceneEdge edge, bool push,
                                     const std::string& name);
+    /// Before it moves the new scene stands wholly outside the window: the old scene alone.
+    bool showsOnlyOutScene() const override;
 
 protected:
     TransitionMoveIn() = default;
     void updateEffect(float t) override;
+    void drawScenes(Renderer& renderer) override;
 
 private:
     SceneEdge m_edge = SceneEdge::Right;

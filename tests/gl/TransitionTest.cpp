@@ -346,4 +346,23 @@ TEST_F(Transition, ThePageCurlsFirstFrameIsDrawnWhenTheFrameNoLongerHoldsTheOldS
     EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the last picture was of a page curl, not its old scene";
 }
 
+TEST_F(Transition, AMoveInKeepsItsFirstPictureAndShowsTheNewSceneOnlyWhereItStands)
+{
+    frames(1, true);
+    engine::Scene* in = newScene();
+    // Content past the new scene's left edge: it must not be seen over the old scene.
+    engine::LayerColor* beyond = engine::LayerColor::create(NewBar, 300, 1024);
+    beyond->setPosition(-300, 0);
+    m_new->addChild(beyond);
+    QelNavigation::presentView(in, MoveInFromRight, 1.0f);
+    EXPECT_FALSE(director().mainLoop(1.0f / 60.0f, true)) << "the new scene still stands outside the window";
+    frames(29, true);
+    float edge = in->getPosition().x;
+    ASSERT_GT(edge, 150);
+    ASSERT_LT(edge, 700);
+    engine::Image half = context().readFrame();
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, int(edge) - 100, 512), OldColor, 12));
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, int(edge) + 20, 512), NewColor, 12));
+}
+
 } // namespace
