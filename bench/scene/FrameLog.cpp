@@ -58,8 +58,10 @@ bool sameFrames(const std::vector<FrameSample>& a, const std::vector<FrameSample
 
 void keepFaster(std::vector<FrameSample>& mine, const std::vector<FrameSample>& other)
 {
+    // The faster frame's whole sample, so that its split into update and draw stays its own.
     for (std::size_t i = 0; i < mine.size(); ++i)
-        mine[i].ms = std::min(mine[i].ms, other[i].ms);
+        if (other[i].ms < mine[i].ms)
+            mine[i] = other[i];
 }
 } // namespace
 

@@ -141,9 +141,12 @@ std::string SceneReport::toJson() const
     {
         Spread s = spreadOf(t.frames);
         double base = std::max(staticMedian(t.from), staticMedian(t.to));
-        json each = json::array();
+        json each = json::array(), eachDraw = json::array();
         for (const FrameSample& f : t.frames)
+        {
             each.push_back(f.ms);
+            eachDraw.push_back(f.drawMs);
+        }
         transitions.push_back({{"from", t.from},
                                {"to", t.to},
                                {"name", t.name},
@@ -152,7 +155,8 @@ std::string SceneReport::toJson() const
                                {"frames", t.frames.size()},
                                {"frame_ms", spreadJson(s)},
                                {"max_ratio_to_static", ratio(s.max, base)},
-                               {"each_frame_ms", each}});
+                               {"each_frame_ms", each},
+                               {"each_frame_draw_ms", eachDraw}});
     }
     json doc = {{"fill_mpx_per_s", m_fill}, {"scenes", scenes}, {"transitions", transitions}};
     return doc.dump(2) + "\n";

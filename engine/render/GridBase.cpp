@@ -48,6 +48,16 @@ bool GridBase::ensureTarget()
     return m_target != nullptr;
 }
 
+bool GridBase::useTarget(RenderTarget* target)
+{
+    if (m_target || !target || target->getWidth() != static_cast<int>(m_textureSize.width) ||
+        target->getHeight() != static_cast<int>(m_textureSize.height))
+        return false;
+    m_target = target;
+    m_captured = false;
+    return true;
+}
+
 bool GridBase::beforeDraw(Renderer& renderer)
 {
     if (m_keepsCapture && m_captured && m_target)

@@ -59,6 +59,10 @@ public:
 
     /// The captured picture (null before the first draw).
     RenderTarget* getTarget() const { return m_target.get(); }
+    /// Captures into `target` instead of making a render target of its own, when the grid has
+    /// none yet and `target` has the capture's size (what a caller keeps from one use to the
+    /// next: making a window-sized target costs a frame dearly). False, changing nothing, else.
+    bool useTarget(RenderTarget* target);
 
 protected:
     /// The next draw captures the node anew (for `restore` of the shapes).

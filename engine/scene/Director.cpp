@@ -5,6 +5,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Touch.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Scene.h"
@@ -132,6 +133,19 @@ Vec2 Director::convertToGL(Vec2 viewPoint) const
 Vec2 Director::convertToUI(Vec2 glPoint) const
 {
     return {glPoint.x, getWinSize().height - glPoint.y};
+}
+
+Ref<RenderTarget> Director::takeSpareTarget(int width, int height)
+{
+    if (!m_spareTarget || m_spareTarget->getWidth() != width || m_spareTarget->getHeight() != height)
+        return {};
+    return std::move(m_spareTarget);
+}
+
+void Director::keepSpareTarget(RenderTarget* target)
+{
+    if (target)
+        m_spareTarget = target;
 }
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint)
@@ -314,6 +328,7 @@ void Director::reset()
         m_running->cleanup();
     }
     m_lastPictured = nullptr;
+    m_spareTarget.reset();
     m_running.reset();
     m_next.reset();
     m_stack.clear();

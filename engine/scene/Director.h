@@ -17,6 +17,7 @@ namespace engine
 {
 
 class Renderer;
+class RenderTarget;
 class Scene;
 class Touch;
 
@@ -89,6 +90,11 @@ public:
     ActionManager& getActionManager() { return m_actionManager; }
     TouchDispatcher& getTouchDispatcher() { return m_touchDispatcher; }
     KeypadDispatcher& getKeypadDispatcher() { return m_keypadDispatcher; }
+    /// A window-sized render target kept from one scene change to the next, for transitions
+    /// that capture a whole scene: making one is a frame's dear part. `takeSpareTarget` hands
+    /// it over (null when none of that size is kept); `keepSpareTarget` keeps one for later.
+    Ref<RenderTarget> takeSpareTarget(int width, int height);
+    void keepSpareTarget(RenderTarget* target);
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
 
@@ -143,6 +149,7 @@ private:
     KeypadDispatcher m_keypadDispatcher;
     View m_view;
     Renderer* m_renderer = nullptr;
+    Ref<RenderTarget> m_spareTarget;
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;

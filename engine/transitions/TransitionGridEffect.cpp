@@ -3,7 +3,11 @@
 #include "engine/actions/Easing.h"
 #include "engine/grid/GridAction.h"
 #include "engine/render/GridBase.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+#include <cmath>
 
 namespace engine
 {
@@ -32,9 +36,16 @@ void TransitionGridEffect::startEffect()
     m_effect->startWithTarget(getOutScene());
     // The old scene is only turned away as a whole: it is drawn into the grid's picture once and
     // that picture is deformed every frame, instead of the whole scene being drawn anew each time
-    // (it takes no touches and is leaving; what it would still animate is not missed).
+    // (it takes no touches and is leaving; what it would still animate is not missed). The
+    // picture goes into the target the last change used, when there is one.
     if (GridBase* grid = getOutScene()->getGrid())
+    {
         grid->setKeepsCapture(true);
+        Size size = grid->getCaptureSize();
+        Ref<RenderTarget> spare = Director::getInstance().takeSpareTarget(static_cast<int>(std::ceil(size.width)),
+                                                                          static_cast<int>(std::ceil(size.height)));
+        grid->useTarget(spare.get());
+    }
     m_effectRunning = true;
 }
 
@@ -49,6 +60,8 @@ void TransitionGridEffect::restoreScenes()
     if (m_effectRunning)
     {
         m_effectRunning = false;
+        if (GridBase* grid = getOutScene() ? getOutScene()->getGrid() : nullptr)
+            Director::getInstance().keepSpareTarget(grid->getTarget());
         m_effect->stop();
     }
     TransitionScene::restoreScenes();

@@ -1,6 +1,8 @@
 #include "Classes/kit/QelNavigation.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Touch.h"
+#include "engine/render/GridBase.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -363,6 +365,28 @@ TEST_F(Transition, AMoveInKeepsItsFirstPictureAndShowsTheNewSceneOnlyWhereItStan
     engine::Image half = context().readFrame();
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, int(edge) - 100, 512), OldColor, 12));
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, int(edge) + 20, 512), NewColor, 12));
+}
+
+TEST_F(Transition, ASecondPageCurlTurnsItsOwnOldSceneInThePictureTheFirstOneUsed)
+{
+    QelNavigation::presentView(newScene(), PageCurl, 1.0f);
+    frames(2, true);
+    engine::Scene* turning = director().getRunningScene()->getOutScene();
+    ASSERT_TRUE(turning && turning->getGrid() && turning->getGrid()->getTarget());
+    engine::RenderTarget* picture = turning->getGrid()->getTarget();
+    frames(61, true);
+    ASSERT_EQ(director().getRunningScene(), m_new->getParent());
+
+    TouchCounter* third = nullptr;
+    QelNavigation::presentView(colourScene(OldColor, OldBar, &third), PageCurl, 1.0f);
+    frames(2, true);
+    turning = director().getRunningScene()->getOutScene();
+    ASSERT_TRUE(turning && turning->getGrid());
+    EXPECT_EQ(turning->getGrid()->getTarget(), picture) << "a new render target was made";
+    frames(28, true);
+    engine::Image half = context().readFrame();
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 30, 1000), NewBar, 12)) << "the first page was turned";
+    EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 40, 880), NewColor, 12));
 }
 
 } // namespace
