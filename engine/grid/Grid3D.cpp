@@ -40,23 +40,103 @@ void Grid3D::restore()
     forgetCapture();
 }
 
-void Grid3D::sortCellsByDepth()
+bool Grid3D::isFlat(int i, int j) const
+{
+    for (int dj = 0; dj <= 1; ++dj)
+        for (int di = 0; di <= 1; ++di)
+        {
+            std::size_t k = index(i + di, j + dj);
+            const Vec3 &v = m_vertices[k], &f = m_flat[k];
+            if (v.x != f.x || v.y != f.y || v.z != f.z || m_shade[k] != 255)
+                return false;
+        }
+    return true;
+}
+
+bool Grid3D::sortMovedCellsByDepth()
 {
     // Painter's order: cells further from the viewer first, so a curl that folds over the picture
     // covers it without needing a depth buffer (render targets have none).
     const int columns = getColumns(), rows = getRows();
     m_cellOrder.clear();
-    bool flat = true;
+    bool inFront = true;
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i)
         {
+            if (isFlat(i, j))
+                continue;
             float z = getVertex(i, j).z + getVertex(i + 1, j).z + getVertex(i, j + 1).z + getVertex(i + 1, j + 1).z;
-            flat = flat && z == 0;
+            inFront = inFront && z >= 0;
             m_cellOrder.emplace_back(z, j * columns + i);
         }
-    if (!flat)
+    std::stable_sort(m_cellOrder.begin(), m_cellOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return inFront;
+}
+
+void Grid3D::drawFlatRuns(Renderer& renderer, Texture2D* texture)
+{
+    // Each run of flat cells along a row is one rectangle of the picture where it belongs, drawn
+    // as a plain quad through the orthographic camera, which shows the flat plane exactly as the
+    // perspective one does and is the renderer's cheap path.
+    auto corner = [&](int i, int j)
+    {
+        Vertex v;
+        const Vec3& f = m_flat[index(i, j)];
+        v.x = f.x;
+        v.y = f.y;
+        v.color = Color4B{255, 255, 255, 255};
+        v.u = textureU(f.x);
+        v.v = textureV(f.y);
+        return v;
+    };
+    Mat4 perspective = renderer.getProjection();
+    renderer.setProjection(Renderer::orthographicFor(getDrawSpace()));
+    const int columns = getColumns(), rows = getRows();
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns;)
+        {
+            if (!isFlat(i, j))
+            {
+                ++i;
+                continue;
+            }
+            int start = i;
+            while (i < columns && isFlat(i, j))
+                ++i;
+            renderer.drawQuad(Quad{corner(start, j), corner(i, j), corner(start, j + 1), corner(i, j + 1)}, texture,
+                              BlendFunc::premultiplied());
+        }
+    renderer.setProjection(perspective);
+}
+
+void Grid3D::drawMesh(Renderer& renderer, Texture2D* texture, bool flatCellsToo)
+{
+    const int columns = getColumns(), rows = getRows();
+    m_indices.clear();
+    auto addCell = [&](int cell)
+    {
+        int i = cell % columns, j = cell / columns;
+        auto bl = static_cast<std::uint16_t>(index(i, j)), br = static_cast<std::uint16_t>(index(i + 1, j));
+        auto tl = static_cast<std::uint16_t>(index(i, j + 1)), tr = static_cast<std::uint16_t>(index(i + 1, j + 1));
+        m_indices.insert(m_indices.end(), {bl, br, tl, tr, tl, br});
+    };
+    if (flatCellsToo)
+    {
+        // Something lies behind the plane: everything goes in one depth order, flat cells at 0.
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i)
+                if (isFlat(i, j))
+                    m_cellOrder.emplace_back(0.0f, j * columns + i);
         std::stable_sort(m_cellOrder.begin(), m_cellOrder.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    for (const auto& cell : m_cellOrder)
+        addCell(cell.second);
+    if (m_indices.empty())
+        return;
+    renderer.drawTriangles(m_drawVertices.data(), m_drawVertices.size(), m_indices.data(), m_indices.size(), texture,
+                           BlendFunc::premultiplied(), Mat4::identity());
 }
 
 void Grid3D::blit(Renderer& renderer, Texture2D* texture)
@@ -73,18 +153,11 @@ void Grid3D::blit(Renderer& renderer, Texture2D* texture)
         v.u = textureU(m_flat[k].x);
         v.v = textureV(m_flat[k].y);
     }
-    sortCellsByDepth();
-    const int columns = getColumns();
-    m_indices.clear();
-    for (const auto& cell : m_cellOrder)
-    {
-        int i = cell.second % columns, j = cell.second / columns;
-        auto bl = static_cast<std::uint16_t>(index(i, j)), br = static_cast<std::uint16_t>(index(i + 1, j));
-        auto tl = static_cast<std::uint16_t>(index(i, j + 1)), tr = static_cast<std::uint16_t>(index(i + 1, j + 1));
-        m_indices.insert(m_indices.end(), {bl, br, tl, tr, tl, br});
-    }
-    renderer.drawTriangles(m_drawVertices.data(), m_drawVertices.size(), m_indices.data(), m_indices.size(), texture,
-                           BlendFunc::premultiplied(), Mat4::identity());
+    // Flat cells lie furthest back unless a moved one is behind the plane; they are drawn first.
+    bool flatFirst = sortMovedCellsByDepth();
+    if (flatFirst)
+        drawFlatRuns(renderer, texture);
+    drawMesh(renderer, texture, !flatFirst);
 }
 
 } // namespace engine

@@ -36,7 +36,12 @@ protected:
 private:
     Grid3D(Size gridSize, Size captureSize);
     std::size_t index(int i, int j) const { return static_cast<std::size_t>(j) * (getColumns() + 1) + i; }
-    void sortCellsByDepth();
+    /// Orders the cells the effect has moved for drawing; false when one of them lies behind
+    /// the picture's plane (the flat cells must then be drawn in that order too).
+    bool sortMovedCellsByDepth();
+    bool isFlat(int i, int j) const;
+    void drawFlatRuns(Renderer& renderer, Texture2D* texture);
+    void drawMesh(Renderer& renderer, Texture2D* texture, bool flatCellsToo);
 
     std::vector<Vec3> m_flat; // where the picture's texels belong
     std::vector<Vec3> m_vertices;

@@ -85,6 +85,7 @@ void GridBase::afterDraw(Renderer& renderer)
     Size space = m_capture;
     if (RenderTarget* outer = renderer.getCurrentTarget())
         space = Size(static_cast<float>(outer->getWidth()), static_cast<float>(outer->getHeight()));
+    m_drawSpace = space;
     Mat4 saved = renderer.getProjection();
     renderer.setProjection(Renderer::perspectiveFor(space));
     blit(renderer, m_target->getTexture());

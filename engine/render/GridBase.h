@@ -73,6 +73,9 @@ protected:
 
     /// Draws the mesh with `texture` in world space; the projection is the perspective camera.
     virtual void blit(Renderer& renderer, Texture2D* texture) = 0;
+    /// The space the mesh is being drawn into (the window, or the target the node's parent is
+    /// drawn into), valid during `blit`: its orthographic projection shows the flat grid as it is.
+    Size getDrawSpace() const { return m_drawSpace; }
     /// Texture coordinates of a design point in the capture (render targets are bottom-up).
     float textureU(float x) const { return x / m_textureSize.width; }
     float textureV(float y) const { return y / m_textureSize.height; }
@@ -85,6 +88,7 @@ private:
     Vec2 m_step;
     Size m_capture;
     Size m_textureSize;
+    Size m_drawSpace;
     bool m_active = false;
     int m_reuse = 0;
     bool m_capturing = false;
