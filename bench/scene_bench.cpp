@@ -12,6 +12,8 @@
 // game, so first entries are preloaded as the game does them; with --no-list a run knows nothing
 // of the scenes (first entries decode their pictures as they are built); with --primed a run also
 // keeps what each scene read in the run before.
+// A frame whose picture the window already shows (the first of a page curl or a move-in) draws
+// nothing; it is timed all the same, its drawing part zero.
 
 #include "bench/scene/FillRate.h"
 #include "bench/scene/FrameLog.h"
