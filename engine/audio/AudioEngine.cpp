@@ -35,8 +35,8 @@ AudioEngine::~AudioEngine()
 
 void AudioEngine::setDecoder(std::unique_ptr<SoundDecoder> decoder)
 {
+    m_cache.setDecoder(decoder.get()); // ends preloads on the old decoder before it goes
     m_decoder = std::move(decoder);
-    m_cache.setDecoder(m_decoder.get());
 }
 
 void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device)
@@ -220,6 +220,11 @@ bool AudioEngine::isEffectPlaying(unsigned id) const
 void AudioEngine::preloadEffect(const std::string& file)
 {
     m_cache.load(file);
+}
+
+void AudioEngine::preloadSounds(const std::vector<std::string>& files)
+{
+    m_cache.preload(files);
 }
 
 void AudioEngine::unloadEffect(const std::string& file)
