@@ -4,6 +4,7 @@
 #include "engine/backend/SoundDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SceneResources.h"
 
 #include <utility>
 
@@ -43,6 +44,7 @@ void SoundCache::setDecoder(SoundDecoder* decoder)
 
 PcmData SoundCache::load(const std::string& file)
 {
+    SceneResources::shared().note(file);
     auto found = m_sounds.find(file);
     if (found != m_sounds.end())
         return found->second;
