@@ -58,6 +58,7 @@ void AudioEngine::shutdown()
     m_mixer.setEffectsVolume(1.0f);
     m_mixer.setHostGains(1.0f, 1.0f);
     m_cache.clear();
+    m_cache.setPreloading(true);
     setDecoder(nullptr);
     m_musicFile.clear();
     m_musicLoop = false;

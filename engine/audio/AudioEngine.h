@@ -33,7 +33,8 @@ public:
     void setDecoder(std::unique_ptr<SoundDecoder> decoder);
     void setDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice* getDevice() const { return m_device.get(); }
-    /// Closes the device, drops the backends, every sound and the cache, and restores full volumes.
+    /// Closes the device, drops the backends, every sound and the cache (preloads under way are
+    /// waited for and dropped), and restores full volumes and preloading.
     void shutdown();
     /// The mixer the device pulls from (hosts without a device thread pull it themselves).
     Mixer& getMixer() { return m_mixer; }
@@ -70,6 +71,8 @@ public:
     /// first play then finds them decoded. Playing one whose decode is still under way plays it
     /// all the same (waiting for it, or decoding it then), so only the moment of the work differs.
     void preloadSounds(const std::vector<std::string>& files);
+    /// Off: `preloadSounds` does nothing and every sound is decoded on first use (for comparing).
+    void setPreloading(bool enabled) { m_cache.setPreloading(enabled); }
     /// Waits for every preload and caches what it made.
     void finishPreloads() { m_cache.finishPreloads(); }
     std::size_t getPendingPreloadCount() const { return m_cache.getPendingPreloadCount(); }

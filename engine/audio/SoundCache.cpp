@@ -65,9 +65,16 @@ PcmData SoundCache::adopt(const std::string& file, DecodedSound& sound)
     return data;
 }
 
+void SoundCache::setPreloading(bool enabled)
+{
+    m_preloading = enabled;
+    if (!enabled && m_pool)
+        m_pool->clear();
+}
+
 void SoundCache::preload(const std::vector<std::string>& files)
 {
-    if (!m_decoder)
+    if (!m_decoder || !m_preloading)
         return;
     for (const std::string& file : files)
     {

@@ -41,6 +41,9 @@ public:
     /// Starts decoding `files` in the background, those not cached or preloading already. A file
     /// that cannot be found is skipped; `load` reports it when it is asked for.
     void preload(const std::vector<std::string>& files);
+    /// Off: `preload` does nothing and what is under way is dropped, so every sound is decoded
+    /// on first use (for comparing).
+    void setPreloading(bool enabled);
     /// Takes every preload into the cache now, waiting for or doing what is left.
     void finishPreloads();
     std::size_t getPendingPreloadCount() const;
@@ -60,6 +63,7 @@ private:
     SoundDecoder* m_decoder = nullptr;
     std::shared_ptr<SoundDecodePool> m_pool; // made on the first preload
     std::unordered_map<std::string, PcmData> m_sounds;
+    bool m_preloading = true;
 };
 
 } // namespace engine
