@@ -48,4 +48,4 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_TSAN=ON \
     -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_DESKTOP=OFF -DQUILLON_BUILD_ASSETS=OFF \
     -DQUILLON_RESOURCE_DIR="$root/build/Resources"
 ninja -C build-tsan test_services test_audio
-ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "^(HttpClient|GoogleAnalytics|KeyValueStore|PlatformCall|NotificationCenter|SoundPreload)" --timeout 900
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "^(HttpClient|GoogleAnalytics|KeyValueStore|PlatformCall|NotificationCenter|SoundPreloadTest)" --timeout 900
