@@ -1,5 +1,6 @@
 #include "Classes/kit/QelNavigation.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
@@ -84,4 +85,5 @@ void QelNavigation::resume()
 void QelNavigation::preloadView(const char* sceneName)
 {
     engine::TextureCache::getInstance().preload(engine::SceneResources::shared().picturesOf(sceneName));
+    engine::AudioEngine::getInstance().preloadSounds(engine::SceneResources::shared().soundsOf(sceneName));
 }

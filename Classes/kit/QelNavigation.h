@@ -62,9 +62,9 @@ public:
     static void popToRootView();
     /// Ends the director: the game stops drawing and closes.
     static void end();
-    /// Starts decoding, in the background, the pictures the scene named `sceneName` (its layer
-    /// class) used when it was last built, so that building it soon does not decode them all in
-    /// one frame. Nothing is shown or changed; a scene never built yet has nothing to preload.
+    /// Starts decoding, in the background, the pictures and sounds the scene named `sceneName`
+    /// (its layer class) reads, so that building it soon does not decode them all in one frame
+    /// and its first sounds do not stall a transition. Nothing is shown or changed.
     static void preloadView(const char* sceneName);
     /// Pauses or resumes the director's timers and actions.
     static void pause();
