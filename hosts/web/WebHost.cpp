@@ -29,17 +29,18 @@ namespace
 
 WebHost* g_host = nullptr;
 
-// Both preparations run at once; the game launches when the second one ends.
-// JavaScript, kept as written.
+// The game launches once the saved files are read back and the first group of resources (what
+// the main menu needs, its sounds decoded) is written, both under way while the drawing context
+// is made. JavaScript, kept as written.
 // clang-format off
-EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
+EM_JS(void, quillon_prepare, (const char* writable), {
     var left = 2;
     var ready = function() {
         if (--left != 0) return;
         QuillonWeb.applyVolumes(); // the grown-ups' volumes, from the last visit
         Module._quillon_web_launch();
     };
-    QuillonWeb.decodeSounds(UTF8ToString(resources), ready);
+    QuillonLoader.whenFirstIn(Module, ready);
     QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
     QuillonWeb.watchHistory();
 });
@@ -123,7 +124,7 @@ bool WebHost::start()
     installWebServices();
     std::string persistent = WritableFolder;
     persistent.pop_back(); // the folder itself, without its closing slash
-    quillon_prepare(ResourceFolder, persistent.c_str());
+    quillon_prepare(persistent.c_str());
     return true;
 }
 

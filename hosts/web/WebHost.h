@@ -14,9 +14,10 @@ class GLRenderer;
 namespace host
 {
 
-/// The game in a browser page. Starting makes the WebGL context, the renderer and the backends,
-/// then lets the page decode the sounds and read back the saved files; once both are done the
-/// game launches and runs on the page's animation frames. The page learns of progress through
+/// The game in a browser page. Starting makes the WebGL context, the renderer and the backends
+/// while the page's loader brings the first group of resources (what the main menu needs) and
+/// the saved files are read back; once both are in the game launches and runs on the page's
+/// animation frames. The later groups arrive while it plays, and each scene waits for its own. The page learns of progress through
 /// DOM events: "quillon:progress", "quillon:firstframe" (with `ms`, since the page began
 /// loading) and "quillon:nowebgl". One instance per page.
 class WebHost
@@ -32,7 +33,7 @@ public:
 
     /// False (and "quillon:nowebgl" for the page) when the browser has no WebGL.
     bool start();
-    /// Called by the page when the sounds and saved files are ready.
+    /// Called by the page when the first resources and the saved files are in.
     void launch();
     void backKey();
     /// The page's canvas lost its WebGL context: nothing is drawn until it is back.
