@@ -3,21 +3,22 @@
 // area against the fill floor), the frame that builds it (first and second entry), and for each
 // scene change of the script the frames of its transition.
 //
-// Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--resources DIR] [--seed N]
+// Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources DIR] [--seed N]
 // The default script is bench/scene/scenes.play. The session is played N times (default 3), each
 // from launch with nothing cached; as the headless game is frame-exact, every frame is the same
 // work in each run, and the fastest of its N times is kept, which leaves out what other processes
 // on the machine cost meanwhile. The fill rate is measured in each run, the best kept.
-// Each run starts knowing nothing of the scenes (their first entries are cold); with --primed a
-// run keeps the pictures each scene used in the run before, so the game's preloads already know
-// them on first entries (what a list of each scene's pictures shipped with the game would give).
+// Each run starts with nothing cached, knowing each scene's files from the list shipped with the
+// game, so first entries are preloaded as the game does them; with --no-list a run knows nothing
+// of the scenes (first entries decode their pictures as they are built); with --primed a run also
+// keeps what each scene read in the run before.
 
 #include "bench/scene/FillRate.h"
 #include "bench/scene/FrameLog.h"
 #include "bench/scene/MeasuringRenderer.h"
 #include "bench/scene/SceneReport.h"
 #include "engine/core/Trace.h"
-#include "engine/resources/ScenePictures.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -44,6 +45,7 @@ struct Arguments
     std::string json;
     int runs = 3;
     bool primed = false;
+    bool listed = true;
     host::HeadlessOptions options;
 };
 
@@ -54,9 +56,12 @@ bool parseArguments(int argc, char** argv, Arguments& args)
     for (int i = 1; i < argc; i += 2)
     {
         std::string flag = argv[i];
-        if (flag == "--primed")
+        if (flag == "--primed" || flag == "--no-list")
         {
-            args.primed = true;
+            if (flag == "--primed")
+                args.primed = true;
+            else
+                args.listed = false;
             --i;
             continue;
         }
@@ -143,8 +148,11 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
               double& fill)
 {
     listenForSceneChanges(log);
+    engine::SceneResources& known = engine::SceneResources::shared();
     if (!args.primed)
-        engine::ScenePictures::shared().clear();
+        known.clearLearnt();
+    if (!args.listed)
+        known.parse(std::string()); // an empty shipped list, kept for the run
     host::HeadlessHost game;
     if (!game.start(args.options))
     {
@@ -175,9 +183,9 @@ int main(int argc, char** argv)
     std::vector<host::ScenarioCommand> commands;
     if (!parseArguments(argc, argv, args))
     {
-        std::fputs(
-            "usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--resources DIR] [--seed N]\n",
-            stderr);
+        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources "
+                   "DIR] [--seed N]\n",
+                   stderr);
         return 2;
     }
     if (!loadScript(args.script, commands))

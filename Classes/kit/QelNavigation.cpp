@@ -1,7 +1,7 @@
 #include "Classes/kit/QelNavigation.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/ScenePictures.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/transitions/TransitionFactory.h"
@@ -83,5 +83,5 @@ void QelNavigation::resume()
 
 void QelNavigation::preloadView(const char* sceneName)
 {
-    engine::TextureCache::getInstance().preload(engine::ScenePictures::shared().picturesOf(sceneName));
+    engine::TextureCache::getInstance().preload(engine::SceneResources::shared().picturesOf(sceneName));
 }

@@ -3,12 +3,14 @@
 #include "engine/backend/SoundDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SceneResources.h"
 
 namespace engine
 {
 
 PcmData SoundCache::load(const std::string& file)
 {
+    SceneResources::shared().note(file);
     auto found = m_sounds.find(file);
     if (found != m_sounds.end())
         return found->second;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SceneResources.h"
 
 #include <pugixml.hpp>
 
@@ -245,6 +246,7 @@ bool ParticleDescription::parse(const std::uint8_t* data, std::size_t size, Part
 bool ParticleDescription::loadFile(const std::string& file, ParticleDescription& out)
 {
     FileUtils& files = FileUtils::getInstance();
+    SceneResources::shared().note(file);
     std::string path = files.fullPathForFilename(file);
     std::vector<std::uint8_t> bytes;
     std::string error;

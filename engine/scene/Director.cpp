@@ -6,7 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/ScenePictures.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/textures/TextureCache.h"
 
@@ -217,7 +217,7 @@ void Director::mainLoop(float dt, bool draw)
     TextureCache::getInstance().uploadPreloaded();
     if (draw)
         drawScene();
-    TextureCache::getInstance().takeRequestedFiles(); // what a scene built next frame asks for starts here
+    SceneResources::shared().settle(m_shownName); // what a scene built next frame reads starts here
 }
 
 void Director::setNextScene()
@@ -231,7 +231,7 @@ void Director::setNextScene()
     if (!handedOver)
     {
         traceSceneChange(old.get(), next.get());
-        rememberPicturesOf(next.get());
+        rememberResourcesOf(next.get());
         TextureCache::getInstance().releaseEarlierPreloads();
     }
     if (old && !nextIsTransition)
@@ -250,12 +250,13 @@ void Director::setNextScene()
     }
 }
 
-void Director::rememberPicturesOf(Scene* scene)
+void Director::rememberResourcesOf(Scene* scene)
 {
-    // The scene was built during this frame (or at launch): the pictures asked for since the
-    // last frame ended are its own, and can be preloaded before its next build.
+    // The scene was built during this frame (or at launch): the files read since the last frame
+    // ended are its own, and so is what is read from now on while it is shown. They are given
+    // to it at the frame's end.
     Scene* shown = scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene;
-    ScenePictures::shared().record(sceneNameOf(shown), TextureCache::getInstance().takeRequestedFiles());
+    m_shownName = sceneNameOf(shown);
 }
 
 void Director::traceSceneChange(Scene* from, Scene* to)

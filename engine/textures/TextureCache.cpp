@@ -4,6 +4,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageDecodePool.h"
+#include "engine/resources/SceneResources.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,7 +56,7 @@ Texture2D* TextureCache::getPlaceholder()
 
 Texture2D* TextureCache::addImage(const std::string& file)
 {
-    m_requested.push_back(file);
+    SceneResources::shared().note(file);
     std::string full = FileUtils::getInstance().fullPathForFilename(file);
     if (full.empty())
     {
@@ -249,13 +250,6 @@ void TextureCache::setPreloading(bool enabled)
     }
 }
 
-std::vector<std::string> TextureCache::takeRequestedFiles()
-{
-    std::vector<std::string> files;
-    files.swap(m_requested);
-    return files;
-}
-
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
 {
     Texture2D* texture = Texture2D::createWithImage(image);
@@ -288,8 +282,7 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures()
 {
-    if (m_pool)
-        m_pool->clear();
+    m_pool.reset(); // its decoding threads end with it; the next preload starts them again
     m_preloadNames.clear();
     m_upload.reset();
     m_pinned.clear();

@@ -47,7 +47,8 @@ public:
 
     /// Drops the textures that only the cache holds (reference count 1).
     void removeUnusedTextures();
-    /// Drops every texture and the placeholder; textures still used elsewhere live on there.
+    /// Drops every texture and the placeholder (textures still used elsewhere live on there) and
+    /// ends the decoding threads with what they were doing.
     void removeAllTextures();
     void removeTextureForKey(const std::string& key);
     /// Logs one line per texture (key, references, size, memory) and a total line. Preloads
@@ -78,9 +79,6 @@ public:
     /// Off: `preload` does nothing and every picture is decoded when asked for (for comparing).
     void setPreloading(bool enabled);
 
-    /// The picture files asked for through `addImage(file)` since the last call, in order.
-    std::vector<std::string> takeRequestedFiles();
-
 private:
     std::string keyFor(const std::string& nameOrKey) const;
     /// A preloaded picture (premultiplied) being sent to its texture a band of rows at a time.
@@ -110,7 +108,6 @@ private:
     std::unique_ptr<PartialUpload> m_upload;           // the preloaded picture being sent
     std::map<std::string, std::uint64_t> m_pinned;     // preloaded picture: the frame it was asked in
     std::uint64_t m_frame = 0;                         // counted by uploadPreloaded
-    std::vector<std::string> m_requested;
     std::size_t m_uploadBudget = 1u << 20;
     bool m_preloading = true;
 };

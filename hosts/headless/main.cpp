@@ -1,5 +1,6 @@
 // quillon-headless: runs the game from launch with a script of timed input and writes a trace.
 
+#include "engine/resources/SceneResources.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
@@ -19,12 +20,13 @@ struct Arguments
 {
     std::string script = "-";
     std::string trace = "-";
+    std::string sceneResources; // where to write which files each scene read, if anywhere
     host::HeadlessOptions options;
 };
 
 const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
                      "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
-                     "                        [--no-preload]\n";
+                     "                        [--no-preload] [--scene-resources FILE]\n";
 
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
@@ -51,6 +53,8 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             if (!end || *end != '\0')
                 return false;
         }
+        else if (flag == "--scene-resources")
+            args.sceneResources = value;
         else if (flag == "--resources")
             args.options.resourceDir = value;
         else if (flag == "--writable")
@@ -79,6 +83,13 @@ bool readScript(const std::string& path, std::string& source)
     }
     source = buffer.str();
     return true;
+}
+
+bool writeSceneResources(const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << engine::SceneResources::shared().learntText();
+    return static_cast<bool>(file.flush());
 }
 
 } // namespace
@@ -117,5 +128,10 @@ int main(int argc, char** argv)
     }
     bool ok = host::ScenarioRunner(game).run(commands);
     game.shutdown();
+    if (!args.sceneResources.empty() && !writeSceneResources(args.sceneResources))
+    {
+        std::fprintf(stderr, "quillon-headless: cannot write %s\n", args.sceneResources.c_str());
+        return 1;
+    }
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // intended length and the common loudness; every particle description parses and names a
 // texture that exists. A missing or wrong resource fails with its name.
 #include "engine/resources/Image.h"
+#include "engine/resources/SceneResources.h"
 #include "hosts/native/FfmpegSoundDecoder.h"
 #include "tests/assets/ResourceList.h"
 #include "tests/assets/SoundLevels.h"
@@ -14,7 +15,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -85,7 +88,8 @@ TEST_F(Resources, ListNamesEachFileOnceAndGivesEveryPictureASize)
         }
         else
         {
-            EXPECT_TRUE(isSoundName(entry.name) || isPlistName(entry.name)) << "unknown kind: " << entry.name;
+            EXPECT_TRUE(isSoundName(entry.name) || isPlistName(entry.name) || entry.name == "scene_resources.txt")
+                << "unknown kind: " << entry.name;
         }
     }
 }
@@ -246,6 +250,27 @@ TEST_F(Resources, EveryBuiltFileIsOneTheGameNames)
     {
         EXPECT_TRUE(names.count(file)) << "built but not in expected_resources.txt (misnamed?): " << file;
     }
+}
+
+TEST_F(Resources, TheSceneResourceListNamesOnlyBuiltFilesAndEveryScene)
+{
+    std::set<std::string> built;
+    for (const auto& file : builtFiles())
+        built.insert(file);
+    std::ifstream in(testsupport::resourceDir() + "/scene_resources.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    engine::SceneResources list;
+    list.parse(text.str());
+    const std::vector<std::string> scenes = list.scenes();
+    const std::vector<std::string> expected = {"HelloWorld",      "InjurySelection", "CharacterPhase1",
+                                               "CharacterPhase2", "CharacterPhase3", "CharacterPhase4",
+                                               "CharacterPhase5"};
+    EXPECT_EQ(scenes, expected);
+    for (const std::string& scene : scenes)
+        for (const std::string& file : list.filesOf(scene))
+            EXPECT_TRUE(built.count(file))
+                << "scene_resources.txt lists " << file << " under " << scene << ", but no such file is built";
 }
 
 } // namespace

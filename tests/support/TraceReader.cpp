@@ -1,6 +1,7 @@
 #include "tests/support/TraceReader.h"
 
 #include "tests/support/Paths.h"
+#include "tests/support/SceneResourcesCheck.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -72,12 +73,14 @@ RunResult runScenario(const std::string& script, const std::string& workDir, con
     std::ofstream(scriptPath) << script;
     std::string command = "'" + headlessExecutable() + "' --script '" + scriptPath + "' --trace '" + tracePath +
                           "' --resources '" + resourceDir() + "' --writable '" + workDir + "/writable' " +
-                          extraArguments + " 2> '" + errPath + "'";
+                          "--scene-resources '" + workDir + "/scene-resources.txt' " + extraArguments + " 2> '" +
+                          errPath + "'";
     int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.stderrText = readAll(errPath);
     result.trace = TraceReader::fromFile(tracePath);
+    expectReadsListed(readAll(workDir + "/scene-resources.txt"));
     return result;
 }
 
