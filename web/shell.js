@@ -65,7 +65,18 @@
     else status.textContent = 'Waiting for the connection…';
   });
   window.addEventListener('quillon:group', function () { retrying.hidden = true; });
-  window.addEventListener('quillon:complete', registerServiceWorker);
+  window.addEventListener('quillon:complete', function () {
+    Module._quillon_web_files_complete(); // a file still missing now is not coming
+    registerServiceWorker();
+  });
+  // A scene the child chose waits for its files: after a moment (not for a blink) the page says so.
+  var waiting = document.getElementById('waiting');
+  var waitingTimer = null;
+  window.addEventListener('quillon:waiting', function (event) {
+    clearTimeout(waitingTimer);
+    if (!event.detail.scene) waiting.hidden = true;
+    else waitingTimer = setTimeout(function () { waiting.hidden = false; }, 400);
+  });
   window.addEventListener('quillon:nowebgl', function () { showProblem(noWebGL); });
   window.addEventListener('quillon:firstframe', function () {
     setProgress(1);

@@ -1,5 +1,6 @@
 #include "Classes/kit/QelNavigation.h"
 
+#include "Classes/kit/QelFileWait.h"
 #include "engine/core/Log.h"
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,7 @@
 #include "engine/transitions/TransitionScene.h"
 
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -83,5 +85,23 @@ void QelNavigation::resume()
 
 void QelNavigation::preloadView(const char* sceneName)
 {
-    engine::TextureCache::getInstance().preload(engine::SceneResources::shared().picturesOf(sceneName));
+    std::string scene = sceneName;
+    QelFileWait::shared().preload(
+        scene,
+        [scene] { engine::TextureCache::getInstance().preload(engine::SceneResources::shared().picturesOf(scene)); });
+}
+
+void QelNavigation::presentWhenReady(const char* sceneName, std::function<void()> present)
+{
+    QelFileWait::shared().make(sceneName, std::move(present));
+}
+
+void QelNavigation::applyWaitForFiles(bool wait)
+{
+    QelFileWait::shared().applyWaiting(wait);
+}
+
+const std::string& QelNavigation::fetchWaitingScene()
+{
+    return QelFileWait::shared().fetchWaitingScene();
 }

@@ -1,10 +1,12 @@
 #include "hosts/web/WebHost.h"
 
+#include "Classes/kit/QelNavigation.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/shell/ShellEntry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GLResource.h"
 #include "engine/resources/FileUtils.h"
@@ -122,6 +124,8 @@ bool WebHost::start()
     audio.setDecoder(std::make_unique<WebSoundDecoder>());
     audio.setDevice(std::make_unique<WebAudioDevice>());
     installWebServices();
+    // The later groups of resources arrive while the game plays: each scene waits for its own.
+    QelNavigation::applyWaitForFiles(true);
     std::string persistent = WritableFolder;
     persistent.pop_back(); // the folder itself, without its closing slash
     quillon_prepare(persistent.c_str());
@@ -165,6 +169,7 @@ void WebHost::frame()
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
     director.mainLoop(static_cast<float>(dt), draw);
+    reportWaiting();
     if (draw && !m_firstFrameDrawn)
     {
         m_firstFrameDrawn = true;
@@ -172,6 +177,22 @@ void WebHost::frame()
         engine::log("First frame drawn %.0f ms after the page began loading", ms);
         page::dispatch("firstframe", "{\"ms\":" + std::to_string(ms) + "}");
     }
+}
+
+void WebHost::reportWaiting()
+{
+    // The page shows that the game is getting a scene ready, and tests see when it waits.
+    const std::string& waiting = QelNavigation::fetchWaitingScene();
+    if (waiting == m_waitingScene)
+        return;
+    m_waitingScene = waiting;
+    page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+}
+
+void WebHost::filesComplete()
+{
+    // Every file is in: a scene that still lacks one would wait for ever; it is made as it is.
+    QelNavigation::applyWaitForFiles(false);
 }
 
 void WebHost::resize()
@@ -238,6 +259,13 @@ extern "C"
     EMSCRIPTEN_KEEPALIVE double quillon_web_game_seconds()
     {
         return engine::Director::getInstance().getTotalTime();
+    }
+
+    /// The page's loader has written every group of resources.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_files_complete()
+    {
+        if (host::g_host)
+            host::g_host->filesComplete();
     }
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_back()

@@ -140,7 +140,7 @@ export class GamePage {
     // Every "quillon:" DOM event the game sends is kept, from the very start of the page.
     await page.addInitScript(() => {
       window.quillonEvents = [];
-      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl']) {
+      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting']) {
         window.addEventListener('quillon:' + name, (e) => window.quillonEvents.push({ name, detail: e.detail }));
       }
     });
@@ -175,6 +175,11 @@ export class GamePage {
   /// Waits for a change to the scene `to` at or after the trace position `since`.
   waitForScene(to, since, timeoutMs = 10000) {
     return this.waitForTrace((e, i) => i >= since && e.type === 'scene' && e.to === to, timeoutMs, `the scene ${to}`);
+  }
+
+  /// Waits until every group of resources is written into the game's files.
+  async waitForAllResources(timeoutMs = 30000) {
+    await this.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'complete'), null, { timeout: timeoutMs });
   }
 
   async waitForFirstFrame(timeoutMs = 15000) {
