@@ -31,8 +31,10 @@ const types = {
 /// Serves the site on a free loopback port, and takes analytics hits at /collect; `requests`
 /// lists the paths asked for. Options, for the tests and benchmarks of loading:
 ///   answer(name, count)  called before a site file is sent (count: how often it was asked for,
-///                        1 the first time); it may return a promise to hold the answer back, or
-///                        a status code (a number) to send instead of the file
+///                        1 the first time); it may return a promise to hold the answer back, a
+///                        status code (a number) to send instead of the file, { cut: n } to send
+///                        only its first n bytes, or { corrupt: true } to send other bytes of
+///                        the same length
 ///   gzip                 compresses text and code as a web server would (not the pictures and
 ///                        sounds of the groups, which are compressed already)
 export async function serveSite(options = {}) {
@@ -60,6 +62,8 @@ export async function serveSite(options = {}) {
     }
     try {
       let body = await readFile(file);
+      if (instead?.cut !== undefined) body = body.subarray(0, instead.cut);
+      if (instead?.corrupt) body = Buffer.from(body.map((b) => b ^ 0x5a));
       const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
       if (options.gzip && path.extname(file) !== '.data' && path.extname(file) !== '.png') {
         body = gzipSync(body);
