@@ -96,6 +96,9 @@ void QelFileWait::runMaking()
 {
     Pending making = std::move(m_making);
     m_making = Pending{};
-    engine::log("The files of %s are in", making.scene.c_str());
+    if (m_waiting)
+        engine::log("The files of %s are in", making.scene.c_str());
+    else
+        engine::log("Every file is in, though not all of %s's: it is made as it is", making.scene.c_str());
     making.run();
 }
