@@ -12,7 +12,8 @@ Each group is one file, "resources-NAME.data": the group's files one after anoth
 (pictures and sounds are compressed already; a server may still compress the rest), sounds first.
 The manifest
 "resources.js" tells the page where each file lies in its group, and each group's size and SHA-256,
-so that a download cut short or mixed with another build is never written into the game's files.
+so that a download cut short or mixed with another build is never written into the game's files;
+and which groups each scene needs, so that a scene the game waits for can be fetched first.
 Outputs are written only when their bytes change.
 """
 
@@ -89,8 +90,14 @@ def pack(resource_dir, out_dir):
     missing = sorted({f for _, files in sections for f in files} - available)
     if missing:
         raise ValueError(f"{LIST_NAME} lists files the resource folder lacks: {', '.join(missing)}")
-    manifest = {"folder": FOLDER, "groups": []}
-    for name, files in plan_groups(sections, available):
+    manifest = {"folder": FOLDER, "groups": [], "scenes": {}}
+    groups = plan_groups(sections, available)
+    # Which groups hold each scene's files, so that a scene the game waits for can come first.
+    group_of = {file: name for name, files in groups for file in files}
+    for scene, files in sections:
+        needed = {group_of[f] for f in files}
+        manifest["scenes"][scene] = [name for name, _ in groups if name in needed]
+    for name, files in groups:
         # Sounds first: the page decodes each one as soon as its bytes are in, while the rest of
         # the group still downloads.
         files = sorted(files, key=lambda f: not f.lower().endswith(SOUND_ENDINGS))

@@ -189,6 +189,19 @@
     });
   }
 
+  // The scene the game waits for, as the game reports it ("quillon:waiting"); empty when none.
+  var waitedFor = '';
+  window.addEventListener('quillon:waiting', function (event) { waitedFor = event.detail.scene; });
+
+  /// Of the groups `left` to download, the first one the waited-for scene needs, else the first.
+  function nextGroup(left) {
+    var needed = (manifest.scenes && manifest.scenes[waitedFor]) || [];
+    for (var i = 0; i < left.length; ++i) {
+      if (needed.indexOf(left[i].name) >= 0) return left[i];
+    }
+    return left[0];
+  }
+
   var installed = 0;
   var first = prepare(manifest.groups[0], true); // at once, beside the game's own download
   var restStarted = false;
@@ -206,15 +219,22 @@
       });
     },
 
-    /// Downloads and writes the later groups one after another (once; later calls do nothing).
+    /// Downloads and writes the later groups one after another (once; later calls do nothing):
+    /// in play order, except that the groups of a scene the game waits for come first.
     loadRest: function (module) {
       if (restStarted) return;
       restStarted = true;
-      manifest.groups.slice(1).reduce(function (previous, group) {
-        return previous.then(function () {
-          return prepare(group, false).then(function (bytes) { install(module.FS, group, bytes); });
+      var left = manifest.groups.slice(1);
+      var next = function () {
+        if (left.length === 0) return;
+        var group = nextGroup(left);
+        left.splice(left.indexOf(group), 1);
+        prepare(group, false).then(function (bytes) {
+          install(module.FS, group, bytes);
+          next();
         });
-      }, Promise.resolve());
+      };
+      next();
     },
 
     installedCount: function () { return installed; },

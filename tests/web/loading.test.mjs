@@ -69,6 +69,38 @@ describe('loading in groups', () => {
     }
   });
 
+  it('fetches the groups of a scene the game waits for before the others', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const first = groupOf('CharacterPhase1');
+    const site = await serveSite({ answer: (name) => (name === first.file ? held : undefined) });
+    const { context, game } = await openGame(site);
+    try {
+      await game.waitForFirstFrame();
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === 'InjurySelection'));
+      await game.waitGameSeconds(1);
+      await game.tap(...PlayButton);
+      await game.waitForScene('InjurySelection', 0);
+      await game.waitGameSeconds(3.5); // the fourth card has slid in last
+      await game.tap(555, 298);
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'waiting' && e.detail.scene === 'CharacterPhase4'),
+        null, { timeout: 10000 });
+      release();
+      await game.waitForScene('CharacterPhase4', 0, 20000);
+      const asked = site.requests.filter((p) => p.startsWith('/resources-')).map((p) => p.slice('/resources-'.length, -'.data'.length));
+      // Phase 3's group comes before phase 4's in play order, and phase 4 needs none of it.
+      const needed = await game.page.evaluate(() => window.QuillonResources.scenes.CharacterPhase4);
+      assert.ok(needed.includes('CharacterPhase2') && !needed.includes('CharacterPhase3'), `phase 4 needs ${needed}`);
+      assert.ok(asked.indexOf('CharacterPhase4') < asked.indexOf('CharacterPhase3'), `phase 4's group came first: ${asked}`);
+      await game.waitForAllResources();
+      assert.deepEqual(game.errorLogs(), []);
+    } finally {
+      release();
+      await context.close();
+      await site.close();
+    }
+  });
+
   it('tries a failed download again until it gets the group as built', async () => {
     const target = groupOf('InjurySelection');
     let release;
