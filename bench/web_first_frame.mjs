@@ -3,7 +3,7 @@
 // link throttled through the DevTools protocol's network emulation (a phone's 500 KiB/s, with and
 // without a web server's compression of text and code, and with a mobile round trip). Each case
 // loads the page afresh (no cache, no service worker) and keeps the median of its runs.
-// Prints a table; `--json FILE` writes the figures too. Skips, with exit code 0, when the site or
+// Prints a table; `--json FILE` writes the figures too, `--only NAME` runs one case. Skips, with exit code 0, when the site or
 // a browser is missing. Run by scripts/bench.sh.
 import { existsSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
@@ -63,6 +63,8 @@ async function loadOnce(tools, browser, spec) {
 }
 
 async function main() {
+  const only = process.argv.indexOf('--only'); // one case by name, for a quick look
+  if (only > 0) cases.splice(0, cases.length, ...cases.filter((c) => c.name === process.argv[only + 1]));
   const jsonAt = process.argv.indexOf('--json');
   const jsonFile = jsonAt > 0 ? process.argv[jsonAt + 1] : null;
   if (!existsSync(path.join(site, 'index.html'))) {
