@@ -162,18 +162,30 @@
 
   // ---- the game's resource folder
 
-  /// Writes every file of the group, each under a temporary name first, in one go.
+  /// Writes every file of the group, each under a temporary name first, in one go. A group
+  /// that cannot be written (the page out of memory) is reported and counted as done, so that
+  /// a scene waiting for it is made with what there is rather than waiting for ever.
   function install(FS, group, bytes) {
-    FS.mkdirTree(manifest.folder);
-    group.files.forEach(function (f) {
-      var path = pathOf(f[0]);
-      var part = pathOf('.' + f[0] + '.part');
-      FS.writeFile(part, bytes.subarray(f[1], f[1] + f[2]));
-      FS.rename(part, path);
-    });
+    var failed = false;
+    try {
+      FS.mkdirTree(manifest.folder);
+      group.files.forEach(function (f) {
+        var part = pathOf('.' + f[0] + '.part');
+        try {
+          FS.writeFile(part, bytes.subarray(f[1], f[1] + f[2]));
+          FS.rename(part, pathOf(f[0]));
+        } catch (error) {
+          try { FS.unlink(part); } catch (e) {}
+          throw error;
+        }
+      });
+    } catch (error) {
+      failed = true;
+      console.error('quillon: the files of ' + group.file + ' could not be written', error);
+    }
     mark(group, 'installed');
     installed += 1;
-    dispatch('group', { name: group.name, index: installed - 1, count: manifest.groups.length });
+    dispatch('group', { name: group.name, index: installed - 1, count: manifest.groups.length, failed: failed });
     if (installed === manifest.groups.length) dispatch('complete', { count: installed });
   }
 
