@@ -3,7 +3,10 @@
 // download is tried again until it is right. The test server holds groups back or spoils them.
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, GamePage, resourceGroups } from './support.mjs';
+import { createHash } from 'node:crypto';
+import { readdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { serveSite, launchBrowser, GamePage, resourceGroups, siteDir } from './support.mjs';
 
 const PlayButton = [402, 292];
 const SoundButton = [664, 88];
@@ -29,6 +32,38 @@ describe('loading in groups', () => {
   }
 
   const groupOf = (scene) => groups.find((g) => g.name === scene);
+
+  it('packs every resource once, the first group with the list and the main menu, each scene no later than its own group', async () => {
+    // The resource folder the site was packed from, as its build recorded it.
+    const cache = await readFile(path.resolve(siteDir, '../CMakeCache.txt'), 'utf8');
+    const resourceDir = /^QUILLON_RESOURCE_DIR:PATH=(.*)$/m.exec(cache)[1];
+    const files = (await readdir(resourceDir, { withFileTypes: true })).filter((e) => e.isFile()).map((e) => e.name);
+    const packed = groups.flatMap((g) => g.files.map((f) => f[0]));
+    assert.deepEqual([...packed].sort(), [...files].sort(), 'every file of the resource folder, in one group each');
+    const list = await readFile(path.join(resourceDir, 'scene_resources.txt'), 'utf8');
+    const scenes = [];
+    for (const line of list.split(/\r?\n/)) {
+      if (/^\[.+\]$/.test(line)) scenes.push({ name: line.slice(1, -1), files: [] });
+      else if (line.trim() && !line.startsWith('#')) scenes.at(-1).files.push(line);
+    }
+    const groupIndex = new Map(groups.flatMap((g, i) => g.files.map((f) => [f[0], i])));
+    assert.equal(groups[0].name, 'start');
+    assert.equal(groupIndex.get('scene_resources.txt'), 0, 'the list comes first');
+    for (const file of scenes[0].files) assert.equal(groupIndex.get(file), 0, `${file} of ${scenes[0].name} is in the first group`);
+    for (const scene of scenes.slice(1)) {
+      const own = groups.findIndex((g) => g.name === scene.name);
+      const last = own >= 0 ? own : Math.max(...scene.files.map((f) => groupIndex.get(f)));
+      for (const file of scene.files) assert.ok(groupIndex.get(file) <= last, `${file} of ${scene.name} comes by its group`);
+    }
+    // The bytes of each group are what the manifest says.
+    for (const group of groups) {
+      const data = await readFile(path.join(siteDir, group.file));
+      assert.equal(data.length, group.bytes);
+      assert.equal(createHash('sha256').update(data).digest('hex'), group.sha256, group.file);
+      const [name, offset, size] = group.files.at(-1);
+      assert.equal(offset + size, group.bytes, `${name} ends its group`);
+    }
+  });
 
   it('starts the menu on the first group, and a scene chosen early waits for its own, then draws whole', async () => {
     let release;
