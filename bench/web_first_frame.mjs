@@ -51,7 +51,7 @@ async function loadOnce(tools, browser, spec) {
       uploadThroughput: spec.throughput,
     });
   }
-  await page.goto(server.base);
+  await page.goto(server.base, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.quillonTimes.complete, null, { timeout: 120000, polling: 20 });
   const times = await page.evaluate(() => window.quillonTimes);
   const bytes = await page.evaluate((until) => performance.getEntriesByType('resource')
