@@ -11,6 +11,7 @@
   'use strict';
 
   var manifest = window.QuillonResources;
+  if (!manifest) return; // resources.js did not come: the page already says the game cannot load
   var SoundFile = /\.(mp3|m4a|aac|wav|ogg)$/i;
   var FirstRetryMs = 500;
   var LongestRetryMs = 8000;
@@ -249,6 +250,5 @@
       next();
     },
 
-    installedCount: function () { return installed; },
   };
 })();
