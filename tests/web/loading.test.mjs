@@ -122,6 +122,9 @@ describe('loading in groups', () => {
         null, { timeout: 10000 });
       release();
       await game.waitForScene('CharacterPhase4', 0, 20000);
+      await game.waitGameSeconds(1.5); // the page has turned
+      const shot = await game.canvasShot('loading-phase4-late.png');
+      assert.ok(shot.colours > 40 && shot.magenta < 0.001, `the treatment scene is drawn whole (${shot.magenta})`);
       const asked = site.requests.filter((p) => p.startsWith('/resources-')).map((p) => p.slice('/resources-'.length, -'.data'.length));
       // Phase 3's group comes before phase 4's in play order, and phase 4 needs none of it.
       const needed = await game.page.evaluate(() => window.QuillonResources.scenes.CharacterPhase4);
