@@ -230,6 +230,7 @@
         install(module.FS, manifest.groups[0], bytes);
         done();
       });
+      first = null; // the group's bytes are not kept once written
     },
 
     /// Downloads and writes the later groups one after another (once; later calls do nothing):
