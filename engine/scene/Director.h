@@ -128,7 +128,7 @@ private:
     void deliverTouch(const QueuedInput& input);
     void setNextScene();
     void traceSceneChange(Scene* from, Scene* to);
-    void rememberResourcesOf(Scene* scene);
+    void rememberResourcesOf(Scene* old, Scene* next);
     void purge();
 
     Scheduler m_scheduler;
@@ -140,7 +140,6 @@ private:
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
-    std::string m_shownName; // the scene on screen, or coming in; what is read belongs to it
     Ref<Scene> m_next;
     bool m_cleanupRunning = true;
     bool m_purgePending = false;
