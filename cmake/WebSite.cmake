@@ -1,13 +1,13 @@
 # Assembles the web build's site folder (run with cmake -P by the quillon_web_site target):
 #   SHELL_DIR      the page shell sources (web/)
 #   SITE_DIR       where the site is built; quillon.js and quillon.wasm are linked there
-#   RESOURCE_DIR   the game's runtime resources, packed into resources.data at /resources
-#   PACKAGER       Emscripten's file_packager.py;  PYTHON  the interpreter to run it
+#   RESOURCE_DIR   the game's runtime resources, packed into download groups for /resources
+#   PACKER         cmake/pack_resources.py;  PYTHON  the interpreter to run it
 #   RSVG_CONVERT   renders the icons from web/icon.svg and web/icon-maskable.svg
 # Files are written only when their content changes, so the browser's caches keep what is current.
 cmake_minimum_required(VERSION 3.20)
 
-foreach(name SHELL_DIR SITE_DIR RESOURCE_DIR PACKAGER PYTHON RSVG_CONVERT)
+foreach(name SHELL_DIR SITE_DIR RESOURCE_DIR PACKER PYTHON RSVG_CONVERT)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "WebSite.cmake: ${name} is not set")
     endif()
@@ -26,19 +26,29 @@ foreach(source IN LISTS shell_files)
     endif()
 endforeach()
 
-# The resources, packed into one download with its loader.
+# The resources, packed into download groups by the scene resource list (the first starts the
+# game, the others follow while it plays), with the manifest resources.js that the page reads.
 set(staging "${SITE_DIR}-staging") # beside the site, so that nothing half-made is served
 file(MAKE_DIRECTORY "${staging}")
 execute_process(
-    COMMAND "${PYTHON}" "${PACKAGER}" resources.data "--preload" "${RESOURCE_DIR}@/resources"
-            "--js-output=resources.js"
-    WORKING_DIRECTORY "${staging}"
-    RESULT_VARIABLE packed)
+    COMMAND "${PYTHON}" "${PACKER}" "${RESOURCE_DIR}" "${staging}"
+    RESULT_VARIABLE packed
+    OUTPUT_VARIABLE group_files
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT packed EQUAL 0)
     message(FATAL_ERROR "web site: packing ${RESOURCE_DIR} failed")
 endif()
-foreach(name resources.data resources.js)
+string(REPLACE "\n" ";" group_files "${group_files}")
+foreach(name resources.js ${group_files})
     file(COPY_FILE "${staging}/${name}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
+endforeach()
+# Groups of an earlier build (and the single download of older ones) are not part of this site.
+file(GLOB old_groups "${SITE_DIR}/resources*.data" "${staging}/resources*.data")
+foreach(old IN LISTS old_groups)
+    get_filename_component(name "${old}" NAME)
+    if(NOT name IN_LIST group_files)
+        file(REMOVE "${old}")
+    endif()
 endforeach()
 
 # Icons for the home screen and the browser's tab, and one for launchers that mask it to a shape.
@@ -57,8 +67,8 @@ endforeach()
 
 # The service worker keeps every file of the site for offline play, in a cache named after a hash
 # of their contents: a new build replaces the cache as a whole, an unchanged one keeps it.
-set(offline_files index.html shell.css shell.js corner.js manifest.webmanifest quillon.js quillon.wasm resources.js
-                  resources.data icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
+set(offline_files index.html shell.css shell.js loader.js corner.js manifest.webmanifest quillon.js quillon.wasm
+                  resources.js ${group_files} icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
 set(digest_input "")
 set(file_list "")
 foreach(name IN LISTS offline_files)

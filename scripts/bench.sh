@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (one program per bench/*.cpp) in Release and runs each. Extra arguments
-# go to every benchmark but the scene benchmark (sprite_bench takes the number of timed frames
-# per case); the scene benchmark writes its findings to build-bench/scene_bench.json as well.
+# Builds the benchmarks (one program per bench/*.cpp) in Release and runs each, then the web page
+# load benchmark (bench/web_first_frame.mjs) when the web build is there. Extra arguments go to
+# every C++ benchmark but the scene benchmark (sprite_bench takes the number of timed frames per
+# case); the scene and web benchmarks write their findings to build-bench/*.json as well.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -19,3 +20,10 @@ for name in "${names[@]}"; do
         "$build/bench/$name" "$@"
     fi
 done
+# The web build's first frame on loopback and on a throttled phone link; it skips, saying why,
+# when the web site is not built (bash scripts/web.sh --build) or no browser is installed.
+if command -v node >/dev/null 2>&1; then
+    node "$root/bench/web_first_frame.mjs" --json "$build/web_first_frame.json"
+else
+    echo "web_first_frame: skipped, no node"
+fi

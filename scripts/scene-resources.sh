@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes assets/scene_resources.txt, the list of the files each scene reads, from what the
-# scenario tests read: run it after a scene starts using a new picture, sound or particle file
+# scenario tests and random play read: run it after a scene starts using a new picture, sound or particle file
 # (the scenario tests fail, naming it, until the list has it). Builds build/ first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -8,16 +8,22 @@ build="$root/build"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 ninja -C "$build" >/dev/null
+# The scenario tests, and random play of a few seeds (the test suite's monkey budget among them).
 QUILLON_SCENE_RESOURCES_OUT="$out" xvfb-run -a ctest --test-dir "$build" -L scenario -j "$(nproc)" >/dev/null ||
     echo "scene-resources: some scenario tests failed; the list is made from what they read" >&2
+for seed in 1 2 3 4; do
+    QUILLON_SCENE_RESOURCES_OUT="$out" "$build/tests/quillon-monkey" --seed "$seed" --events 20000 \
+        --script-events 500 --jobs "$(nproc)" --out "$out/monkey" >/dev/null ||
+        echo "scene-resources: random play with seed $seed failed" >&2
+done
 python3 - "$out" "$root/assets/scene_resources.txt" <<'PY'
 import glob, sys
 folder, target = sys.argv[1], sys.argv[2]
 # The game's scenes in the order a child meets them; the list keeps no other scene.
 order = ["HelloWorld", "InjurySelection"] + ["CharacterPhase%d" % n for n in range(1, 6)]
-# Each file goes as early as any run read it, so what a scene reads while it is built comes
-# first and is preloaded first.
-rank = {scene: {} for scene in order}
+rank = {scene: {} for scene in order}      # file -> the earliest place any run read it
+alone = {scene: set() for scene in order}  # read with the scene alone on screen
+leaving = {scene: {} for scene in order}   # read only while it came in: file -> scenes leaving
 for path in glob.glob(folder + "/read-*.txt"):
     scene, index = None, 0
     for line in open(path, encoding="utf-8"):
@@ -25,15 +31,28 @@ for path in glob.glob(folder + "/read-*.txt"):
         if line.startswith("[") and line.endswith("]"):
             scene, index = line[1:-1], 0
         elif scene in rank and line:
-            rank[scene][line] = min(rank[scene].get(line, index), index)
+            name, _, others = line.partition("\t")
+            rank[scene][name] = min(rank[scene].get(name, index), index)
             index += 1
+            if others:
+                leaving[scene].setdefault(name, set()).update(others.split())
+            else:
+                alone[scene].add(name)
+# A file read only while other scenes were leaving is the scene's own unless one of those
+# scenes reads it itself (their animations go on during a transition).
+files = {}
+for scene in order:
+    kept = set(alone[scene])
+    for name, others in leaving[scene].items():
+        if name not in kept and not any(name in alone.get(other, ()) for other in others):
+            kept.add(name)
+    files[scene] = sorted(kept, key=lambda name: (rank[scene][name], name))
 header = [line for line in open(target, encoding="utf-8") if line.startswith("#")]
 with open(target, "w", encoding="utf-8") as out:
     out.writelines(header)
     for scene in order:
         out.write("\n[%s]\n" % scene)
-        files = sorted(rank[scene], key=lambda name: (rank[scene][name], name))
-        out.writelines(name + "\n" for name in files)
+        out.writelines(name + "\n" for name in files[scene])
 PY
 ninja -C "$build" >/dev/null
 echo "scene-resources: $(grep -vc '^\(#\|\[\|$\)' "$root/assets/scene_resources.txt") entries written to assets/scene_resources.txt"

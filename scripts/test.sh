@@ -43,9 +43,9 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "display|assets|w
 echo "== fuzzing: every parser of outside bytes for a short fixed time (libFuzzer, clang)"
 FUZZ_JOBS=2 bash scripts/fuzz.sh 15
 
-echo "== ThreadSanitizer (services and callbacks from other threads)"
+echo "== ThreadSanitizer (services, callbacks from other threads, sound preloads)"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_TSAN=ON \
     -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_DESKTOP=OFF -DQUILLON_BUILD_ASSETS=OFF \
     -DQUILLON_RESOURCE_DIR="$root/build/Resources"
-ninja -C build-tsan test_services
-ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "^(HttpClient|GoogleAnalytics|KeyValueStore|PlatformCall|NotificationCenter)" --timeout 900
+ninja -C build-tsan test_services test_audio
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "^(HttpClient|GoogleAnalytics|KeyValueStore|PlatformCall|NotificationCenter|SoundPreloadTest)" --timeout 900

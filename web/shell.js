@@ -1,7 +1,8 @@
-// The page shell: checks for WebGL, shows the loading progress, loads the packed resources and the
-// game, shows the game's message boxes, asks for full screen on the first touch, installs the
-// service worker once the game is showing, keeps the browser's context menu away, and with
-// "?debug" shows controls for the platform's three callbacks. The game speaks to the page through DOM events named "quillon:...".
+// The page shell: checks for WebGL, shows the loading progress, loads the game and the first group
+// of its resources, then the other groups while the main menu plays (loader.js), shows the game's
+// message boxes, asks for full screen on the first touch, installs the service worker once every
+// file is in, keeps the browser's context menu away, and with "?debug" shows controls for the
+// platform's three callbacks. The game speaks to the page through DOM events named "quillon:...".
 (function () {
   'use strict';
 
@@ -28,7 +29,7 @@
     }
   }
 
-  // Download first (most of the bar), then the sounds being made ready.
+  // The first group's download first (most of the bar), then its sounds being made ready.
   function setProgress(fraction, text) {
     var percent = Math.round(Math.max(0, Math.min(1, fraction)) * 100);
     fill.style.width = percent + '%';
@@ -47,10 +48,6 @@
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    setStatus: function (text) {
-      var counts = /\((\d+)\/(\d+)\)/.exec(text || '');
-      if (counts && Number(counts[2]) > 0) setProgress(0.8 * Number(counts[1]) / Number(counts[2]), 'Loading…');
-    },
     onAbort: function () {
       showProblem('Something went wrong while starting. Reloading the page may help.');
     },
@@ -58,14 +55,35 @@
 
   window.addEventListener('quillon:progress', function (event) {
     var d = event.detail;
-    setProgress(0.8 + 0.2 * d.done / d.total, 'Getting the sounds ready…');
+    if (d.phase === 'download') setProgress(0.8 * d.done / d.total, 'Loading…');
+    else setProgress(0.8 + 0.2 * d.done / d.total, 'Getting the sounds ready…');
+  });
+  // A download that failed is tried again; the page says so, and says nothing once it is in.
+  var retrying = document.getElementById('retrying');
+  window.addEventListener('quillon:retry', function () {
+    if (loading.hidden) retrying.hidden = false;
+    else status.textContent = 'Waiting for the connection…';
+  });
+  window.addEventListener('quillon:group', function () { retrying.hidden = true; });
+  window.addEventListener('quillon:complete', function () {
+    Module._quillon_web_files_complete(); // a file still missing now is not coming
+    registerServiceWorker();
+  });
+  // A scene the child chose waits for its files: after a moment (not for a blink) the page says so.
+  var waiting = document.getElementById('waiting');
+  var waitingTimer = null;
+  window.addEventListener('quillon:waiting', function (event) {
+    clearTimeout(waitingTimer);
+    if (!event.detail.scene) waiting.hidden = true;
+    else waitingTimer = setTimeout(function () { waiting.hidden = false; }, 400);
   });
   window.addEventListener('quillon:nowebgl', function () { showProblem(noWebGL); });
   window.addEventListener('quillon:firstframe', function () {
     setProgress(1);
     loading.hidden = true;
     canvas.focus();
-    registerServiceWorker();
+    // The rest comes while the menu plays, so it never competes with what the menu needed.
+    QuillonLoader.loadRest(Module);
   });
 
   // The browser's own menu (right click, or a long press on a phone) belongs to no part of the game.
@@ -96,6 +114,7 @@
   }
   window.addEventListener('touchend', requestFullScreen, { once: true, capture: true });
 
+  // Once every group is in: its install then finds them in the browser's cache, not on the link.
   function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch(function (error) {
@@ -127,8 +146,9 @@
   }
   if (debug) setUpDebugControls();
 
-  // The packed resources' loader must run before the game's module, which waits for it.
-  ['resources.js', 'quillon.js'].forEach(function (src) {
+  // The resources' manifest and loader run before the game's module, whose launch waits for the
+  // first group; all three download side by side.
+  ['resources.js', 'loader.js', 'quillon.js'].forEach(function (src) {
     var script = document.createElement('script');
     script.src = src;
     script.async = false;

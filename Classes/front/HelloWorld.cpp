@@ -241,7 +241,7 @@ void HelloWorld::press_play(engine::Object*)
 {
     demoClass::QelPromotion_HideMoreButton();
     QelSound::playEffect(kButtonSound);
-    QelNavigation::presentView(InjurySelection::scene());
+    QelNavigation::presentWhenReady("InjurySelection", [] { QelNavigation::presentView(InjurySelection::scene()); });
 }
 
 void HelloWorld::backKeyPressed()

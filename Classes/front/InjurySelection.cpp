@@ -17,6 +17,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include <string>
+
 using engine::scheduleSelector;
 
 namespace
@@ -42,6 +44,12 @@ const Card kCards[4] = {
 engine::MoveTo* moveTo(float duration, engine::Vec2 design)
 {
     return QelMoveTo::applyMove(duration, designPoint(design.x, design.y));
+}
+
+/// The scene a card leads to, by the class of its layer.
+std::string phaseSceneName(int phase)
+{
+    return "CharacterPhase" + std::to_string(phase);
 }
 
 } // namespace
@@ -168,15 +176,20 @@ void InjurySelection::Injury_Selected()
     // Scheduling again while it is pending keeps the first deadline.
     scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
     // The card leaves for 1.5 s: time to decode the pictures of the scene it leads to.
-    QelNavigation::preloadView(("CharacterPhase" + std::to_string(m_selection)).c_str());
+    QelNavigation::preloadView(phaseSceneName(m_selection).c_str());
 }
 
 void InjurySelection::Phase1Screen(float)
 {
     if (m_selection < 1 || m_selection > 4)
         return;
-    if (engine::Scene* next = createPhaseScene(m_selection))
-        QelNavigation::presentView(next, PageCurl, 1.0f);
+    int phase = m_selection;
+    QelNavigation::presentWhenReady(phaseSceneName(phase).c_str(),
+                                    [phase]
+                                    {
+                                        if (engine::Scene* next = createPhaseScene(phase))
+                                            QelNavigation::presentView(next, PageCurl, 1.0f);
+                                    });
 }
 
 void InjurySelection::touchesMoved(const std::vector<engine::Touch*>& touches)
@@ -192,5 +205,6 @@ void InjurySelection::touchesEnded(const std::vector<engine::Touch*>& touches)
 
 void InjurySelection::backKeyPressed()
 {
-    engine::Director::getInstance().replaceScene(HelloWorld::scene());
+    QelNavigation::presentWhenReady("HelloWorld",
+                                    [] { engine::Director::getInstance().replaceScene(HelloWorld::scene()); });
 }

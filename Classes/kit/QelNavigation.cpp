@@ -1,5 +1,7 @@
 #include "Classes/kit/QelNavigation.h"
 
+#include "Classes/kit/QelFileWait.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
@@ -8,6 +10,7 @@
 #include "engine/transitions/TransitionScene.h"
 
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -83,5 +86,27 @@ void QelNavigation::resume()
 
 void QelNavigation::preloadView(const char* sceneName)
 {
-    engine::TextureCache::getInstance().preload(engine::SceneResources::shared().picturesOf(sceneName));
+    std::string scene = sceneName;
+    QelFileWait::shared().preload(scene,
+                                  [scene]
+                                  {
+                                      engine::SceneResources& files = engine::SceneResources::shared();
+                                      engine::TextureCache::getInstance().preload(files.picturesOf(scene));
+                                      engine::AudioEngine::getInstance().preloadSounds(files.soundsOf(scene));
+                                  });
+}
+
+void QelNavigation::presentWhenReady(const char* sceneName, std::function<void()> present)
+{
+    QelFileWait::shared().make(sceneName, std::move(present));
+}
+
+void QelNavigation::applyWaitForFiles(bool wait)
+{
+    QelFileWait::shared().applyWaiting(wait);
+}
+
+const std::string& QelNavigation::fetchWaitingScene()
+{
+    return QelFileWait::shared().fetchWaitingScene();
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
+#include <functional>
+#include <string>
+
 /// The animated transitions of a scene change, in this order. 15 is the engine's generic
 /// progress transition, which has no shape of its own; it is shown as a cross-fade.
 enum QelTransition
@@ -62,10 +65,21 @@ public:
     static void popToRootView();
     /// Ends the director: the game stops drawing and closes.
     static void end();
-    /// Starts decoding, in the background, the pictures the scene named `sceneName` (its layer
-    /// class) used when it was last built, so that building it soon does not decode them all in
-    /// one frame. Nothing is shown or changed; a scene never built yet has nothing to preload.
+    /// Starts decoding, in the background, the pictures and sounds the scene named `sceneName`
+    /// (its layer class) reads, so that building it soon does not decode them all in one frame
+    /// and its first sounds do not stall a transition. Nothing is shown or changed. Where files
+    /// still arrive, it starts once the scene's files are in.
     static void preloadView(const char* sceneName);
+    /// Runs `present` (which makes the scene named `sceneName` and presents it) once every file
+    /// that scene reads can be found: at once when they can, which is always so where files do
+    /// not arrive while the game runs; otherwise on the first frame they can, the running scene
+    /// going on meanwhile. A later call replaces a waiting one; a scene change drops it.
+    static void presentWhenReady(const char* sceneName, std::function<void()> present);
+    /// Whether scenes wait for their files: on for a host whose files arrive while the game runs,
+    /// off again once every file is in (off by default: nothing ever waits).
+    static void applyWaitForFiles(bool wait);
+    /// The scene whose making waits for its files, or an empty name.
+    static const std::string& fetchWaitingScene();
     /// Pauses or resumes the director's timers and actions.
     static void pause();
     static void resume();

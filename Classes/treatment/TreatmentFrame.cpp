@@ -271,7 +271,8 @@ template <typename Base> void TreatmentFrame<Base>::press_homemenu(engine::Objec
     }
     else
         QelSound::playEffect(kButtonSound);
-    QelNavigation::presentView(HelloWorld::scene(), PageCurl, 1.0f);
+    QelNavigation::presentWhenReady("HelloWorld",
+                                    [] { QelNavigation::presentView(HelloWorld::scene(), PageCurl, 1.0f); });
 }
 
 template <typename Base> void TreatmentFrame<Base>::press_menu(engine::Object*)
@@ -279,14 +280,19 @@ template <typename Base> void TreatmentFrame<Base>::press_menu(engine::Object*)
     if (m_setup.menuStopsFirst)
         m_panelMenus[1]->stopAllActions();
     pressAnimation(m_panelItems[1]);
-    QelNavigation::presentView(InjurySelection::scene(), PageCurl, 0.5f);
+    QelNavigation::presentWhenReady("InjurySelection",
+                                    [] { QelNavigation::presentView(InjurySelection::scene(), PageCurl, 0.5f); });
 }
 
 template <typename Base> void TreatmentFrame<Base>::press_nextmenu(engine::Object*)
 {
     pressAnimation(m_panelItems[3]);
-    if (m_setup.nextScene)
-        QelNavigation::presentView(m_setup.nextScene(), m_setup.nextTransition, 1.0f);
+    if (!m_setup.nextScene)
+        return;
+    engine::Scene* (*make)() = m_setup.nextScene;
+    int transition = m_setup.nextTransition;
+    QelNavigation::presentWhenReady(m_setup.nextSceneName,
+                                    [make, transition] { QelNavigation::presentView(make(), transition, 1.0f); });
 }
 
 template <typename Base> void TreatmentFrame<Base>::press_soundmenu(engine::Object*)
@@ -309,7 +315,8 @@ template <typename Base> void TreatmentFrame<Base>::press_soundmenu(engine::Obje
 
 template <typename Base> void TreatmentFrame<Base>::backKeyPressed()
 {
-    engine::Director::getInstance().replaceScene(InjurySelection::scene());
+    QelNavigation::presentWhenReady("InjurySelection",
+                                    [] { engine::Director::getInstance().replaceScene(InjurySelection::scene()); });
 }
 
 template <typename Base>

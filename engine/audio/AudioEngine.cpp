@@ -35,8 +35,8 @@ AudioEngine::~AudioEngine()
 
 void AudioEngine::setDecoder(std::unique_ptr<SoundDecoder> decoder)
 {
+    m_cache.setDecoder(decoder.get()); // ends preloads on the old decoder before it goes
     m_decoder = std::move(decoder);
-    m_cache.setDecoder(m_decoder.get());
 }
 
 void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device)
@@ -58,6 +58,7 @@ void AudioEngine::shutdown()
     m_mixer.setEffectsVolume(1.0f);
     m_mixer.setHostGains(1.0f, 1.0f);
     m_cache.clear();
+    m_cache.setPreloading(true);
     setDecoder(nullptr);
     m_musicFile.clear();
     m_musicLoop = false;
@@ -220,6 +221,11 @@ bool AudioEngine::isEffectPlaying(unsigned id) const
 void AudioEngine::preloadEffect(const std::string& file)
 {
     m_cache.load(file);
+}
+
+void AudioEngine::preloadSounds(const std::vector<std::string>& files)
+{
+    m_cache.preload(files);
 }
 
 void AudioEngine::unloadEffect(const std::string& file)

@@ -3,9 +3,11 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundCache.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -15,9 +17,10 @@ class SoundDecoder;
 
 /// The process-wide audio engine: one background-music channel and any number of sound effects
 /// identified by unsigned ids, mixed in software and pulled by the host's audio device. Sounds are
-/// resource file names, decoded on first use and cached. Called from the drawing thread only; the
-/// device may pull from its own thread. A sound that fails to load plays as silence and its id is
-/// accepted by every operation. Starts, stops, pauses and volume changes are reported to the Trace.
+/// resource file names, decoded on first use (or ahead of it, by `preloadSounds`) and cached.
+/// Called from the drawing thread only; the device may pull from its own thread. A sound that fails to load plays as
+/// silence and its id is accepted by every operation. Starts, stops, pauses and volume changes are reported to the
+/// Trace.
 class AudioEngine
 {
 public:
@@ -30,7 +33,8 @@ public:
     void setDecoder(std::unique_ptr<SoundDecoder> decoder);
     void setDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice* getDevice() const { return m_device.get(); }
-    /// Closes the device, drops the backends, every sound and the cache, and restores full volumes.
+    /// Closes the device, drops the backends, every sound and the cache (preloads under way are
+    /// waited for and dropped), and restores full volumes and preloading.
     void shutdown();
     /// The mixer the device pulls from (hosts without a device thread pull it themselves).
     Mixer& getMixer() { return m_mixer; }
@@ -61,7 +65,17 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
     bool isEffectPlaying(unsigned id) const;
+    /// Decodes `file` now, so its first play costs nothing; a failure is logged here.
     void preloadEffect(const std::string& file);
+    /// Starts decoding `files` (effects or music) on a worker thread, for a scene to come: their
+    /// first play then finds them decoded. Playing one whose decode is still under way plays it
+    /// all the same (waiting for it, or decoding it then), so only the moment of the work differs.
+    void preloadSounds(const std::vector<std::string>& files);
+    /// Off: `preloadSounds` does nothing and every sound is decoded on first use (for comparing).
+    void setPreloading(bool enabled) { m_cache.setPreloading(enabled); }
+    /// Waits for every preload and caches what it made.
+    void finishPreloads() { m_cache.finishPreloads(); }
+    std::size_t getPendingPreloadCount() const { return m_cache.getPendingPreloadCount(); }
     /// Drops the effect's decoded data; effects already playing it play on.
     void unloadEffect(const std::string& file);
     float getEffectsVolume() const { return m_effectsVolume; }
@@ -83,8 +97,8 @@ private:
     template <typename Action> void forEachLiveEffect(const char* traceAction, Action action);
 
     Mixer m_mixer;
-    SoundCache m_cache;
     std::unique_ptr<SoundDecoder> m_decoder;
+    SoundCache m_cache;                    // after the decoder: its preload workers end before the decoder goes
     std::unique_ptr<AudioDevice> m_device; // after the mixer: closed before the mixer goes
     std::string m_musicFile;
     bool m_musicLoop = false;

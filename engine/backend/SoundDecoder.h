@@ -7,7 +7,9 @@ namespace engine
 {
 
 /// Turns a sound file (the game's ".mp3" and ".m4a" resources) into PCM for the mixer. Hosts fill
-/// it in with the platform's decoder.
+/// it in with the platform's decoder. Sounds are preloaded on a worker thread while the drawing
+/// thread may decode another at the same time: `decode` must be safe to call from two threads at
+/// once (each call its own decoding state).
 class SoundDecoder
 {
 public:

@@ -50,6 +50,11 @@ std::string resourceName(const std::string& name)
     }
     return files.fullPathForFilename(name).empty() ? std::string() : name;
 }
+
+bool contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 } // namespace
 
 SceneResources& SceneResources::shared()
@@ -58,14 +63,11 @@ SceneResources& SceneResources::shared()
     return instance;
 }
 
-void SceneResources::parse(const std::string& text)
+void SceneResources::parseInto(const std::string& text, Reads& reads, std::vector<std::string>& order)
 {
-    m_shipped.clear();
-    m_shippedOrder.clear();
-    m_shippedLoaded = true;
     std::istringstream lines(text);
     std::string line;
-    std::vector<std::string>* section = nullptr;
+    std::vector<Read>* section = nullptr;
     int stray = 0;
     while (std::getline(lines, line))
     {
@@ -76,17 +78,49 @@ void SceneResources::parse(const std::string& text)
         if (line.front() == '[' && line.back() == ']' && line.size() > 2)
         {
             std::string scene = line.substr(1, line.size() - 2);
-            if (!m_shipped.count(scene))
-                m_shippedOrder.push_back(scene);
-            section = &m_shipped[scene];
+            if (!reads.count(scene))
+                order.push_back(scene);
+            section = &reads[scene];
+            continue;
         }
-        else if (!section)
+        if (!section)
+        {
             ++stray;
-        else if (std::find(section->begin(), section->end(), line) == section->end())
-            section->push_back(line);
+            continue;
+        }
+        Read read;
+        std::size_t tab = line.find('\t');
+        read.file = line.substr(0, tab);
+        if (tab != std::string::npos)
+        {
+            std::istringstream names(line.substr(tab + 1));
+            for (std::string name; names >> name;)
+                read.leaving.insert(name);
+        }
+        auto same = [&](const Read& r) { return r.file == read.file; };
+        if (std::none_of(section->begin(), section->end(), same))
+            section->push_back(std::move(read));
     }
     if (stray > 0)
         log("%s: %d line(s) before the first scene ignored", kListFile, stray);
+}
+
+std::vector<std::string> SceneResources::namesOf(const Reads& reads, const std::string& scene)
+{
+    std::vector<std::string> names;
+    auto found = reads.find(scene);
+    if (found != reads.end())
+        for (const Read& read : found->second)
+            names.push_back(read.file);
+    return names;
+}
+
+void SceneResources::parse(const std::string& text)
+{
+    m_shipped.clear();
+    m_shippedOrder.clear();
+    m_shippedLoaded = true;
+    parseInto(text, m_shipped, m_shippedOrder);
 }
 
 bool SceneResources::loadShipped()
@@ -112,15 +146,10 @@ void SceneResources::loadOnFirstUse()
 std::vector<std::string> SceneResources::filesOf(const std::string& scene)
 {
     loadOnFirstUse();
-    std::vector<std::string> files;
-    auto shipped = m_shipped.find(scene);
-    if (shipped != m_shipped.end())
-        files = shipped->second;
-    auto learnt = m_learnt.find(scene);
-    if (learnt != m_learnt.end())
-        for (const std::string& file : learnt->second)
-            if (std::find(files.begin(), files.end(), file) == files.end())
-                files.push_back(file);
+    std::vector<std::string> files = namesOf(m_shipped, scene);
+    for (const std::string& file : namesOf(m_learnt, scene))
+        if (!contains(files, file))
+            files.push_back(file);
     return files;
 }
 
@@ -168,42 +197,129 @@ void SceneResources::note(const std::string& name)
     }
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_resolved.emplace(name, resource);
-    if (std::find(m_pending.begin(), m_pending.end(), resource) == m_pending.end())
+    if (!contains(m_pending, resource))
         m_pending.push_back(resource);
 }
 
-void SceneResources::settle(const std::string& scene)
+void SceneResources::beginBuild()
+{
+    give(m_shown, m_leaving, takePending());
+    m_building = true;
+}
+
+void SceneResources::endBuild()
+{
+    if (!m_building)
+        return;
+    m_building = false;
+    // Two scenes made in one frame (a button pressed twice): the one shown has both.
+    std::vector<std::string> made = takePending();
+    m_made.insert(m_made.end(), made.begin(), made.end());
+}
+
+void SceneResources::enterScene(const std::string& shown, const std::string& leaving)
+{
+    give(m_shown, m_leaving, takePending()); // read by the old scene after the new one was made
+    m_shown = shown;
+    give(m_shown, std::string(), std::move(m_made));
+    m_made.clear();
+    m_leaving = leaving;
+    m_leavingEnds = false;
+}
+
+void SceneResources::endFrame()
+{
+    give(m_shown, m_leaving, takePending());
+    if (m_leavingEnds)
+        m_leaving.clear();
+    m_leavingEnds = false;
+}
+
+std::vector<std::string> SceneResources::takePending()
 {
     std::vector<std::string> pending;
-    {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        pending.swap(m_pending);
-    }
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    pending.swap(m_pending);
+    return pending;
+}
+
+void SceneResources::give(const std::string& scene, const std::string& leaving, std::vector<std::string> pending)
+{
     if (scene.empty() || pending.empty())
         return;
-    std::vector<std::string>& known = m_learnt[scene];
-    std::set<std::string>& seen = m_learntSets[scene];
+    if (!m_learnt.count(scene))
+        m_learntOrder.push_back(scene);
+    std::vector<Read>& reads = m_learnt[scene];
+    const bool alone = leaving.empty() || leaving == scene;
     for (std::string& file : pending)
-        if (seen.insert(file).second)
-            known.push_back(std::move(file));
+    {
+        auto read = std::find_if(reads.begin(), reads.end(), [&](const Read& r) { return r.file == file; });
+        if (read == reads.end())
+        {
+            reads.push_back({std::move(file), alone ? std::set<std::string>{} : std::set<std::string>{leaving}});
+            continue;
+        }
+        if (alone)
+            read->leaving.clear(); // now certainly the scene's own
+        else if (!read->leaving.empty())
+            read->leaving.insert(leaving);
+    }
+}
+
+std::vector<std::string> SceneResources::learntOf(const std::string& scene) const
+{
+    return namesOf(m_learnt, scene);
 }
 
 std::string SceneResources::learntText() const
 {
     std::string text;
-    for (const auto& [scene, files] : m_learnt)
+    for (const std::string& scene : m_learntOrder)
     {
         text += "[" + scene + "]\n";
-        for (const std::string& file : files)
-            text += file + "\n";
+        for (const Read& read : m_learnt.at(scene))
+        {
+            text += read.file;
+            const char* separator = "\t";
+            for (const std::string& leaving : read.leaving)
+            {
+                text += separator + leaving;
+                separator = " ";
+            }
+            text += "\n";
+        }
     }
     return text;
+}
+
+std::vector<std::string> SceneResources::unlistedReads(const std::string& listText, const std::string& readText)
+{
+    Reads list, reads;
+    std::vector<std::string> listed, readScenes;
+    parseInto(listText, list, listed);
+    parseInto(readText, reads, readScenes);
+    std::vector<std::string> unlisted;
+    for (const std::string& scene : readScenes)
+    {
+        if (!contains(listed, scene))
+            continue; // no scene of the game
+        const std::vector<std::string> files = namesOf(list, scene);
+        for (const Read& read : reads[scene])
+        {
+            auto listedUnder = [&](const std::string& other) { return contains(namesOf(list, other), read.file); };
+            if (!contains(files, read.file) && std::none_of(read.leaving.begin(), read.leaving.end(), listedUnder))
+                unlisted.push_back(scene + " read \"" + read.file + "\"");
+        }
+    }
+    return unlisted;
 }
 
 void SceneResources::clearLearnt()
 {
     m_learnt.clear();
-    m_learntSets.clear();
+    m_learntOrder.clear();
+    m_made.clear();
+    m_building = false;
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_pending.clear();
 }

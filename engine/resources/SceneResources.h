@@ -16,7 +16,9 @@ namespace engine
 /// The game ships the list as "scene_resources.txt": `#` comments, a `[SceneName]` line opening
 /// each scene, then one file name per line as the game asks for it (spaces allowed). A file
 /// used by several scenes is listed under each. On top of it, the list goes on learning what the
-/// scenes read at run time.
+/// scenes read at run time. In the written form of what was learnt, a file that a scene read only
+/// while it came in, with another scene still leaving (whose animations go on meanwhile, and may
+/// be what read it), carries a tab and the names of the scenes that were leaving.
 class SceneResources
 {
 public:
@@ -42,27 +44,62 @@ public:
     /// Notes that a resource was asked for by name. Names that are no resource (a missing file,
     /// a path outside the resource folder) are not noted. Any thread.
     void note(const std::string& name);
-    /// Gives the files noted since the last call to `scene`: the director calls it when a scene
-    /// has been built (with that scene) and at the end of every frame (with the scene shown).
-    void settle(const std::string& scene);
+    /// A scene is being made: what was read so far belongs to the scene on screen, and what is
+    /// read from here on to the one being made (`Scene::create` says so)...
+    void beginBuild();
+    /// ...until it is handed to the director, after which the scene on screen reads again.
+    void endBuild();
+    /// The director's scene change: `shown` is now on screen (or coming in), and is given what
+    /// was read while it was made; while a transition runs, `leaving` is the scene leaving, whose
+    /// animations go on, so what is read meanwhile is marked with its name.
+    void enterScene(const std::string& shown, const std::string& leaving);
+    /// What was read since `enterScene` was read by `scene` as it exited (without a transition).
+    void exited(const std::string& scene) { give(scene, std::string(), takePending()); }
+    /// The transition is over: after this frame nothing is marked as read while leaving.
+    void endLeaving() { m_leavingEnds = true; }
+    /// The director's frame end: what was read in the frame goes to the scene on screen.
+    void endFrame();
 
-    /// What was learnt at run time, by scene, in the order first read (shipped or not).
-    const std::map<std::string, std::vector<std::string>>& learnt() const { return m_learnt; }
-    /// The same in the shipped list's form.
+    /// The files learnt for `scene` at run time, in the order first read.
+    std::vector<std::string> learntOf(const std::string& scene) const;
+    /// All that was learnt, in the written form (the shipped list's, with the leaving scenes).
     std::string learntText() const;
     /// Forgets what was learnt and what is pending; the shipped list stays.
     void clearLearnt();
     /// Forgets the shipped list too (and which names were resources); it is read again on next use.
     void clearAll();
 
-private:
-    void loadOnFirstUse();
+    /// One line for every file that `readText` (learnt text) has a scene of `listText` read and
+    /// that the list lacks under it; a file read only while scenes were leaving is also covered
+    /// when the list has it under one of them.
+    static std::vector<std::string> unlistedReads(const std::string& listText, const std::string& readText);
 
-    std::map<std::string, std::vector<std::string>> m_shipped;
+private:
+    /// A file a scene reads, and the scenes that were leaving each time it was read while the
+    /// scene came in; none once it was read with the scene alone on screen.
+    struct Read
+    {
+        std::string file;
+        std::set<std::string> leaving;
+    };
+    using Reads = std::map<std::string, std::vector<Read>>;
+
+    void loadOnFirstUse();
+    std::vector<std::string> takePending();
+    /// Gives `files` to `scene`, marked as read while `leaving` left if that is not empty.
+    void give(const std::string& scene, const std::string& leaving, std::vector<std::string> files);
+    static void parseInto(const std::string& text, Reads& reads, std::vector<std::string>& order);
+    static std::vector<std::string> namesOf(const Reads& reads, const std::string& scene);
+
+    Reads m_shipped;
     std::vector<std::string> m_shippedOrder;
-    std::map<std::string, std::vector<std::string>> m_learnt;
-    std::map<std::string, std::set<std::string>> m_learntSets;
+    Reads m_learnt;
+    std::vector<std::string> m_learntOrder;
     bool m_shippedLoaded = false;
+    std::string m_shown, m_leaving;
+    bool m_leavingEnds = false;
+    bool m_building = false;         // a scene is being made
+    std::vector<std::string> m_made; // read while the scene to come was made
 
     std::mutex m_pendingMutex;                     // notes may come from decoding threads
     std::vector<std::string> m_pending;            // noted since the last settle, unique

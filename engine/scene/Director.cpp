@@ -29,6 +29,7 @@ Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene)
 {
+    SceneResources::shared().endBuild();
     if (!scene || m_running)
     {
         ENGINE_ASSERT(scene && !m_running, "runWithScene needs a scene and no running scene");
@@ -40,6 +41,7 @@ void Director::runWithScene(Scene* scene)
 
 void Director::replaceScene(Scene* scene)
 {
+    SceneResources::shared().endBuild();
     if (!scene)
         return;
     if (m_stack.empty())
@@ -54,6 +56,7 @@ void Director::replaceScene(Scene* scene)
 
 void Director::pushScene(Scene* scene)
 {
+    SceneResources::shared().endBuild();
     if (!scene)
         return;
     m_cleanupRunning = false;
@@ -232,7 +235,7 @@ bool Director::mainLoop(float dt, bool draw)
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
         drawScene();
-    SceneResources::shared().settle(m_shownName); // what a scene built next frame reads starts here
+    SceneResources::shared().endFrame();
     return drawn;
 }
 
@@ -253,10 +256,12 @@ void Director::setNextScene()
     // A transition that ends hands over the scene it has already entered; any other change made
     // while a transition runs replaces the transition like a plain scene.
     bool handedOver = old && old->isTransition() && old->getInScene() == next.get();
+    if (handedOver)
+        SceneResources::shared().endLeaving(); // what it reads as it exits is still marked
     if (!handedOver)
     {
         traceSceneChange(old.get(), next.get());
-        rememberResourcesOf(next.get());
+        rememberResourcesOf(old.get(), next.get());
         TextureCache::getInstance().releaseEarlierPreloads();
     }
     if (old && !nextIsTransition)
@@ -265,6 +270,8 @@ void Director::setNextScene()
         old->onExit();
         if (m_cleanupRunning)
             old->cleanup();
+        if (!handedOver) // what a scene reads as it exits at once is its own
+            SceneResources::shared().exited(sceneNameOf(old->isTransition() ? old->getInScene() : old.get()));
     }
     m_running = next;
     // The scene of the last picture is forgotten once it is not shown any more: it may go next.
@@ -278,13 +285,12 @@ void Director::setNextScene()
     }
 }
 
-void Director::rememberResourcesOf(Scene* scene)
+void Director::rememberResourcesOf(Scene* old, Scene* next)
 {
-    // The scene was built during this frame (or at launch): the files read since the last frame
-    // ended are its own, and so is what is read from now on while it is shown. They are given
-    // to it at the frame's end.
-    Scene* shown = scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene;
-    m_shownName = sceneNameOf(shown);
+    auto shownOf = [](Scene* scene)
+    { return scene && scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene; };
+    SceneResources::shared().enterScene(sceneNameOf(shownOf(next)),
+                                        next->isTransition() ? sceneNameOf(shownOf(old)) : std::string());
 }
 
 void Director::traceSceneChange(Scene* from, Scene* to)

@@ -139,7 +139,7 @@ private:
     void deliverTouch(const QueuedInput& input);
     void setNextScene();
     void traceSceneChange(Scene* from, Scene* to);
-    void rememberResourcesOf(Scene* scene);
+    void rememberResourcesOf(Scene* old, Scene* next);
     bool windowShowsThisFrame() const;
     void purge();
 
@@ -153,7 +153,6 @@ private:
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
-    std::string m_shownName; // the scene on screen, or coming in; what is read belongs to it
     Ref<Scene> m_next;
     // The plain scene the last picture drawn showed; kept only while that scene is running or is
     // the out-scene of the running transition, so it never outlives the scene.

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 
 namespace engine
@@ -7,6 +8,8 @@ namespace engine
 
 Scene* Scene::create()
 {
+    // A scene about to be filled: what is read from here on is what it is made of.
+    SceneResources::shared().beginBuild();
     return autoreleased(new Scene());
 }
 

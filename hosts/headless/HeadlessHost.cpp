@@ -2,6 +2,7 @@
 
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/shell/ShellEntry.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,7 @@ bool HeadlessHost::start(const HeadlessOptions& options)
         GoogleAnalytics::setPropertyOverride(options.analyticsProperty);
 
     engine::TextureCache::getInstance().setPreloading(options.preload);
+    engine::AudioEngine::getInstance().setPreloading(options.preload);
     if (!m_context.create(768, 1024))
         return false;
     m_renderer = engine::GLRenderer::create();

@@ -24,7 +24,7 @@ struct HeadlessOptions
     std::uint64_t seed = 1;
     std::string analyticsEndpoint; // empty: the build's setting
     std::string analyticsProperty;
-    /// Off: no picture is decoded ahead in the background; each is decoded when first used.
+    /// Off: no picture or sound is decoded ahead in the background; each is decoded when first used.
     /// What the game does and draws is the same either way (tests compare the two).
     bool preload = true;
 };

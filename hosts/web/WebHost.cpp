@@ -1,10 +1,12 @@
 #include "hosts/web/WebHost.h"
 
+#include "Classes/kit/QelNavigation.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/shell/ShellEntry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GLResource.h"
 #include "engine/resources/FileUtils.h"
@@ -29,17 +31,18 @@ namespace
 
 WebHost* g_host = nullptr;
 
-// Both preparations run at once; the game launches when the second one ends.
-// JavaScript, kept as written.
+// The game launches once the saved files are read back and the first group of resources (what
+// the main menu needs, its sounds decoded) is written, both under way while the drawing context
+// is made. JavaScript, kept as written.
 // clang-format off
-EM_JS(void, quillon_prepare, (const char* resources, const char* writable), {
+EM_JS(void, quillon_prepare, (const char* writable), {
     var left = 2;
     var ready = function() {
         if (--left != 0) return;
         QuillonWeb.applyVolumes(); // the grown-ups' volumes, from the last visit
         Module._quillon_web_launch();
     };
-    QuillonWeb.decodeSounds(UTF8ToString(resources), ready);
+    QuillonLoader.whenFirstIn(Module, ready);
     QuillonWeb.mountPersistent(UTF8ToString(writable), ready);
     QuillonWeb.watchHistory();
 });
@@ -121,9 +124,11 @@ bool WebHost::start()
     audio.setDecoder(std::make_unique<WebSoundDecoder>());
     audio.setDevice(std::make_unique<WebAudioDevice>());
     installWebServices();
+    // The later groups of resources arrive while the game plays: each scene waits for its own.
+    QelNavigation::applyWaitForFiles(true);
     std::string persistent = WritableFolder;
     persistent.pop_back(); // the folder itself, without its closing slash
-    quillon_prepare(ResourceFolder, persistent.c_str());
+    quillon_prepare(persistent.c_str());
     return true;
 }
 
@@ -164,6 +169,7 @@ void WebHost::frame()
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
     director.mainLoop(static_cast<float>(dt), draw);
+    reportWaiting();
     if (draw && !m_firstFrameDrawn)
     {
         m_firstFrameDrawn = true;
@@ -171,6 +177,22 @@ void WebHost::frame()
         engine::log("First frame drawn %.0f ms after the page began loading", ms);
         page::dispatch("firstframe", "{\"ms\":" + std::to_string(ms) + "}");
     }
+}
+
+void WebHost::reportWaiting()
+{
+    // The page shows that the game is getting a scene ready, and tests see when it waits.
+    const std::string& waiting = QelNavigation::fetchWaitingScene();
+    if (waiting == m_waitingScene)
+        return;
+    m_waitingScene = waiting;
+    page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+}
+
+void WebHost::filesComplete()
+{
+    // Every file is in: a scene that still lacks one would wait for ever; it is made as it is.
+    QelNavigation::applyWaitForFiles(false);
 }
 
 void WebHost::resize()
@@ -237,6 +259,13 @@ extern "C"
     EMSCRIPTEN_KEEPALIVE double quillon_web_game_seconds()
     {
         return engine::Director::getInstance().getTotalTime();
+    }
+
+    /// The page's loader has written every group of resources.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_files_complete()
+    {
+        if (host::g_host)
+            host::g_host->filesComplete();
     }
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_back()

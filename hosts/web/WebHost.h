@@ -5,6 +5,7 @@
 #include "hosts/web/WebTrace.h"
 
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -14,11 +15,13 @@ class GLRenderer;
 namespace host
 {
 
-/// The game in a browser page. Starting makes the WebGL context, the renderer and the backends,
-/// then lets the page decode the sounds and read back the saved files; once both are done the
-/// game launches and runs on the page's animation frames. The page learns of progress through
-/// DOM events: "quillon:progress", "quillon:firstframe" (with `ms`, since the page began
-/// loading) and "quillon:nowebgl". One instance per page.
+/// The game in a browser page. Starting makes the WebGL context, the renderer and the backends
+/// while the page's loader brings the first group of resources (what the main menu needs) and
+/// the saved files are read back; once both are in the game launches and runs on the page's
+/// animation frames. The later groups arrive while it plays, and each scene waits for its own.
+/// The page learns of it all through DOM events: "quillon:firstframe" (with `ms`, since the page
+/// began loading), "quillon:waiting" (`scene`: the scene being waited for, empty when none) and
+/// "quillon:nowebgl". One instance per page.
 class WebHost
 {
 public:
@@ -32,13 +35,15 @@ public:
 
     /// False (and "quillon:nowebgl" for the page) when the browser has no WebGL.
     bool start();
-    /// Called by the page when the sounds and saved files are ready.
+    /// Called by the page when the first resources and the saved files are in.
     void launch();
     void backKey();
     /// The page's canvas lost its WebGL context: nothing is drawn until it is back.
     void contextLost();
     /// The context is back: every GL object is made again and the scene carries on.
     void contextRestored();
+    /// Every group of resources is in: scenes no longer wait for files.
+    void filesComplete();
 
 private:
     friend struct WebHostCallbacks;
@@ -46,6 +51,8 @@ private:
     void frame();
     void resize();
     void setVisible(bool visible);
+    /// "quillon:waiting" (`scene`, empty when none) whenever the scene being waited for changes.
+    void reportWaiting();
 
     WebCanvas m_canvas;
     WebTrace m_trace;
@@ -56,6 +63,7 @@ private:
     bool m_firstFrameDrawn = false;
     bool m_visible = true;
     bool m_contextLost = false;
+    std::string m_waitingScene;
 };
 
 } // namespace host

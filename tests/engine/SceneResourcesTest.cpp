@@ -54,11 +54,7 @@ protected:
     }
     SceneResources& resources() { return SceneResources::shared(); }
     void make(const std::string& name) { std::ofstream(m_root + "/" + name) << "x"; }
-    Files learntOf(const std::string& scene)
-    {
-        auto found = resources().learnt().find(scene);
-        return found == resources().learnt().end() ? Files{} : found->second;
-    }
+    Files learntOf(const std::string& scene) { return resources().learntOf(scene); }
 
     std::string m_root;
     std::string m_oldRoot = engine::FileUtils::getInstance().getResourceRoot();
@@ -75,6 +71,23 @@ public:
     }
 };
 
+/// A scene that puts a picture back as it exits, as the tools do.
+class TidyLayer : public engine::Layer
+{
+public:
+    static engine::Scene* scene()
+    {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::autoreleased(new TidyLayer()));
+        return scene;
+    }
+    void onExit() override
+    {
+        SceneResources::shared().note("bg.png");
+        Layer::onExit();
+    }
+};
+
 TEST_F(SceneResourcesRead, OnlyResourcesAreNotedAndTheyGoToTheSceneOnScreen)
 {
     const std::string shown = engine::sceneNameOf(scene());
@@ -86,17 +99,75 @@ TEST_F(SceneResourcesRead, OnlyResourcesAreNotedAndTheyGoToTheSceneOnScreen)
     EXPECT_EQ(learntOf(shown), (Files{"bg.png", "Medical Box.m4a"}));
 }
 
-TEST_F(SceneResourcesRead, WhatIsReadWhileASceneIsBuiltAndComesInIsItsOwn)
+// In the frame of a change the old scene runs and the new one is made; a transition then lets the
+// old scene's animations go on, so what is read meanwhile is marked with the scene leaving.
+TEST_F(SceneResourcesRead, WhatIsReadWhileASceneIsMadeIsItsOwnAndWhileItComesInIsMarked)
 {
+    const std::string first = engine::sceneNameOf(scene());
     frames(1);
-    resources().note("bg.png"); // read while the scene is made, in the frame of the change
-    director().replaceScene(engine::createTransition(engine::TransitionKind::CrossFade, 0.5f, PlayLayer::scene()));
+    resources().note("bg.png"); // the old scene, in the frame of the change
+    engine::Scene* play = PlayLayer::scene();
+    resources().note("Medical Box.m4a"); // the new scene, while it is made
+    director().replaceScene(engine::createTransition(engine::TransitionKind::CrossFade, 0.5f, play));
     frames(1);
-    resources().note("Medical Box.m4a"); // during the transition
+    resources().note("bg.png"); // during the transition
+    resources().note("head.png");
     frames(2);
-    EXPECT_EQ(learntOf("PlayLayer"), (Files{"bg.png", "Medical Box.m4a"}));
-    EXPECT_EQ(resources().filesOf("PlayLayer"), (Files{"head.png", "bg.png", "Medical Box.m4a"}))
+    const std::string via = "\t" + first + "\n";
+    EXPECT_EQ(resources().learntText(),
+              "[" + first + "]\nbg.png\n[PlayLayer]\nMedical Box.m4a\nbg.png" + via + "head.png" + via);
+    frames(40); // the transition is over
+    resources().note("bg.png");
+    frames(1);
+    EXPECT_EQ(resources().learntText(),
+              "[" + first + "]\nbg.png\n[PlayLayer]\nMedical Box.m4a\nbg.png\nhead.png" + via);
+    EXPECT_EQ(resources().filesOf("PlayLayer"), (Files{"head.png", "Medical Box.m4a", "bg.png"}))
         << "shipped files first, then the learnt ones it lacks";
+}
+
+// A button pressed twice in one frame makes two scenes; the old scene still runs in between.
+TEST_F(SceneResourcesRead, AChangeWithoutTransitionMarksNothingAndTwoMadeInOneFrameShareWhatTheyRead)
+{
+    const std::string first = engine::sceneNameOf(scene());
+    engine::Scene* once = PlayLayer::scene();
+    resources().note("Medical Box.m4a");
+    director().replaceScene(once);
+    resources().note("head.png"); // the old scene, after the change was asked for
+    engine::Scene* twice = PlayLayer::scene();
+    resources().note("bg.png");
+    director().replaceScene(twice);
+    frames(1);
+    resources().note("head.png");
+    frames(1);
+    EXPECT_EQ(resources().learntText(), "[" + first + "]\nhead.png\n[PlayLayer]\nMedical Box.m4a\nbg.png\nhead.png\n");
+}
+
+TEST(SceneResources, AReadIsCoveredByItsSceneOrWhileComingInByASceneLeaving)
+{
+    const std::string list = "[Menu]\nbg.png\n[Play]\nhead.png\n";
+    struct Case
+    {
+        const char* reads;
+        std::vector<std::string> unlisted;
+    } cases[] = {
+        {"[Play]\nhead.png\n", {}},
+        {"[Play]\nhead.png\nbg.png\n", {"Play read \"bg.png\""}},
+        {"[Play]\nbg.png\tMenu\n", {}},                             // the menu leaving read it
+        {"[Play]\nknife.png\tMenu\n", {"Play read \"knife.png\""}}, // the menu does not read it
+        {"[Test]\nknife.png\n", {}},                                // no scene of the game
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneResources::unlistedReads(list, c.reads), c.unlisted) << c.reads;
+}
+
+TEST_F(SceneResourcesRead, WhatASceneReadsAsItExitsIsItsOwn)
+{
+    director().replaceScene(TidyLayer::scene());
+    frames(1);
+    director().replaceScene(PlayLayer::scene());
+    frames(1);
+    EXPECT_EQ(learntOf("TidyLayer"), Files{"bg.png"});
+    EXPECT_EQ(learntOf("PlayLayer"), Files{});
 }
 
 TEST_F(SceneResourcesRead, ASceneIsReadyOnceEveryFileItReadsCanBeFound)

@@ -4,6 +4,7 @@ file(GLOB MONKEY_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/monkey/M
 list(FILTER MONKEY_SOURCES EXCLUDE REGEX ".*(Main|Test)\\.cpp$")
 add_library(quillon_monkey STATIC ${MONKEY_SOURCES})
 target_include_directories(quillon_monkey PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(quillon_monkey PRIVATE quillon_engine)
 quillon_warnings(quillon_monkey)
 
 add_executable(quillon-monkey monkey/MonkeyMain.cpp)

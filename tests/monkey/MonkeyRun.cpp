@@ -1,12 +1,15 @@
 #include "tests/monkey/MonkeyRun.h"
 
+#include "engine/resources/SceneResources.h"
 #include "tests/monkey/MonkeyScript.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,26 +111,45 @@ std::string checkTrace(const std::string& path, std::set<std::string>& scenes)
     return {};
 }
 
+/// The first file a game scene read that the resource folder's scene list lacks under it, as
+/// "unlisted read: SCENE read \"FILE\""; empty when there is none. With QUILLON_SCENE_RESOURCES_OUT=DIR
+/// set, the reads are kept in DIR for scripts/scene-resources.sh instead.
+std::string checkReads(const std::string& resources, const std::string& readsPath, const std::string& name)
+{
+    if (const char* folder = std::getenv("QUILLON_SCENE_RESOURCES_OUT"))
+    {
+        std::error_code ignored;
+        std::filesystem::copy_file(readsPath, std::string(folder) + "/read-monkey-" + name + ".txt",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        return {};
+    }
+    std::vector<std::string> unlisted =
+        engine::SceneResources::unlistedReads(readAll(resources + "/scene_resources.txt"), readAll(readsPath));
+    return unlisted.empty() ? std::string() : "unlisted read: " + unlisted.front();
+}
+
 } // namespace
 
 Verdict runScript(const RunSetup& setup, const std::vector<std::string>& lines, std::uint64_t seed,
                   const std::string& name)
 {
     const std::string base = setup.workDir + "/" + name;
-    const std::string scriptPath = base + ".txt", tracePath = base + ".jsonl", errorPath = base + ".err";
+    const std::string scriptPath = base + ".txt", tracePath = base + ".jsonl", errorPath = base + ".err",
+                      readsPath = base + ".reads";
     const std::string writable = base + "-writable/";
     std::filesystem::create_directories(writable);
     std::ofstream(scriptPath) << joinLines(lines);
 
     pid_t child = start(setup,
                         {"--script", scriptPath, "--trace", tracePath, "--seed", std::to_string(seed), "--resources",
-                         setup.resources, "--writable", writable},
+                         setup.resources, "--writable", writable, "--scene-resources", readsPath},
                         errorPath);
     Verdict verdict;
     int status = child < 0 ? 0 : finish(child, setup.timeoutSeconds);
     verdict.stderrText = readAll(errorPath);
     std::string sanitizer = sanitizerSignature(verdict.stderrText);
     std::string trace = checkTrace(tracePath, verdict.scenes);
+    std::string reads = checkReads(setup.resources, readsPath, name + "-" + std::to_string(seed));
     if (child < 0)
         verdict.signature = "cannot start the runner";
     else if (status == -1)
@@ -140,11 +162,13 @@ Verdict runScript(const RunSetup& setup, const std::vector<std::string>& lines, 
         verdict.signature = "exit " + std::to_string(WEXITSTATUS(status));
     else if (!trace.empty())
         verdict.signature = trace;
+    else if (!reads.empty())
+        verdict.signature = reads;
     verdict.failed = !verdict.signature.empty();
     if (!verdict.failed || !setup.keepFailedRuns)
     {
         std::error_code ignored;
-        for (const std::string& path : {scriptPath, tracePath, errorPath, writable})
+        for (const std::string& path : {scriptPath, tracePath, errorPath, readsPath, writable})
             std::filesystem::remove_all(path, ignored);
     }
     return verdict;

@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -42,20 +41,10 @@ void expectReadsListed(const std::string& readText)
         writeForTheList(folder, readText);
         return;
     }
-    engine::SceneResources shipped, read;
-    shipped.parse(testsupport::readText(resourceDir() + "/scene_resources.txt"));
-    read.parse(readText);
-    const std::vector<std::string> scenes = shipped.scenes();
-    for (const std::string& scene : read.scenes())
-    {
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
-            continue; // a test's own scene
-        const std::vector<std::string> listed = shipped.filesOf(scene);
-        for (const std::string& file : read.filesOf(scene))
-            EXPECT_TRUE(std::find(listed.begin(), listed.end(), file) != listed.end())
-                << scene << " read \"" << file
-                << "\", which scene_resources.txt does not list under it (bash scripts/scene-resources.sh)";
-    }
+    for (const std::string& unlisted :
+         engine::SceneResources::unlistedReads(testsupport::readText(resourceDir() + "/scene_resources.txt"), readText))
+        ADD_FAILURE() << unlisted
+                      << ", which scene_resources.txt does not list under it (bash scripts/scene-resources.sh)";
 }
 
 } // namespace testsupport

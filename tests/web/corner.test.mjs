@@ -164,9 +164,10 @@ describe('the grown-ups corner', () => {
       context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
       // The music is made a steady tone, so its level says exactly what the slider did.
       await context.addInitScript(() => {
-        window.addEventListener('quillon:progress', (event) => {
-          if (event.detail.done !== event.detail.total) return;
-          const sounds = window.Module.QuillonWeb.sounds;
+        // The first group's sounds are decoded when it is written, just before the game starts.
+        window.addEventListener('quillon:group', (event) => {
+          if (event.detail.index !== 0) return;
+          const sounds = window.QuillonLoader.sounds;
           const tone = new Float32Array(2 * 48000);
           for (let i = 0; i < 48000; i++) tone[2 * i] = tone[2 * i + 1] = 0.5 * Math.sin((2 * Math.PI * 480 * i) / 48000);
           for (const key of sounds.keys()) if (key.endsWith('/baground.mp3')) sounds.set(key, { pcm: tone });

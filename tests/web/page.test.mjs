@@ -3,7 +3,7 @@
 // debug controls for the platform's callbacks, and a clear message where WebGL is missing.
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, GamePage } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, resourceGroups } from './support.mjs';
 
 describe('the page and its services', () => {
   let site;
@@ -21,17 +21,21 @@ describe('the page and its services', () => {
     await site?.close();
   });
 
-  it('plays offline after the first visit, from the service worker cache', async () => {
+  it('plays offline after the first visit, from the service worker cache, every scene included', async () => {
     const game = await GamePage.open(context, site.base);
     await game.waitForFirstFrame();
-    // The worker is installed once the game shows; it is in charge when it has stored every file.
+    // The worker is installed once every group is in; it is in charge when it has stored every file.
+    await game.waitForAllResources();
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     const cached = await game.page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.startsWith('quillon-')));
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const file of ['/', '/quillon.wasm', '/resources.data', '/manifest.webmanifest']) assert.ok(cached.includes(file), `${file} is kept`);
+    const groups = (await resourceGroups()).map((g) => '/' + g.file);
+    for (const file of ['/', '/quillon.wasm', '/resources.js', '/loader.js', '/manifest.webmanifest', ...groups]) {
+      assert.ok(cached.includes(file), `${file} is kept`);
+    }
     await game.page.close();
 
     const asked = site.requests.length;
@@ -39,8 +43,23 @@ describe('the page and its services', () => {
     const again = await GamePage.open(context, site.base);
     await again.waitForFirstFrame();
     assert.ok(again.trace.some((e) => e.type === 'scene' && e.to === 'HelloWorld'), 'the game starts');
-    assert.equal(site.requests.length, asked, 'nothing was downloaded again');
+    // The later scenes' files come from the cache as well.
+    await again.waitForAllResources();
+    await again.waitGameSeconds(1);
+    await again.tap(402, 292); // play
+    await again.waitForScene('InjurySelection', 0);
+    await again.waitGameSeconds(2.2);
+    await again.tap(207, 709); // the first card
+    await again.waitForScene('CharacterPhase1', 0);
+    await again.waitGameSeconds(1.5);
+    const shot = await again.canvasShot('offline-treatment.png');
+    assert.ok(shot.magenta < 0.001 && shot.colours > 40, `the treatment scene is drawn whole (${shot.magenta})`);
+    // The browser's own check for a newer worker goes past the emulated offline state; a real
+    // offline browser just fails it. Everything the game needs came from the cache.
+    const downloaded = site.requests.slice(asked).filter((p) => p !== '/sw.js');
     await context.setOffline(false);
+    assert.deepEqual(again.errorLogs(), [], 'no file was missing');
+    assert.deepEqual(downloaded, [], 'nothing was downloaded again');
     await again.page.close();
   });
 

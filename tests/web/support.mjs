@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { readFile, mkdir, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -28,10 +29,18 @@ const types = {
 };
 
 /// Serves the site on a free loopback port, and takes analytics hits at /collect; `requests`
-/// lists the paths asked for.
-export async function serveSite() {
+/// lists the paths asked for. Options, for the tests and benchmarks of loading:
+///   answer(name, count)  called before a site file is sent (count: how often it was asked for,
+///                        1 the first time); it may return a promise to hold the answer back, a
+///                        status code (a number) to send instead of the file, { cut: n } to send
+///                        only its first n bytes, or { corrupt: true } to send other bytes of
+///                        the same length
+///   gzip                 compresses text and code as a web server would (not the pictures and
+///                        sounds of the groups, which are compressed already)
+export async function serveSite(options = {}) {
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
   const requests = [];
+  const counts = new Map();
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push(url.pathname);
@@ -45,9 +54,22 @@ export async function serveSite() {
       response.writeHead(403).end();
       return;
     }
+    counts.set(name, (counts.get(name) || 0) + 1);
+    const instead = options.answer ? await options.answer(name, counts.get(name)) : undefined;
+    if (typeof instead === 'number') {
+      response.writeHead(instead).end();
+      return;
+    }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      let body = await readFile(file);
+      if (instead?.cut !== undefined) body = body.subarray(0, instead.cut);
+      if (instead?.corrupt) body = Buffer.from(body.map((b) => b ^ 0x5a));
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+      if (options.gzip && path.extname(file) !== '.data' && path.extname(file) !== '.png') {
+        body = gzipSync(body);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -55,13 +77,22 @@ export async function serveSite() {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const base = `http://127.0.0.1:${server.address().port}/`;
-  return { base, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+  const close = () => new Promise((resolve) => {
+    server.closeAllConnections();
+    server.close(resolve);
+  });
+  return { base, requests, counts, close };
 }
 
-/// The resource file names packed into the site (from the packed data's loader).
+/// The site's download groups, as its manifest resources.js describes them.
+export async function resourceGroups() {
+  const text = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
+  return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]).groups;
+}
+
+/// The resource file names packed into the site, in every group.
 export async function packedResourceNames() {
-  const loader = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
-  return new Set([...loader.matchAll(/"filename":\s*"\/resources\/([^"]+)"/g)].map((m) => m[1]));
+  return new Set((await resourceGroups()).flatMap((group) => group.files.map((f) => f[0])));
 }
 
 function findChromium() {
@@ -113,7 +144,7 @@ export class GamePage {
     // Every "quillon:" DOM event the game sends is kept, from the very start of the page.
     await page.addInitScript(() => {
       window.quillonEvents = [];
-      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl']) {
+      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting']) {
         window.addEventListener('quillon:' + name, (e) => window.quillonEvents.push({ name, detail: e.detail }));
       }
     });
@@ -148,6 +179,11 @@ export class GamePage {
   /// Waits for a change to the scene `to` at or after the trace position `since`.
   waitForScene(to, since, timeoutMs = 10000) {
     return this.waitForTrace((e, i) => i >= since && e.type === 'scene' && e.to === to, timeoutMs, `the scene ${to}`);
+  }
+
+  /// Waits until every group of resources is written into the game's files.
+  async waitForAllResources(timeoutMs = 30000) {
+    await this.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'complete'), null, { timeout: timeoutMs });
   }
 
   async waitForFirstFrame(timeoutMs = 15000) {

@@ -1,5 +1,5 @@
 // The browser side of the web host, joined to the compiled module (the C++ side calls into it).
-// It decodes the sounds, runs the audio output, watches the WebGL context, keeps the writable
+// It hands the engine the sounds the page's loader decoded, runs the audio output, watches the WebGL context, keeps the writable
 // folder in IndexedDB, keeps the gallery of paintings and the grown-ups' volumes, turns the
 // browser's back gesture into the game's back key and tells the page what happens, as DOM events
 // named "quillon:..." on window.
@@ -17,50 +17,12 @@ var QuillonWeb = {
     return new URLSearchParams(window.location.search).get(name);
   },
 
-  // ---- sounds: decoded once by the browser, handed to the engine's mixer as PCM
-
-  sounds: new Map(), // full path -> { pcm: Float32Array (stereo, interleaved) } or { error: text }
+  // ---- sounds: decoded by the page's loader (loader.js) as each group of resources arrives
 
   /// What was decoded for `path` (doubled slashes do not matter).
   sound: function (path) {
-    var entry = QuillonWeb.sounds.get(path.replace(/\/+/g, '/'));
+    var entry = window.QuillonLoader && QuillonLoader.sounds.get(path.replace(/\/+/g, '/'));
     return entry || { error: 'the browser was not given it to decode' };
-  },
-
-  /// Decodes every sound file in `folder` at 48 kHz, then calls `done`.
-  decodeSounds: function (folder, done) {
-    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
-    var names = FS.readdir(folder).filter(function (n) { return /\.(mp3|m4a|aac|wav|ogg)$/i.test(n); });
-    var left = names.length;
-    if (left === 0) return done();
-    var context = Offline ? new Offline(2, 1, QuillonWeb.sampleRate) : null;
-    names.forEach(function (name) {
-      var path = (folder + '/' + name).replace(/\/+/g, '/');
-      var finish = function (entry) {
-        QuillonWeb.sounds.set(path, entry);
-        QuillonWeb.dispatch('progress', { phase: 'sounds', done: names.length - left + 1, total: names.length });
-        if (--left === 0) done();
-      };
-      if (!context) return finish({ error: 'this browser decodes no sound' });
-      var bytes = FS.readFile(path);
-      var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-      var decoded = function (buffer) { finish({ pcm: QuillonWeb.interleave(buffer) }); };
-      var failed = function () { finish({ error: 'the browser cannot decode it' }); };
-      // The callback form is the one every browser has; some also return a promise.
-      var promise = context.decodeAudioData(copy, decoded, failed);
-      if (promise && promise.catch) promise.catch(function () {});
-    });
-  },
-
-  interleave: function (buffer) {
-    var left = buffer.getChannelData(0);
-    var right = buffer.numberOfChannels > 1 ? buffer.getChannelData(1) : left;
-    var out = new Float32Array(buffer.length * 2);
-    for (var i = 0; i < buffer.length; ++i) {
-      out[2 * i] = left[i];
-      out[2 * i + 1] = right[i];
-    }
-    return out;
   },
 
   // ---- audio output: an audio worklet plays blocks that the page's thread mixes ahead

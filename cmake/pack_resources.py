@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Packs the game's resource folder into download groups for the web site.
+
+    pack_resources.py RESOURCE_DIR OUT_DIR
+
+The groups follow the scene resource list shipped in the folder ("scene_resources.txt"):
+  start   the list itself and every file of the first scene, so the game can start on it alone;
+  SCENE   one group per later scene, in the list's order, with that scene's files that no earlier
+          group holds (a scene whose files are all in earlier groups has none);
+  rest    every other file of the folder.
+Each group is one file, "resources-NAME.data": the group's files one after another, as they are
+(pictures and sounds are compressed already; a server may still compress the rest), sounds first.
+The manifest
+"resources.js" tells the page where each file lies in its group, and each group's size and SHA-256,
+so that a download cut short or mixed with another build is never written into the game's files;
+and which groups each scene needs, so that a scene the game waits for can be fetched first.
+Outputs are written only when their bytes change.
+"""
+
+import hashlib
+import json
+import os
+import sys
+
+LIST_NAME = "scene_resources.txt"
+FOLDER = "/resources"  # where the web host mounts the resources
+SOUND_ENDINGS = (".mp3", ".m4a", ".aac", ".wav", ".ogg")  # what the page decodes
+
+
+def read_scene_list(path):
+    """The list's sections in order, as (scene, [file, ...]); names kept exactly, spaces included."""
+    sections = []
+    with open(path, encoding="utf-8") as listing:
+        for raw in listing:
+            line = raw.rstrip("\r\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            if line.startswith("[") and line.rstrip().endswith("]"):
+                sections.append((line.strip()[1:-1], []))
+            elif sections:
+                sections[-1][1].append(line)
+            else:
+                raise ValueError(f"{path}: '{line}' comes before the first [Scene] line")
+    return sections
+
+
+def plan_groups(sections, available):
+    """The groups as (name, [file, ...]), every file in the first group that needs it."""
+    placed = set()
+    groups = []
+
+    def take(name, files):
+        chosen = []
+        for file in files:
+            if file not in placed:
+                placed.add(file)
+                chosen.append(file)
+        if chosen:
+            groups.append((name, chosen))
+
+    if not sections:
+        raise ValueError(f"{LIST_NAME} names no scene")
+    take("start", [LIST_NAME] + sections[0][1])
+    for scene, files in sections[1:]:
+        take(scene, files)
+    take("rest", sorted(available))
+    return groups
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, "rb") as existing:
+            if existing.read() == data:
+                return
+    except FileNotFoundError:
+        pass
+    temporary = path + ".part"
+    with open(temporary, "wb") as out:
+        out.write(data)
+    os.replace(temporary, path)
+
+
+def pack(resource_dir, out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    available = {n for n in os.listdir(resource_dir) if os.path.isfile(os.path.join(resource_dir, n))}
+    if LIST_NAME not in available:
+        raise ValueError(f"{resource_dir} has no {LIST_NAME}")
+    sections = read_scene_list(os.path.join(resource_dir, LIST_NAME))
+    # A listed file the site does not have would keep its scene waiting for ever.
+    missing = sorted({f for _, files in sections for f in files} - available)
+    if missing:
+        raise ValueError(f"{LIST_NAME} lists files the resource folder lacks: {', '.join(missing)}")
+    manifest = {"folder": FOLDER, "groups": [], "scenes": {}}
+    groups = plan_groups(sections, available)
+    # Which groups hold each scene's files, so that a scene the game waits for can come first.
+    group_of = {file: name for name, files in groups for file in files}
+    for scene, files in sections:
+        needed = {group_of[f] for f in files}
+        manifest["scenes"][scene] = [name for name, _ in groups if name in needed]
+    for name, files in groups:
+        # Sounds first: the page decodes each one as soon as its bytes are in, while the rest of
+        # the group still downloads.
+        files = sorted(files, key=lambda f: not f.lower().endswith(SOUND_ENDINGS))
+        data = bytearray()
+        entries = []
+        for file in files:
+            with open(os.path.join(resource_dir, file), "rb") as source:
+                content = source.read()
+            entries.append([file, len(data), len(content)])
+            data += content
+        group_file = f"resources-{name}.data"
+        write_if_changed(os.path.join(out_dir, group_file), bytes(data))
+        manifest["groups"].append({"name": name, "file": group_file, "bytes": len(data),
+                                   "sha256": hashlib.sha256(data).hexdigest(), "files": entries})
+    text = ("// The game's resources in download groups, made by cmake/pack_resources.py: the first\n"
+            "// group starts the game, the others follow in the order the scenes are played.\n"
+            "var QuillonResources = " + json.dumps(manifest, ensure_ascii=False, separators=(",", ":")) + ";\n")
+    write_if_changed(os.path.join(out_dir, "resources.js"), text.encode("utf-8"))
+    return [g["file"] for g in manifest["groups"]]
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    try:
+        files = pack(argv[1], argv[2])
+    except (OSError, ValueError) as error:
+        print(f"pack_resources: {error}", file=sys.stderr)
+        return 1
+    print("\n".join(files))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,187 @@
+// How the web build loads its resources: the main menu starts on the first group alone, a scene
+// chosen before its group is in waits (the menu playing on) and then draws whole, and a failed
+// download is tried again until it is right. The test server holds groups back or spoils them.
+import { describe, it, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { serveSite, launchBrowser, GamePage, resourceGroups, siteDir } from './support.mjs';
+
+const PlayButton = [402, 292];
+const SoundButton = [664, 88];
+
+describe('loading in groups', () => {
+  let browser;
+  let groups;
+
+  before(async () => {
+    browser = await launchBrowser();
+    groups = await resourceGroups();
+  });
+
+  after(async () => {
+    await browser?.close();
+  });
+
+  /// A page of the game on `site`, in a fresh browser context (no cache, no service worker).
+  async function openGame(site) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    const game = await GamePage.open(context, site.base);
+    return { context, game };
+  }
+
+  const groupOf = (scene) => groups.find((g) => g.name === scene);
+
+  it('packs every resource once, the first group with the list and the main menu, each scene no later than its own group', async () => {
+    // The resource folder the site was packed from, as its build recorded it.
+    const cache = await readFile(path.resolve(siteDir, '../CMakeCache.txt'), 'utf8');
+    const resourceDir = /^QUILLON_RESOURCE_DIR:PATH=(.*)$/m.exec(cache)[1];
+    const files = (await readdir(resourceDir, { withFileTypes: true })).filter((e) => e.isFile()).map((e) => e.name);
+    const packed = groups.flatMap((g) => g.files.map((f) => f[0]));
+    assert.deepEqual([...packed].sort(), [...files].sort(), 'every file of the resource folder, in one group each');
+    const list = await readFile(path.join(resourceDir, 'scene_resources.txt'), 'utf8');
+    const scenes = [];
+    for (const line of list.split(/\r?\n/)) {
+      if (/^\[.+\]$/.test(line)) scenes.push({ name: line.slice(1, -1), files: [] });
+      else if (line.trim() && !line.startsWith('#')) scenes.at(-1).files.push(line);
+    }
+    const groupIndex = new Map(groups.flatMap((g, i) => g.files.map((f) => [f[0], i])));
+    assert.equal(groups[0].name, 'start');
+    assert.equal(groupIndex.get('scene_resources.txt'), 0, 'the list comes first');
+    for (const file of scenes[0].files) assert.equal(groupIndex.get(file), 0, `${file} of ${scenes[0].name} is in the first group`);
+    for (const scene of scenes.slice(1)) {
+      const own = groups.findIndex((g) => g.name === scene.name);
+      const last = own >= 0 ? own : Math.max(...scene.files.map((f) => groupIndex.get(f)));
+      for (const file of scene.files) assert.ok(groupIndex.get(file) <= last, `${file} of ${scene.name} comes by its group`);
+    }
+    // The bytes of each group are what the manifest says.
+    for (const group of groups) {
+      const data = await readFile(path.join(siteDir, group.file));
+      assert.equal(data.length, group.bytes);
+      assert.equal(createHash('sha256').update(data).digest('hex'), group.sha256, group.file);
+      const [name, offset, size] = group.files.at(-1);
+      assert.equal(offset + size, group.bytes, `${name} ends its group`);
+    }
+  });
+
+  it('starts the menu on the first group, and a scene chosen early waits for its own, then draws whole', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const later = new Set(groups.slice(1).map((g) => g.file));
+    const site = await serveSite({ answer: (name) => (later.has(name) ? held : undefined) });
+    const { context, game } = await openGame(site);
+    try {
+      await game.waitForFirstFrame();
+      await game.waitForScene('HelloWorld', 0);
+      assert.ok(site.requests.includes('/' + groups[1].file), 'the next group is on its way');
+      assert.equal((await game.events('group')).length, 1, 'only the first group is in');
+      await game.waitGameSeconds(2.5);
+      const menu = await game.canvasShot('loading-menu-alone.png');
+      assert.ok(menu.colours > 40 && menu.magenta < 0.001, `the menu is drawn whole (${JSON.stringify(menu.magenta)})`);
+
+      const mark = game.mark();
+      await game.tap(...PlayButton);
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'waiting' && e.detail.scene === 'InjurySelection'));
+      await game.waitGameSeconds(1); // the menu runs on meanwhile, and takes touches
+      await game.tap(...SoundButton);
+      await game.waitForTrace((e, i) => i >= mark && e.type === 'volume' && e.value === 0, 5000, 'the sound button muting');
+      assert.ok(!game.trace.slice(mark).some((e) => e.type === 'scene'), 'no scene change before its files are in');
+      assert.equal(await game.page.isVisible('#waiting'), true, 'the page says the game is getting it ready');
+
+      release();
+      const change = await game.waitForScene('InjurySelection', mark, 15000);
+      assert.equal(change.from, 'HelloWorld');
+      assert.equal(await game.page.isVisible('#waiting'), false, 'no longer waiting');
+      await game.waitGameSeconds(2.2); // the cards have slid in
+      const shot = await game.canvasShot('loading-injury-selection-late.png');
+      assert.ok(shot.colours > 40 && shot.magenta < 0.001, `the injury selection is drawn whole (${shot.magenta})`);
+      assert.deepEqual(game.errorLogs(), [], 'no file was missing when it was made');
+    } finally {
+      release();
+      await context.close();
+      await site.close();
+    }
+  });
+
+  it('fetches the groups of a scene the game waits for before the others', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const first = groupOf('CharacterPhase1');
+    const site = await serveSite({ answer: (name) => (name === first.file ? held : undefined) });
+    const { context, game } = await openGame(site);
+    try {
+      await game.waitForFirstFrame();
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === 'InjurySelection'));
+      await game.waitGameSeconds(1);
+      await game.tap(...PlayButton);
+      await game.waitForScene('InjurySelection', 0);
+      await game.waitGameSeconds(3.5); // the fourth card has slid in last
+      await game.tap(555, 298);
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'waiting' && e.detail.scene === 'CharacterPhase4'),
+        null, { timeout: 10000 });
+      release();
+      await game.waitForScene('CharacterPhase4', 0, 20000);
+      await game.waitGameSeconds(1.5); // the page has turned
+      const shot = await game.canvasShot('loading-phase4-late.png');
+      assert.ok(shot.colours > 40 && shot.magenta < 0.001, `the treatment scene is drawn whole (${shot.magenta})`);
+      const asked = site.requests.filter((p) => p.startsWith('/resources-')).map((p) => p.slice('/resources-'.length, -'.data'.length));
+      // Phase 3's group comes before phase 4's in play order, and phase 4 needs none of it.
+      const needed = await game.page.evaluate(() => window.QuillonResources.scenes.CharacterPhase4);
+      assert.ok(needed.includes('CharacterPhase2') && !needed.includes('CharacterPhase3'), `phase 4 needs ${needed}`);
+      assert.ok(asked.indexOf('CharacterPhase4') < asked.indexOf('CharacterPhase3'), `phase 4's group came first: ${asked}`);
+      await game.waitForAllResources();
+      assert.deepEqual(game.errorLogs(), []);
+    } finally {
+      release();
+      await context.close();
+      await site.close();
+    }
+  });
+
+  it('tries a failed download again until it gets the group as built', async () => {
+    const target = groupOf('InjurySelection');
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    // The first answer is a server error, the second is cut short, the third has other contents;
+    // the fourth, the group as built, waits until the page has been looked at.
+    const spoil = (name, count) => {
+      if (name !== target.file) return undefined;
+      if (count === 1) return 503;
+      if (count === 2) return { cut: Math.floor(target.bytes / 2) };
+      if (count === 3) return { corrupt: true };
+      return held;
+    };
+    const site = await serveSite({ answer: spoil });
+    const { context, game } = await openGame(site);
+    try {
+      await game.waitForFirstFrame();
+      await game.page.waitForFunction((name) => window.quillonEvents.filter((e) => e.name === 'retry' && e.detail.group === name).length === 3,
+        target.name, { timeout: 20000 });
+      assert.equal(await game.page.isVisible('#retrying'), true, 'the page says it waits for the connection');
+      await game.page.waitForFunction(() => document.querySelector('#retrying').hidden === false);
+      release();
+      await game.page.waitForFunction((name) => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === name),
+        target.name, { timeout: 20000 });
+      const retries = (await game.events('retry')).filter((r) => r.group === target.name);
+      assert.deepEqual(retries.map((r) => r.attempt), [1, 2, 3]);
+      assert.match(retries[0].error, /503/);
+      assert.match(retries[1].error, /bytes/);
+      assert.match(retries[2].error, /contents/);
+      assert.equal(site.counts.get(target.file), 4, 'asked for four times');
+      assert.equal(await game.page.isVisible('#retrying'), false, 'the note is gone once the group is in');
+
+      const mark = game.mark();
+      await game.tap(...PlayButton);
+      await game.waitForScene('InjurySelection', mark);
+      await game.waitGameSeconds(2.2);
+      const shot = await game.canvasShot('loading-after-retries.png');
+      assert.ok(shot.colours > 40 && shot.magenta < 0.001, `drawn whole from the good copy (${shot.magenta})`);
+      assert.deepEqual(game.errorLogs(), []);
+    } finally {
+      release();
+      await context.close();
+      await site.close();
+    }
+  });
+});
