@@ -16,7 +16,8 @@ build_only=0
 bash scripts/setup.sh web
 
 dir="$root/build-web"
-options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
+# Built for size: the page downloads the code before it can draw its first frame.
+options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
          "-DQUILLON_WERROR=${QUILLON_WERROR:-OFF}")
 if [ -n "${QUILLON_RESOURCE_DIR:-}" ]; then
     options+=(-DQUILLON_BUILD_ASSETS=OFF "-DQUILLON_RESOURCE_DIR=$QUILLON_RESOURCE_DIR")

@@ -2,9 +2,10 @@
 quiet pad chords and a whisper of shaker) in three sections, A, B and a varied A, so that it does
 not tire when it repeats for a long time. Notes that ring past the end wrap round to the start,
 so the loop joins without a seam."""
-# bitrate: 64k
-# The longest sound, and the one the main menu cannot start without: half the usual rate keeps
-# the first download of the web version small, and a soft loop loses nothing audible by it.
+# bitrate: 48k
+# The longest sound, and the one the main menu cannot start without: a low rate keeps
+# the first download of the web version small, and a soft loop on a small speaker loses nothing
+# by it.
 import random
 import sys
 
