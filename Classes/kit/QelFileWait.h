@@ -47,7 +47,6 @@ private:
     void runMaking();
 
     bool m_waiting = false;
-    bool m_watching = false;
     Pending m_making;
     std::vector<Pending> m_preloads;
 };
