@@ -147,6 +147,14 @@ void readMotion(FieldReader& r, ParticleDescription& d)
     r.read("rotatePerSecond", "rotatePerSecondVariance", d.rotatePerSecond);
 }
 
+/// A blend factor as written; a value no factor has (negative, fractional, past 32 bits) becomes
+/// one that the check after reading refuses, as casting it would be undefined.
+std::uint32_t blendFactorOf(float value)
+{
+    const bool whole = value >= 0 && value < 4294967296.0f && value == std::floor(value);
+    return whole ? static_cast<std::uint32_t>(value) : 0xFFFFFFFFu;
+}
+
 void readLooks(const PlistDict& dict, FieldReader& r, ParticleDescription& d)
 {
     r.read("startParticleSize", "startParticleSizeVariance", d.startSize);
@@ -161,7 +169,7 @@ void readLooks(const PlistDict& dict, FieldReader& r, ParticleDescription& d)
     float source = static_cast<float>(d.blend.src), destination = static_cast<float>(d.blend.dst);
     r.read("blendFuncSource", source, source);
     r.read("blendFuncDestination", destination, destination);
-    d.blend = BlendFunc{static_cast<std::uint32_t>(source), static_cast<std::uint32_t>(destination)};
+    d.blend = BlendFunc{blendFactorOf(source), blendFactorOf(destination)};
 }
 
 bool readCounts(FieldReader& r, ParticleDescription& d, std::string& error)

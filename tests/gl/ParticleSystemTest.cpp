@@ -15,6 +15,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -306,7 +307,12 @@ TEST_F(ParticleSystemTest, BrokenFilesLogOneLineNamingTheFileAndGiveEmptySystems
     auto withValue = [](const char* key, const char* value)
     {
         Entries entries = stillParticle();
-        entries.push_back({key, std::string("<real>") + value + "</real>"});
+        std::string written = std::string("<real>") + value + "</real>";
+        auto same = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+        if (same != entries.end())
+            same->second = written;
+        else
+            entries.push_back({key, written});
         return plistText(entries);
     };
     const std::vector<std::pair<const char*, std::string>> cases = {
@@ -323,6 +329,8 @@ TEST_F(ParticleSystemTest, BrokenFilesLogOneLineNamingTheFileAndGiveEmptySystems
         {"infinite speed.plist", withValue("speed", "inf")},
         {"huge size.plist", withValue("startParticleSize", "1e30")},
         {"nan colour.plist", withValue("startColorRed", "NaN")},
+        {"negative blend.plist", withValue("blendFuncSource", "-70")},
+        {"fractional blend.plist", withValue("blendFuncDestination", "770.5")},
     };
     for (const auto& [name, text] : cases)
     {
