@@ -102,7 +102,7 @@ private:
     std::vector<std::string> m_made; // read while the scene to come was made
 
     std::mutex m_pendingMutex;                     // notes may come from decoding threads
-    std::vector<std::string> m_pending;            // noted since the last settle, unique
+    std::vector<std::string> m_pending;            // noted and not yet given to a scene, unique
     std::map<std::string, std::string> m_resolved; // name asked for -> resource name
 };
 

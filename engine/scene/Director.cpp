@@ -19,6 +19,15 @@
 namespace engine
 {
 
+namespace
+{
+/// The scene a player sees in `scene`: the one a transition brings in, else the scene itself.
+Scene* shownOf(Scene* scene)
+{
+    return scene && scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene;
+}
+} // namespace
+
 Director::Director()
 {
     // Touches report drawing coordinates through the director's current design size.
@@ -258,7 +267,7 @@ void Director::setNextScene()
     bool handedOver = old && old->isTransition() && old->getInScene() == next.get();
     if (handedOver)
         SceneResources::shared().endLeaving(); // what it reads as it exits is still marked
-    if (!handedOver)
+    else
     {
         traceSceneChange(old.get(), next.get());
         rememberResourcesOf(old.get(), next.get());
@@ -271,7 +280,7 @@ void Director::setNextScene()
         if (m_cleanupRunning)
             old->cleanup();
         if (!handedOver) // what a scene reads as it exits at once is its own
-            SceneResources::shared().exited(sceneNameOf(old->isTransition() ? old->getInScene() : old.get()));
+            SceneResources::shared().exited(sceneNameOf(shownOf(old.get())));
     }
     m_running = next;
     // The scene of the last picture is forgotten once it is not shown any more: it may go next.
@@ -287,8 +296,6 @@ void Director::setNextScene()
 
 void Director::rememberResourcesOf(Scene* old, Scene* next)
 {
-    auto shownOf = [](Scene* scene)
-    { return scene && scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene; };
     SceneResources::shared().enterScene(sceneNameOf(shownOf(next)),
                                         next->isTransition() ? sceneNameOf(shownOf(old)) : std::string());
 }
@@ -298,8 +305,6 @@ void Director::traceSceneChange(Scene* from, Scene* to)
     if (!Trace::isEnabled())
         return;
     // Transitions are named by the scene they bring in, on either side of a change.
-    auto shownOf = [](Scene* scene)
-    { return scene->isTransition() && scene->getInScene() ? scene->getInScene() : scene; };
     Scene* shown = shownOf(to);
     Trace::emit("scene", {{"from", from ? sceneNameOf(shownOf(from)) : std::string()},
                           {"to", sceneNameOf(shown)},
