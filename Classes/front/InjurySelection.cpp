@@ -173,8 +173,9 @@ void InjurySelection::Injury_Selected()
                                                            moveTo(0.7f, card.leave[2]), nullptr));
     }
     demoClass::QelPromotion_HideMoreButton();
-    // Scheduling again while it is pending keeps the first deadline.
-    scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
+    // A second card chosen while the first leaves keeps the first card's deadline.
+    if (!isScheduled(scheduleSelector(&InjurySelection::Phase1Screen)))
+        scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
     // The card leaves for 1.5 s: time to decode the pictures of the scene it leads to.
     QelNavigation::preloadView(phaseSceneName(m_selection).c_str());
 }

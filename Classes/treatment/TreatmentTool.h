@@ -32,10 +32,6 @@ public:
 protected:
     explicit TreatmentTool(ToolHost& host) : m_host(host) {}
 
-    /// Cancels a pending one-shot step and schedules it afresh after `delaySeconds` (a pending
-    /// one-shot scheduled again would keep its old deadline).
-    void scheduleStep(engine::ScheduleSelector step, float delaySeconds);
-
     ToolHost& m_host;
 };
 

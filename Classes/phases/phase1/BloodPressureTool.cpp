@@ -104,7 +104,7 @@ bool BloodPressureTool::touchMoved()
     placeAt(m_stick, kStick.inPlace);
     m_host.setToolTouches(false);
     m_marker->setVisible(false);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation), 1.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation), 1.0f);
     bloodpressure_state = 2;
     return false;
 }
@@ -117,7 +117,7 @@ void BloodPressureTool::touchEnded()
     m_marker->setVisible(false);
     bloodpressure_state = 0;
     m_host.placeBoardBack();
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.4f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.4f);
 }
 
 void BloodPressureTool::glidePartsHome(float delaySeconds, float seconds)
@@ -140,7 +140,7 @@ void BloodPressureTool::bloodpressureAnimation(float)
 {
     m_pumpSound = QelSound::playEffect("blood pressure_sound.mp3", true);
     m_gauge->runAction(pumping());
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressure_AnimationStop), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressure_AnimationStop), 6.0f);
     schedule(engine::scheduleSelector(&BloodPressureTool::bloodpressure_BeltAnimation), 1.5f);
 }
 
@@ -168,7 +168,7 @@ void BloodPressureTool::bloodpressure_AnimationStop(float)
     m_stick->runAction(QelRotateTo::applyRotate(2.0f, 0));
     m_belt->stopAllActions();
     m_belt->runAction(QelScaleTo::applyScale(2.0f, layoutFx(), layoutFy()));
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation_Complete), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation_Complete), 2.0f);
 }
 
 void BloodPressureTool::bloodpressureAnimation_Complete(float)
@@ -176,8 +176,8 @@ void BloodPressureTool::bloodpressureAnimation_Complete(float)
     m_stick->imageChange("playarea_bloodPressure_stick.png");
     toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_belt->getPosition(), 300);
     glidePartsHome(0.7f, 0.5f);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.9f);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide), 1.5f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.9f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide), 1.5f);
     m_host.placeBoardBack();
 
     m_host.completeTreatment(kBoardEntry, 1.2f);

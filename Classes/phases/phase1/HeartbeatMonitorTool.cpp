@@ -121,7 +121,7 @@ bool HeartbeatMonitorTool::touchMoved()
     m_stand->stopAllActions();
     m_stand->runAction(slide(0.6f, moveToDesign(1.0f, standShown())));
     heartbeat_state = 2;
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation), 1.5f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation), 1.5f);
     return false;
 }
 
@@ -135,7 +135,7 @@ void HeartbeatMonitorTool::touchEnded()
     m_markerB->setVisible(false);
     m_host.placeBoardBack();
     heartbeat_state = 0;
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 0.3f);
 }
 
 void HeartbeatMonitorTool::heartbeatAnimation(float)
@@ -144,7 +144,7 @@ void HeartbeatMonitorTool::heartbeatAnimation(float)
     m_screen->stopActionByTag(kTraceTag);
     QelSound::playEffect("xray sound effect.mp3");
     m_screen->runAction(traceLoop());
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation_Complete), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation_Complete), 6.0f);
 }
 
 void HeartbeatMonitorTool::heartbeatAnimation_Complete(float)
@@ -157,8 +157,8 @@ void HeartbeatMonitorTool::heartbeatAnimation_Complete(float)
     m_stand->runAction(slide(0.5f, QelEaseBackOut::applyAction(moveToDesign(1.0f, kStandAbove))));
     m_probe->stopAllActions();
     m_probe->runAction(glideHomeAndHide(1.0f, 0.6f, kProbeStart));
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 1.6f);
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 1.6f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide), 2.0f);
     m_host.placeBoardBack();
 
     m_host.completeTreatment(kBoardEntry, 1.2f);

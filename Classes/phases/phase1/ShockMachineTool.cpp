@@ -196,7 +196,7 @@ void ShockMachineTool::touchEnded()
     if (left_placed != 1 || right_placed != 1)
         return;
     showMouth(m_host, 13);
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement), 0.1f);
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement), 0.1f);
     placeAt(m_indicator, kToolParked);
 }
 
@@ -239,7 +239,7 @@ void ShockMachineTool::shockRaysMovement(float)
         QelMoveTo::applyMove(0.02f, up), QelMoveTo::applyMove(0.02f, down), QelMoveTo::applyMove(0.02f, m_shakeOrigin),
         QelDelayTime::applyDelayTime(0.1f), nullptr)));
     m_electricSound = QelSound::playEffect("electric shock.mp3");
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockStop), 4.0f);
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockStop), 4.0f);
 }
 
 void ShockMachineTool::shockStop(float)
@@ -257,7 +257,7 @@ void ShockMachineTool::shockStop(float)
     paddleHome(0);
     paddleHome(1);
     bagJelly(m_host.bagToolPicture(kSlot));
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement));
     m_host.placeBoardBack();
     m_host.menuHidden(false);

@@ -90,7 +90,7 @@ bool StethoscopeTool::touchMoved()
     m_marker->setVisible(false);
     placeAt(m_stethoscope, kInPlace);
     m_host.setToolTouches(false);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Animation), 0);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Animation), 0);
     sthethoscope_active = 0;
     return false;
 }
@@ -102,7 +102,7 @@ void StethoscopeTool::touchEnded()
         return;
     m_stethoscope->stopAllActions();
     m_stethoscope->runAction(glideHomeAndHide(0, 0.4f, kBackToBag));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 0.4f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 0.4f);
     m_marker->setVisible(false);
     m_host.placeBoardBack();
     sthethoscope_active = 0;
@@ -120,7 +120,7 @@ void StethoscopeTool::Heartbeat_Animation(float)
     m_heart->runAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.2f, layoutScale()),
         QelCallFuncN::create(this, engine::nodeSelector(&StethoscopeTool::heartBeating)), nullptr));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Complete), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Complete), 6.0f);
 }
 
 void StethoscopeTool::heartBeating(engine::Node* heart)
@@ -134,7 +134,7 @@ void StethoscopeTool::Heartbeat_Complete(float)
     m_heart->imageChange(kHeartHealthy);
     m_heart->setScale(layoutScale());
     m_heart->runAction(beating(1.0f));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscope_Complete), 3.0f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscope_Complete), 3.0f);
 }
 
 void StethoscopeTool::sthethoscope_Complete(float)
@@ -151,8 +151,8 @@ void StethoscopeTool::sthethoscope_Complete(float)
     m_host.placeBoardBack();
 
     m_host.completeTreatment(kBoardEntry, 1.2f);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 1.45f);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 1.45f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide), 2.0f);
 }
 
 void StethoscopeTool::sthethoscopeMenuHide(float)

@@ -126,8 +126,8 @@ void ThermometerTool::touchEnded()
     m_marker->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.3f), QelHide::create(), nullptr));
     m_host.placeBoardBack();
     thermometer_state = 0;
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.0f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.0f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 0.5f);
 }
 
 void ThermometerTool::RedlineStart(float)
@@ -142,7 +142,7 @@ void ThermometerTool::RedlineStart(float)
         return;
     }
     unschedule(engine::scheduleSelector(&ThermometerTool::RedlineStart));
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::RedlineComplete), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::RedlineComplete), 0.5f);
 }
 
 void ThermometerTool::RedlineComplete(float)
@@ -161,8 +161,8 @@ void ThermometerTool::RedlineComplete(float)
     m_host.placeBoardBack();
 
     m_host.completeTreatment(kBoardEntry, 1.2f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 1.1f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.12f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 1.1f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.12f);
 }
 
 void ThermometerTool::thermometerMenuHide(float)

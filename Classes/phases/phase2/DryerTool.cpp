@@ -109,7 +109,7 @@ void DryerTool::dryingDone(WaterPatch& last)
     m_host.menuHidden(false);
     // The dryer flies back by itself; the finger need not lift.
     flyBack();
-    scheduleStep(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
     m_host.completeTreatment(kBoardIndex, 1.0f);
     placeAt(m_air, kToolParked);
     QelSound::stopAllEffects();
@@ -132,7 +132,7 @@ void DryerTool::touchEnded()
     m_air->setVisible(false);
     m_active = 0;
     m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
 }
 
 void DryerTool::dryerHide()

@@ -215,7 +215,7 @@ void InjectionTool::returnToBag()
     }
     m_target->setVisible(false);
     m_state = Idle;
-    scheduleStep(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.35f);
+    scheduleOnce(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.35f);
 }
 
 void InjectionTool::injectionHide()
@@ -232,7 +232,7 @@ void InjectionTool::injectionHide()
 
 void InjectionTool::reward()
 {
-    scheduleStep(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.5f);
     // The stars burst where the syringe is, not at the brain.
     m_cleaning.burstStars(m_host.patientLayer(), m_part1->getPosition());
     m_host.completeTreatment(kBoardIndex, 1.0f);

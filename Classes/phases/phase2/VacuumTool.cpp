@@ -149,10 +149,10 @@ void VacuumTool::touchEnded()
         m_cleaning.vacuumRewardArmed = false;
         m_host.completeTreatment(kBoardIndex, 1.0f);
     }
-    scheduleStep(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide), 0.3f);
     m_suction->setVisible(false);
     m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector<VacuumTool>(&VacuumTool::vaccumeHide), 0.2f);
+    scheduleOnce(engine::scheduleSelector<VacuumTool>(&VacuumTool::vaccumeHide), 0.2f);
 }
 
 void VacuumTool::vaccumeHide()

@@ -33,26 +33,6 @@ const engine::Vec2 kLooseHome{85, 591};
 /// A wound heals this long after its design was chosen.
 constexpr float kHealSeconds = 10.0f;
 
-/// Each wound heals on a timer of its own, so that the six heal independently.
-engine::ScheduleSelector removalOf(int wound)
-{
-    switch (wound)
-    {
-    case 0:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved0);
-    case 1:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved1);
-    case 2:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved2);
-    case 3:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved3);
-    case 4:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved4);
-    default:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved5);
-    }
-}
-
 /// The loose bandaid turns to lie along the wound as it goes on (the sixth lies as it comes).
 bool turnFor(int wound, float* angle)
 {
@@ -159,7 +139,7 @@ void BandaidTool::putOn(int wound)
     m_loose->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.8f), QelHide::create(), nullptr));
     wound_state[wound] = 1;
     bandaid_state = 2;
-    scheduleStep(engine::scheduleSelector(&BandaidTool::CallingBandaidLayer), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&BandaidTool::CallingBandaidLayer), 0.5f);
 }
 
 void BandaidTool::touchEnded()
@@ -173,7 +153,7 @@ void BandaidTool::touchEnded()
     slideHint(m_hint, false);
     bandaid_state = 0;
     m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
+    scheduleOnce(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
 }
 
 void BandaidTool::CallingBandaidLayer(float)
@@ -208,8 +188,10 @@ void BandaidTool::CallBandaidSelection(float)
     for (int state : wound_state)
         allBandaged = allBandaged && state == 2;
     if (allBandaged)
-        scheduleStep(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
-    scheduleStep(removalOf(covered), kHealSeconds);
+        scheduleOnce(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
+    // Each wound heals on a timer of its own, so that the six heal independently.
+    scheduleOnce(
+        "InjuryRemoved" + std::to_string(covered), [this, covered](float) { injuryRemoved(covered); }, kHealSeconds);
 }
 
 void BandaidTool::injuryRemoved(int wound)

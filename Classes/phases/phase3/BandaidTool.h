@@ -27,12 +27,6 @@ public:
     void baindaidHide(float) { baindaidHide(); }
     void CallingBandaidLayer(float dt);
     void CallBandaidSelection(float dt);
-    void InjuryRemoved0(float) { injuryRemoved(0); }
-    void InjuryRemoved1(float) { injuryRemoved(1); }
-    void InjuryRemoved2(float) { injuryRemoved(2); }
-    void InjuryRemoved3(float) { injuryRemoved(3); }
-    void InjuryRemoved4(float) { injuryRemoved(4); }
-    void InjuryRemoved5(float) { injuryRemoved(5); }
     void Bandaid_InjuryCompleted(float dt);
 
     void takeOut() override;

@@ -151,11 +151,11 @@ void CottonTool::touchEnded()
         placeAt(m_red, kToolParked);
     else
         bringHome(m_red);
-    scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
     slideHint(m_hint, false, 0.7f);
     bagJelly(m_host.bagToolPicture(kSlot));
     cotton_active = 0;
-    scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
+    scheduleOnce(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
 }
 
 void CottonTool::bringHome(QelImage* picture)

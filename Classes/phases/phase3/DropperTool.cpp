@@ -129,12 +129,12 @@ void DropperTool::touchEnded()
     if (droper_state != 1 || boxesMeet(m_bulb, m_marker))
         return;
     sendDropperHome(0.2f);
-    scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
     slideHint(m_hint, false);
     bagJelly(m_host.bagToolPicture(kSlot));
     m_host.menuHidden(false);
     droper_state = 0;
-    scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
+    scheduleOnce(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
 }
 
 void DropperTool::touchBegan()
@@ -162,7 +162,7 @@ void DropperTool::dropMoveAction()
     // The tube empties a little with every drop and is never refilled.
     m_liquid->runAction(QelScaleTo::applyScale(0.5f, layoutFx(), m_liquid->getScaleY() - 0.04f * s));
 
-    scheduleStep(engine::scheduleSelector(&DropperTool::dropMoveComplete), kDropSeconds);
+    scheduleOnce(engine::scheduleSelector(&DropperTool::dropMoveComplete), kDropSeconds);
     m_scene.ExpressionStart();
 }
 
@@ -190,11 +190,11 @@ void DropperTool::dropMoveComplete(float)
     m_bulb->stopAllActions();
     m_liquid->stopAllActions();
     sendDropperHome(0.5f);
-    scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.7f);
+    scheduleOnce(engine::scheduleSelector(&DropperTool::backInBag), 0.7f);
     slideHint(m_hint, false);
     m_host.completeTreatment(9, 1.0f);
     droper_state = 0;
-    scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
+    scheduleOnce(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
 }
 
 void DropperTool::sendDropperHome(float seconds)

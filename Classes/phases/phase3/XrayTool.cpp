@@ -129,7 +129,7 @@ void XrayTool::xrayAction()
     xray_state = 1;
     m_machine->stopAllActions();
     m_machine->runAction(moveToDesign(1.5f, kMachineOver));
-    scheduleStep(engine::scheduleSelector(&XrayTool::xrayBrainDisplay), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&XrayTool::xrayBrainDisplay), 2.0f);
 }
 
 void XrayTool::cancelView()
@@ -267,7 +267,7 @@ void XrayTool::touchEnded()
     xray_state = 2;
     m_host.menuHidden(false);
     m_host.completeTreatment(12, 1.0f);
-    scheduleStep(engine::scheduleSelector<XrayTool>(&XrayTool::xrayHide), 2.0f);
+    scheduleOnce(engine::scheduleSelector<XrayTool>(&XrayTool::xrayHide), 2.0f);
 }
 
 void XrayTool::xrayHide()

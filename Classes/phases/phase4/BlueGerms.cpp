@@ -205,7 +205,7 @@ void BlueGerms::touchEnded()
     m_dragPhase = NoDrag;
     m_state[m_grabbed] = Binned;
     if (cleared())
-        scheduleStep(engine::scheduleSelector(&BlueGerms::BigGermsHide), 0.8f);
+        scheduleOnce(engine::scheduleSelector(&BlueGerms::BigGermsHide), 0.8f);
 }
 
 void BlueGerms::BigGermsHide(float)

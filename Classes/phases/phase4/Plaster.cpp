@@ -48,7 +48,7 @@ void Plaster::create()
 
 void Plaster::schedulePlasterAction()
 {
-    scheduleStep(engine::scheduleSelector<Plaster>(&Plaster::PlasterAction), 2.0f);
+    scheduleOnce(engine::scheduleSelector<Plaster>(&Plaster::PlasterAction), 2.0f);
 }
 
 void Plaster::PlasterAction(float)

@@ -116,7 +116,7 @@ void SmallGerms::touchEnded()
     if (std::find(std::begin(m_state), std::end(m_state), Popped) != std::end(m_state) && m_lastHit > 0)
         placeAt(m_germs[m_lastHit - 1], kToolParked);
     if (allInState(Popped))
-        scheduleStep(engine::scheduleSelector(&SmallGerms::SmallGermsHide), 0.6f);
+        scheduleOnce(engine::scheduleSelector(&SmallGerms::SmallGermsHide), 0.6f);
 }
 
 void SmallGerms::SmallGermsHide(float)

@@ -178,7 +178,7 @@ void Thorns::touchEnded()
     binFlight(m_thorns[m_grabbed]);
     m_state[m_grabbed] = Binned;
     if (cleared())
-        scheduleStep(engine::scheduleSelector(&Thorns::ThornsHide), 0.8f);
+        scheduleOnce(engine::scheduleSelector(&Thorns::ThornsHide), 0.8f);
 }
 
 void Thorns::springBack()
