@@ -2,8 +2,16 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
+#include "Classes/treatment/ToolTouch.h"
 #include "Classes/treatment/TreatmentTool.h"
+
+void ToolTable::add(ToolRow row)
+{
+    if (row.toolPutsAway)
+        row.tool->setPutOthersAway([tools = row.putsAway, also = row.alsoPutAway] { putAway(tools, also); });
+    m_rows.push_back(std::move(row));
+}
 
 const ToolRow* ToolTable::rowForSlot(int slot) const
 {
@@ -13,71 +21,79 @@ const ToolRow* ToolTable::rowForSlot(int slot) const
     return nullptr;
 }
 
-bool ToolTable::underTouch(const ToolRow& row) const
+bool ToolTable::underTouch(const ToolRow& row, const ToolTouch& touch) const
 {
     if (row.slot < 0)
         return false;
-    QelImage* picture = m_host.bagToolPicture(row.slot);
-    return picture && picture->boundingBox().containsPoint(m_host.toolTouchPoint());
+    QelImage* picture = m_context.bagToolPicture(row.slot);
+    return picture && picture->boundingBox().containsPoint(touch.point);
 }
 
-void ToolTable::start(const ToolRow& row)
+void ToolTable::putAway(const std::vector<TreatmentTool*>& tools, const std::function<void()>& alsoPutAway)
+{
+    for (TreatmentTool* other : tools)
+        other->putAway();
+    if (alsoPutAway)
+        alsoPutAway();
+}
+
+void ToolTable::start(const ToolRow& row, const ToolTouch& touch)
 {
     if (row.pickSound)
         QelSound::playEffect(row.pickSound);
-    takeOut(row);
+    takeOut(row, touch);
     if (row.face)
         row.face();
 }
 
-void ToolTable::takeOut(const ToolRow& row)
+void ToolTable::takeOut(const ToolRow& row, const ToolTouch& touch)
 {
-    for (TreatmentTool* other : row.putsAway)
-        other->putAway();
-    row.tool->takeOut();
+    if (!row.toolPutsAway)
+        putAway(row.putsAway, row.alsoPutAway);
+    row.tool->takeOut(touch);
 }
 
-void ToolTable::takeOut(int slot)
+void ToolTable::takeOut(int slot, const ToolTouch& touch)
 {
     if (const ToolRow* row = rowForSlot(slot))
-        takeOut(*row);
+        takeOut(*row, touch);
 }
 
-void ToolTable::startToolsUnderTouch()
+void ToolTable::startToolsUnderTouch(const ToolTouch& touch)
 {
     for (const ToolRow& row : m_rows)
-        if (underTouch(row))
-            start(row);
+        if (underTouch(row, touch))
+            start(row, touch);
 }
 
-void ToolTable::touchBegan()
+void ToolTable::touchBegan(const ToolTouch& touch)
 {
     for (const ToolRow& row : m_rows)
-        row.tool->touchBegan();
+        row.tool->touchBegan(touch);
 }
 
-void ToolTable::startAndOfferTouch()
+void ToolTable::startAndOfferTouch(const ToolTouch& touch)
 {
     for (const ToolRow& row : m_rows)
     {
-        if (underTouch(row))
-            start(row);
-        row.tool->touchBegan();
+        if (underTouch(row, touch))
+            start(row, touch);
+        row.tool->touchBegan(touch);
     }
 }
 
-bool ToolTable::touchMoved()
+bool ToolTable::touchMoved(const ToolTouch& touch)
 {
     for (const ToolRow& row : m_rows)
-        if (row.tool->touchMoved())
+        if (row.tool->touchMoved(touch))
             return true;
     return false;
 }
 
-void ToolTable::touchEnded()
+void ToolTable::touchEnded(const ToolTouch& touch)
 {
     for (const ToolRow& row : m_rows)
-        row.tool->touchEnded();
+        row.tool->touchEnded(touch);
 }
 
 void ToolTable::sceneExit()

@@ -3,6 +3,8 @@
 #include "Classes/kit/QelNavigation.h"
 #include "engine/core/Geometry.h"
 
+#include <vector>
+
 namespace engine
 {
 class Scene;
@@ -66,4 +68,8 @@ struct TreatmentSetup
     const char* nextSceneName = nullptr;
     QelTransition nextTransition = PageCurl;
     LampSetup lamp;
+    /// The medical bag's pictures from the top slot down; none: the scene has no bag.
+    std::vector<BagSlot> bag;
+    /// Whether the scene has the injury board.
+    bool board = true;
 };

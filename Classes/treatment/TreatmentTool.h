@@ -1,44 +1,62 @@
 #pragma once
 
-#include "engine/core/Selectors.h"
+#include "Classes/treatment/ToolContext.h"
+#include "Classes/treatment/ToolTouch.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
-class ToolHost;
+#include <functional>
 
 /// One treatment tool: its pictures, its state and its timers. It is an invisible node on the
 /// scene layer, so its scheduled steps run, pause and die with the scene; its pictures are
 /// children of the scene layer (or the patient layer), owned by the scene graph.
 ///
 /// The scene lists its tools in a ToolTable, which starts a tool when a touch begins on its bag
-/// picture and hands it each touch in the table's order. A tool overrides what it needs.
+/// picture and hands it each touch in the table's order. A tool overrides what it needs; it works
+/// with the context it is made with and never with another tool.
 class TreatmentTool : public engine::Node
 {
 public:
     /// Makes the tool's pictures, parked out of sight.
     virtual void create() {}
-    /// The tool comes out of the bag (the tools it puts away have already been put away).
-    virtual void takeOut() {}
-    /// Put away at once, by another tool or by the scene: pictures parked, state idle.
+    /// The tool comes out of the bag (the tools its row puts away first have been put away).
+    virtual void takeOut(const ToolTouch&) {}
+    /// Put away at once, by the table as another tool comes out, or by the scene: pictures
+    /// parked, state idle.
     virtual void putAway() {}
 
-    /// A touch began at the host's touch point (after every tool of the table was offered it).
-    virtual void touchBegan() {}
+    /// A touch began (after every tool of the table was started that its bag picture holds).
+    virtual void touchBegan(const ToolTouch&) {}
     /// The finger moved; true when nothing after this tool may handle this move.
-    virtual bool touchMoved() { return false; }
-    virtual void touchEnded() {}
+    virtual bool touchMoved(const ToolTouch&) { return false; }
+    virtual void touchEnded(const ToolTouch&) {}
     /// The scene is leaving: stop what would outlive it (looping sounds).
     virtual void sceneExit() {}
 
-protected:
-    explicit TreatmentTool(ToolHost& host) : m_host(host) {}
+    /// What putOthersAway() does: set by the tool table from the tool's row.
+    void setPutOthersAway(std::function<void()> putAway) { m_putOthersAway = std::move(putAway); }
 
-    ToolHost& m_host;
+protected:
+    explicit TreatmentTool(ToolContext& context) : m_context(context) {}
+
+    /// Puts away the tools this tool's row names, for a tool that does so itself at the moment it
+    /// chooses (as it comes out, or at a later step) rather than before it comes out.
+    void putOthersAway() const
+    {
+        if (m_putOthersAway)
+            m_putOthersAway();
+    }
+
+    ToolContext& m_context;
+
+private:
+    std::function<void()> m_putOthersAway;
 };
 
-/// A new tool of type T for `host`, added to the host's scene layer, which owns it.
-template <typename T, typename... Args> T* addTool(ToolHost& host, engine::Node* sceneLayer, Args&&... args)
+/// A new tool of type T working with `context`, added to the context's scene layer, which owns it.
+template <typename T, typename... Args> T* addTool(ToolContext& context, Args&&... args)
 {
-    T* tool = engine::autoreleased(new T(host, std::forward<Args>(args)...));
-    sceneLayer->addChild(tool);
+    T* tool = engine::autoreleased(new T(context, std::forward<Args>(args)...));
+    context.toolLayer()->addChild(tool);
     return tool;
 }
