@@ -10,14 +10,14 @@
 
 #include <iterator>
 
-ToolContext::ToolContext(engine::Layer* layer, engine::Node* patientLayer, SettingsPanel& panel, MedicalBag* bag)
+ToolContext::ToolContext(engine::Layer* layer, engine::Node* patientLayer, SettingsPanel* panel, MedicalBag* bag)
     : m_layer(layer), m_patientLayer(patientLayer), m_panel(panel), m_bag(bag)
 {
 }
 
 void ToolContext::menuHidden(bool hide) const
 {
-    m_panel.menuHidden(hide);
+    m_panel->menuHidden(hide);
 }
 
 void ToolContext::setToolTouches(bool enabled) const

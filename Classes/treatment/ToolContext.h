@@ -21,13 +21,13 @@ class SettingsPanel;
 class ToolContext
 {
 public:
-    ToolContext(engine::Layer* layer, engine::Node* patientLayer, SettingsPanel& panel, MedicalBag* bag);
+    ToolContext(engine::Layer* layer, engine::Node* patientLayer, SettingsPanel* panel, MedicalBag* bag);
 
     /// The scene layer, which owns every tool picture.
     engine::Layer* toolLayer() const { return m_layer; }
     /// The breathing layer that holds the patient.
     engine::Node* patientLayer() const { return m_patientLayer; }
-    SettingsPanel& panel() const { return m_panel; }
+    SettingsPanel& panel() const { return *m_panel; }
     MedicalBag* bag() const { return m_bag; }
     InjuryBoard* board() const { return m_board; }
     /// The patient with its faces, null in a scene without one or before it is made: tools ask
@@ -69,7 +69,7 @@ public:
 private:
     engine::Layer* m_layer;
     engine::Node* m_patientLayer;
-    SettingsPanel& m_panel;
+    SettingsPanel* m_panel;
     MedicalBag* m_bag;
     InjuryBoard* m_board = nullptr;
     LivePatient* m_patient = nullptr;

@@ -1,8 +1,6 @@
 #include "Classes/treatment/ToolTable.h"
 
-#include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolTouch.h"
 #include "Classes/treatment/TreatmentTool.h"
 
@@ -23,10 +21,7 @@ const ToolRow* ToolTable::rowForSlot(int slot) const
 
 bool ToolTable::underTouch(const ToolRow& row, const ToolTouch& touch) const
 {
-    if (row.slot < 0)
-        return false;
-    QelImage* picture = m_context.bagToolPicture(row.slot);
-    return picture && picture->boundingBox().containsPoint(touch.point);
+    return row.slot >= 0 && m_slotHolds(row.slot, touch.point);
 }
 
 void ToolTable::putAway(const std::vector<TreatmentTool*>& tools, const std::function<void()>& alsoPutAway)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <functional>
 #include <vector>
 
-class ToolContext;
 class TreatmentTool;
 struct ToolTouch;
 
@@ -44,7 +45,11 @@ struct ToolRow
 class ToolTable
 {
 public:
-    explicit ToolTable(const ToolContext& context) : m_context(context) {}
+    /// Whether the box of bag slot k's tool picture holds a point (whether the picture is shown or
+    /// not); false for a slot without one.
+    using SlotHolds = std::function<bool(int slot, engine::Vec2 point)>;
+
+    explicit ToolTable(SlotHolds slotHolds) : m_slotHolds(std::move(slotHolds)) {}
 
     void add(ToolRow row);
     const std::vector<ToolRow>& rows() const { return m_rows; }
@@ -75,6 +80,6 @@ private:
     bool underTouch(const ToolRow& row, const ToolTouch& touch) const;
     static void putAway(const std::vector<TreatmentTool*>& tools, const std::function<void()>& alsoPutAway);
 
-    const ToolContext& m_context;
+    SlotHolds m_slotHolds;
     std::vector<ToolRow> m_rows;
 };

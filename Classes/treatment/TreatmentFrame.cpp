@@ -81,8 +81,14 @@ template <typename Base> void TreatmentFrame<Base>::addParts()
         m_bag = MedicalBag::add(this, m_setup.bag);
     m_panel = SettingsPanel::add(this, m_setup);
     m_lamp = TreatmentLamp::add(this, m_setup.lamp);
-    m_context = std::make_unique<ToolContext>(this, m_characterLayer, *m_panel, m_bag);
-    m_tools = std::make_unique<ToolTable>(*m_context);
+    m_context = std::make_unique<ToolContext>(this, m_characterLayer, m_panel, m_bag);
+    const ToolContext& context = *m_context;
+    m_tools = std::make_unique<ToolTable>(
+        [&context](int slot, engine::Vec2 point)
+        {
+            QelImage* picture = context.bagToolPicture(slot);
+            return picture && picture->boundingBox().containsPoint(point);
+        });
 }
 
 template <typename Base> void TreatmentFrame<Base>::ScaleMyView_Init()
