@@ -1,17 +1,16 @@
 #include "Classes/front/InjurySelection.h"
 
-#include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/PhaseScenes.h"
+#include "Classes/kit/SceneRegistry.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/platform/demoClass.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
+#include "Classes/state/ViewZoom.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -188,7 +187,7 @@ void InjurySelection::Phase1Screen(float)
     QelNavigation::presentWhenReady(phaseSceneName(phase).c_str(),
                                     [phase]
                                     {
-                                        if (engine::Scene* next = createPhaseScene(phase))
+                                        if (engine::Scene* next = SceneRegistry::make(phaseSceneName(phase)))
                                             QelNavigation::presentView(next, PageCurl, 1.0f);
                                     });
 }
@@ -206,6 +205,6 @@ void InjurySelection::touchesEnded(const std::vector<engine::Touch*>& touches)
 
 void InjurySelection::backKeyPressed()
 {
-    QelNavigation::presentWhenReady("HelloWorld",
-                                    [] { engine::Director::getInstance().replaceScene(HelloWorld::scene()); });
+    QelNavigation::presentWhenReady(
+        "HelloWorld", [] { engine::Director::getInstance().replaceScene(SceneRegistry::make("HelloWorld")); });
 }

@@ -1,7 +1,6 @@
 #include "Classes/phases/CharacterPhase1.h"
 
 #include "Classes/kit/QelLayer.h"
-#include "Classes/phases/CharacterPhase2.h"
 #include "Classes/phases/phase1/BloodPressureTool.h"
 #include "Classes/phases/phase1/HeartbeatMonitorTool.h"
 #include "Classes/phases/phase1/ShockMachineTool.h"
@@ -19,8 +18,6 @@ TreatmentSetup phase1Setup()
     setup.screenName = "CharacterPhase1";
     setup.stopsEffects = true;
     setup.breathingSeconds = 4.0f;
-    setup.nextScene = &CharacterPhase2::scene;
-    setup.nextSceneName = "CharacterPhase2";
     setup.bag = {{nullptr, "shock_machine_demo.png"},
                  {nullptr, "thermometer_button_2.png"},
                  {nullptr, "heartbeat_demo.png"},

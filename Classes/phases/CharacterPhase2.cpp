@@ -2,7 +2,6 @@
 
 #include "Classes/kit/QelLayer.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/CharacterPhase3.h"
 #include "Classes/phases/phase2/DryerTool.h"
 #include "Classes/phases/phase2/InjectionTool.h"
 #include "Classes/phases/phase2/VacuumTool.h"
@@ -19,8 +18,6 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
-    setup.nextScene = &CharacterPhase3::scene;
-    setup.nextSceneName = "CharacterPhase3";
     // The bag from the top down: each tool over an empty slot that shows while the tool is out.
     const char* slot = "playarea_button_0.png";
     setup.bag = {

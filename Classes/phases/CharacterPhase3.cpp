@@ -2,7 +2,6 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
-#include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/CottonTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
@@ -17,8 +16,6 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
-    setup.nextScene = &CharacterPhase4::scene;
-    setup.nextSceneName = "CharacterPhase4";
     setup.bag = {{"playarea_button_0.png", "dropper_demo.png"},
                  {"playarea_button_0.png", "bandage_demo.png"},
                  {"playarea_button_0.png", "cotton_demo.png"},

@@ -4,13 +4,12 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
 #include "Classes/kit/QelParticle.h"
-#include "Classes/phases/CharacterPhase5.h"
 #include "Classes/phases/phase4/BlueGerms.h"
 #include "Classes/phases/phase4/Plaster.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/ToolParts.h"
 #include "Classes/treatment/TreatmentLamp.h"
@@ -28,9 +27,6 @@ TreatmentSetup phaseSetup()
     setup.panelZ = 301;
     setup.nextScaledByAxes = true;
     setup.menuStopsFirst = true;
-    setup.nextScene = &CharacterPhase5::scene;
-    setup.nextSceneName = "CharacterPhase5";
-    setup.nextTransition = MoveInFromRight;
     setup.lamp.lightOffset = engine::Vec2(71, 47);
     setup.lamp.limitScaled = true;
     setup.board = false;

@@ -8,8 +8,8 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/CastScissors.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/LivePatient.h"
 #include "Classes/treatment/SettingsPanel.h"
 #include "Classes/treatment/ToolParts.h"
@@ -29,7 +29,6 @@ TreatmentSetup phase5Setup()
     setup.settingsZ = 24;
     setup.homeZ = 21;
     setup.panelZ = 21;
-    setup.nextShown = false;
     setup.homeAnimates = true;
     // The lamp hangs higher and further right here, clear of the cast on the patient's head.
     LampSetup& lamp = setup.lamp;

@@ -1,14 +1,13 @@
 #include "Classes/treatment/SettingsPanel.h"
 
-#include "Classes/front/HelloWorld.h"
-#include "Classes/front/InjurySelection.h"
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelButton.h"
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/kit/SceneRegistry.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
 
@@ -75,7 +74,7 @@ void SettingsPanel::addPanel()
     addPanelButton(3, "next.png", engine::menuSelector(&SettingsPanel::press_nextmenu));
     if (m_setup.nextScaledByAxes)
         m_panelItems[3]->setScale(layoutFx() * 0.8f, layoutFy() * 0.8f);
-    if (!m_setup.nextShown)
+    if (!nextScene())
     {
         m_panelItems[3]->setVisible(false);
         m_panelItems[3]->setEnabled(false);
@@ -112,8 +111,8 @@ void SettingsPanel::press_setting(engine::Object*)
         setting_open = 1;
         // Its buttons lead out of the scene once the panel has settled: meanwhile the pictures
         // of where they lead are decoded, the next phase's first.
-        if (m_setup.nextSceneName)
-            QelNavigation::preloadView(m_setup.nextSceneName);
+        if (const char* next = nextScene())
+            QelNavigation::preloadView(next);
         QelNavigation::preloadView("InjurySelection");
         QelNavigation::preloadView("HelloWorld");
         return;
@@ -184,8 +183,8 @@ void SettingsPanel::press_homemenu(engine::Object*)
     }
     else
         QelSound::playEffect(kButtonSound);
-    QelNavigation::presentWhenReady("HelloWorld",
-                                    [] { QelNavigation::presentView(HelloWorld::scene(), PageCurl, 1.0f); });
+    QelNavigation::presentWhenReady("HelloWorld", []
+                                    { QelNavigation::presentView(SceneRegistry::make("HelloWorld"), PageCurl, 1.0f); });
 }
 
 void SettingsPanel::press_menu(engine::Object*)
@@ -193,19 +192,25 @@ void SettingsPanel::press_menu(engine::Object*)
     if (m_setup.menuStopsFirst)
         m_panelMenus[1]->stopAllActions();
     pressAnimation(m_panelItems[1]);
-    QelNavigation::presentWhenReady("InjurySelection",
-                                    [] { QelNavigation::presentView(InjurySelection::scene(), PageCurl, 0.5f); });
+    QelNavigation::presentWhenReady(
+        "InjurySelection", [] { QelNavigation::presentView(SceneRegistry::make("InjurySelection"), PageCurl, 0.5f); });
+}
+
+const char* SettingsPanel::nextScene() const
+{
+    const SceneRegistry::Entry* here = SceneRegistry::find(m_setup.screenName);
+    return here ? here->next : nullptr;
 }
 
 void SettingsPanel::press_nextmenu(engine::Object*)
 {
     pressAnimation(m_panelItems[3]);
-    if (!m_setup.nextScene)
+    if (!nextScene())
         return;
-    engine::Scene* (*make)() = m_setup.nextScene;
-    int transition = m_setup.nextTransition;
-    QelNavigation::presentWhenReady(m_setup.nextSceneName,
-                                    [make, transition] { QelNavigation::presentView(make(), transition, 1.0f); });
+    std::string next = nextScene();
+    int transition = SceneRegistry::find(m_setup.screenName)->nextTransition;
+    QelNavigation::presentWhenReady(next.c_str(), [next, transition]
+                                    { QelNavigation::presentView(SceneRegistry::make(next), transition, 1.0f); });
 }
 
 void SettingsPanel::press_soundmenu(engine::Object*)

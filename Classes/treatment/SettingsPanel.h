@@ -51,6 +51,8 @@ private:
     void addPanel();
     void openPanel();
     void closePanel();
+    /// The scene the next button leads to, or null at the end of the chain.
+    const char* nextScene() const;
     /// The button sound, then the item bounces 0.7 · 0.8 · 0.7 · 0.8 of the design scale.
     void pressAnimation(QelButtonImage* item);
 

@@ -1,7 +1,7 @@
 #include "Classes/treatment/ToolContext.h"
 
 #include "Classes/kit/QelImage.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
 #include "Classes/treatment/MedicalBag.h"

@@ -1,17 +1,17 @@
 #include "Classes/treatment/TreatmentFrame.h"
 
-#include "Classes/front/InjurySelection.h"
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelSound.h"
+#include "Classes/kit/SceneRegistry.h"
 #include "Classes/kit/XTLayer.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/platform/demoClass.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
+#include "Classes/state/ViewZoom.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
 #include "Classes/treatment/MedicalBag.h"
@@ -117,8 +117,9 @@ template <typename Base> void TreatmentFrame<Base>::button_Hide(bool hide)
 
 template <typename Base> void TreatmentFrame<Base>::backKeyPressed()
 {
-    QelNavigation::presentWhenReady("InjurySelection",
-                                    [] { engine::Director::getInstance().replaceScene(InjurySelection::scene()); });
+    QelNavigation::presentWhenReady(
+        "InjurySelection",
+        [] { engine::Director::getInstance().replaceScene(SceneRegistry::make("InjurySelection")); });
 }
 
 template <typename Base>

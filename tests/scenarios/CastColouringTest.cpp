@@ -7,7 +7,7 @@
 #include "Classes/kit/SpriteMask.h"
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/SettingsPanel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"

@@ -4,7 +4,7 @@
 #include "Classes/phases/CharacterPhase3.h"
 #include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/CharacterPhase5.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "tests/scenarios/FrameStage.h"

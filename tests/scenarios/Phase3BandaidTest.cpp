@@ -3,7 +3,7 @@
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
 #include "Classes/phases/phase3/XrayTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/TreatmentLamp.h"
 #include "tests/scenarios/WoundCareStage.h"

@@ -2,7 +2,7 @@
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/CottonTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/MedicalBag.h"
 #include "tests/scenarios/WoundCareStage.h"
 

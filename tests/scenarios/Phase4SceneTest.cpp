@@ -2,7 +2,7 @@
 #include "Classes/phases/phase4/BlueGerms.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/TreatmentLamp.h"
 #include "tests/scenarios/GermsAndThornsStage.h"
 #include "tests/support/LogCapture.h"

@@ -4,7 +4,7 @@
 #include "Classes/phases/CharacterPhase3.h"
 #include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/CharacterPhase5.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/InjuryBoard.h"
 #include "Classes/treatment/MedicalBag.h"
 #include "Classes/treatment/SettingsPanel.h"

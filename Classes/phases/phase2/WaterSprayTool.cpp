@@ -5,7 +5,7 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolContext.h"

@@ -4,7 +4,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BrainStars.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"

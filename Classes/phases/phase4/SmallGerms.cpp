@@ -6,7 +6,7 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BrainStars.h"
 #include "Classes/phases/phase4/CompletionGate.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"

@@ -7,8 +7,8 @@
 #include "Classes/phases/phase4/BrainStars.h"
 #include "Classes/phases/phase4/CompletionGate.h"
 #include "Classes/phases/phase4/PestFaces.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 
