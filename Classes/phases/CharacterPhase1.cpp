@@ -91,15 +91,15 @@ void CharacterPhase1::createContent()
     addTools();
     // The tools are made around the patient: the shock machine before it, the other four before
     // CharacterSelect, which records where every part rests.
-    m_shock->create();
+    m_shock->createOnce();
     m_patient = LivePatient::CreateCharacter(m_characterLayer);
     context().setLivePatient(m_patient);
     // A tool back in the bag restarts the random faces.
     context().setToolBackHook([this] { m_patient->startRandomExpressions(); });
-    m_stethoscope->create();
-    m_thermometer->create();
-    m_heartbeat->create();
-    m_bloodPressure->create();
+    m_stethoscope->createOnce();
+    m_thermometer->createOnce();
+    m_heartbeat->createOnce();
+    m_bloodPressure->createOnce();
     m_patient->CharacterSelect();
 }
 

@@ -51,7 +51,7 @@ void CharacterPhase2::createSceneArt()
     m_cleaning.createWaterPatches(m_characterLayer);
     for (HintedTool* tool : std::initializer_list<HintedTool*>{m_injection, m_spray, m_dryer, m_vacuum})
         tool->createHint();
-    m_injection->create();
+    m_injection->createOnce();
 }
 
 void CharacterPhase2::listTools()
@@ -67,9 +67,9 @@ void CharacterPhase2::listTools()
 
 void CharacterPhase2::createContent()
 {
-    m_spray->SprayCreate();
-    m_vacuum->vaccumeCreate();
-    m_dryer->dryerCreate();
+    m_spray->createOnce();
+    m_vacuum->createOnce();
+    m_dryer->createOnce();
     CharacterCreate();
     CharacterSelection();
 }

@@ -71,7 +71,7 @@ void CharacterPhase4::createSceneArt()
         moveToDesign(0.5f, {kDustbinBelow.x, kDustbinRestY - static_cast<float>(I5_Heigt)}), nullptr));
 
     m_plaster = addTool<Plaster>(context(), m_stars, m_dustbin);
-    m_plaster->create();
+    m_plaster->createOnce();
     listTools();
 }
 
@@ -89,9 +89,9 @@ void CharacterPhase4::listTools()
 
 void CharacterPhase4::createContent()
 {
-    m_smallGerms->create();
-    m_blueGerms->create();
-    m_thorns->create();
+    m_smallGerms->createOnce();
+    m_blueGerms->createOnce();
+    m_thorns->createOnce();
     m_blueGerms->BigGermsAnimation();
     CharacterCreate();
     CharacterSelection();

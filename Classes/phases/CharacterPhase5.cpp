@@ -76,9 +76,9 @@ void CharacterPhase5::createSceneArt()
     CastScissors* scissors = m_scissors;
     m_view->setKnifeHandler([scissors](engine::Object* sender) { scissors->Scissor_Selected(sender); });
     m_view->setControlsAside([this] { colourControlsAway(); }, [this] { colourControlsBack(); });
-    m_medicine->create();
-    m_view->create();
-    m_scissors->create();
+    m_medicine->createOnce();
+    m_view->createOnce();
+    m_scissors->createOnce();
 }
 
 void CharacterPhase5::createPatientCast()

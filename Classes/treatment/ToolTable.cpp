@@ -91,6 +91,12 @@ void ToolTable::touchEnded(const ToolTouch& touch)
         row.tool->touchEnded(touch);
 }
 
+void ToolTable::createTools()
+{
+    for (const ToolRow& row : m_rows)
+        row.tool->createOnce();
+}
+
 void ToolTable::sceneExit()
 {
     for (const ToolRow& row : m_rows)

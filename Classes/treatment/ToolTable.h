@@ -66,6 +66,8 @@ public:
     /// Offers the move to every tool until one says nothing after it may handle it; true then.
     bool touchMoved(const ToolTouch& touch);
     void touchEnded(const ToolTouch& touch);
+    /// Makes every tool its scene has not made yet, in table order.
+    void createTools();
     /// The scene is leaving: every tool stops what would outlive it.
     void sceneExit();
 

@@ -43,6 +43,7 @@ template <typename Base> bool TreatmentFrame<Base>::buildFrame()
 
     this->setTouchEnabled(true);
     createContent();
+    m_tools->createTools();
     if (m_setup.board)
     {
         m_board = InjuryBoard::add(this);

@@ -68,8 +68,8 @@ protected:
     // Hooks of the scene, each called once by buildFrame at its place in the build.
     /// Pictures and tools of the scene made after the lamp, while touches are still off.
     virtual void createSceneArt() {}
-    /// The scene's patient (and what stands around it), made once touches are on and before the
-    /// board.
+    /// The scene's patient (and what stands around it), made once touches are on; the tools of the
+    /// table it has not made by then are made after it, before the board.
     virtual void createContent() {}
     /// The scene's own timers, scheduled after the breathing and the bag's opening.
     virtual void startSceneTimers() {}

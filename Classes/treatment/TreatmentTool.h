@@ -19,6 +19,15 @@ class TreatmentTool : public engine::Node
 public:
     /// Makes the tool's pictures, parked out of sight.
     virtual void create() {}
+    /// create() unless it ran already: a scene makes some tools at their own moment of its build
+    /// (around the patient, say), and the frame then makes the rest of its table.
+    void createOnce()
+    {
+        if (m_created)
+            return;
+        m_created = true;
+        create();
+    }
     /// The tool comes out of the bag (the tools its row puts away first have been put away).
     virtual void takeOut(const ToolTouch&) {}
     /// Put away at once, by the table as another tool comes out, or by the scene: pictures
@@ -51,6 +60,7 @@ protected:
 
 private:
     std::function<void()> m_putOthersAway;
+    bool m_created = false;
 };
 
 /// A new tool of type T working with `context`, added to the context's scene layer, which owns it.
