@@ -52,7 +52,7 @@ bool CharacterPhase1::init()
     return buildFrame();
 }
 
-std::function<void()> CharacterPhase1::face(std::function<void(LivePatient&)> expression)
+std::function<void()> CharacterPhase1::toolFace(std::function<void(LivePatient&)> expression)
 {
     return [this, expression]
     {
@@ -78,12 +78,15 @@ void CharacterPhase1::addTools()
     auto confused = [](LivePatient& patient) { patient.ConfusedExpression(); };
     auto sad = [](LivePatient& patient) { patient.SadExpression(); };
     const char* pick = "button sound.mp3";
-    tools().add({m_shock, ShockSlot, {m_stethoscope}, pick, face(weird)});
-    tools().add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, face(nullptr)});
-    tools().add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, face(confused)});
-    tools().add(
-        {m_bloodPressure, BloodPressureSlot, {m_shock, m_thermometer, m_heartbeat, m_stethoscope}, pick, face(sad)});
-    tools().add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, face(sad)});
+    tools().add({m_shock, ShockSlot, {m_stethoscope}, pick, toolFace(weird)});
+    tools().add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, toolFace(nullptr)});
+    tools().add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, toolFace(confused)});
+    tools().add({m_bloodPressure,
+                 BloodPressureSlot,
+                 {m_shock, m_thermometer, m_heartbeat, m_stethoscope},
+                 pick,
+                 toolFace(sad)});
+    tools().add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, toolFace(sad)});
 }
 
 void CharacterPhase1::createContent()

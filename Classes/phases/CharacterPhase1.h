@@ -60,7 +60,7 @@ private:
     void addTools();
     /// The patient's random faces stop as a tool comes out; `expression` (when there is one) pulls
     /// a face and the normal face follows a moment later.
-    std::function<void()> face(std::function<void(LivePatient&)> expression);
+    std::function<void()> toolFace(std::function<void(LivePatient&)> expression);
 
     /// The assembled patient with its faces; owned by the character layer.
     LivePatient* m_patient = nullptr;
