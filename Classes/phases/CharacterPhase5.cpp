@@ -79,6 +79,16 @@ void CharacterPhase5::createSceneArt()
     m_medicine->createOnce();
     m_view->createOnce();
     m_scissors->createOnce();
+    listTools();
+}
+
+void CharacterPhase5::listTools()
+{
+    // Touches visit the medicine, the colouring view and the scissors in this order; none of them
+    // is started from a bag.
+    tools().add({m_medicine, -1, {}, nullptr});
+    tools().add({m_view, -1, {}, nullptr});
+    tools().add({m_scissors, -1, {}, nullptr});
 }
 
 void CharacterPhase5::createPatientCast()
@@ -120,8 +130,7 @@ void CharacterPhase5::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
     const ToolTouch& touch = touchBeganAt(touches);
     m_patient->patientTouchBegan(touch.point);
     lamp().touchBegan(touch);
-    m_medicine->touchBegan(touch);
-    m_view->touchBegan(touch);
+    tools().touchBegan(touch);
 }
 
 void CharacterPhase5::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
@@ -131,21 +140,16 @@ void CharacterPhase5::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
     // Nothing else follows the finger while the lamp is held too far left.
     if (lamp().touchMoved(touch))
         return;
-    m_medicine->touchMoved(touch);
-    if (!touches.empty())
-        m_view->paint(touch.point, touches.front()->getLocation(), touches.front()->getPreviousLocation());
-    m_scissors->touchMoved(touch);
+    tools().touchMoved(touch);
 }
 
 void CharacterPhase5::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
 {
     const ToolTouch& touch = touchEndedAt(touches);
     engine::log("%f %f", static_cast<double>(touch.point.x), static_cast<double>(touch.point.y));
-    m_view->parkTrail();
     m_patient->patientTouchEnded(touch.point);
-    m_scissors->touchEnded(touch);
     lamp().touchEnded(touch);
-    m_medicine->touchEnded(touch);
+    tools().touchEnded(touch);
 }
 
 void CharacterPhase5::xtDoubleTapGesture(engine::Vec2 point)
@@ -155,7 +159,7 @@ void CharacterPhase5::xtDoubleTapGesture(engine::Vec2 point)
 
 void CharacterPhase5::onExit()
 {
-    m_scissors->sceneExit();
+    tools().sceneExit();
     // The mask dies with this scene; the global must not point at it afterwards.
     Crop_Bg_Belt = nullptr;
     TreatmentFrame<XTLayer>::onExit();

@@ -9,4 +9,10 @@ struct ToolTouch
 {
     engine::Vec2 point;
     int x = 0;
+    /// Whether the engine reported a finger with this touch; then where it is and was, in drawing
+    /// coordinates as the engine gives them (before the layer's zoom and offset are undone), which
+    /// is what a brush paints along.
+    bool located = false;
+    engine::Vec2 location;
+    engine::Vec2 previousLocation;
 };

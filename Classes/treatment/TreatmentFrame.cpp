@@ -134,22 +134,33 @@ engine::Vec2 TreatmentFrame<Base>::frameTouchPoint(const std::vector<engine::Tou
     return this->convertToNodeSpace(world);
 }
 
-template <typename Base> const ToolTouch& TreatmentFrame<Base>::touchBeganAt(const std::vector<engine::Touch*>& touches)
+template <typename Base> void TreatmentFrame<Base>::storeTouch(const std::vector<engine::Touch*>& touches)
 {
     m_touch.point = frameTouchPoint(touches);
+    m_touch.located = !touches.empty();
+    if (m_touch.located)
+    {
+        m_touch.location = touches.front()->getLocation();
+        m_touch.previousLocation = touches.front()->getPreviousLocation();
+    }
+}
+
+template <typename Base> const ToolTouch& TreatmentFrame<Base>::touchBeganAt(const std::vector<engine::Touch*>& touches)
+{
+    storeTouch(touches);
     return m_touch;
 }
 
 template <typename Base> const ToolTouch& TreatmentFrame<Base>::touchMovedTo(const std::vector<engine::Touch*>& touches)
 {
-    m_touch.point = frameTouchPoint(touches);
+    storeTouch(touches);
     m_touch.x = truncatedTouchX(m_touch.point.x);
     return m_touch;
 }
 
 template <typename Base> const ToolTouch& TreatmentFrame<Base>::touchEndedAt(const std::vector<engine::Touch*>& touches)
 {
-    m_touch.point = frameTouchPoint(touches);
+    storeTouch(touches);
     return m_touch;
 }
 

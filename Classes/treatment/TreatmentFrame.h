@@ -91,6 +91,8 @@ private:
     void addParts();
     /// The location of the first touch in the layer's space (the last one when there is none).
     engine::Vec2 frameTouchPoint(const std::vector<engine::Touch*>& touches) const;
+    /// The point and the engine's locations of the first touch, into m_touch.
+    void storeTouch(const std::vector<engine::Touch*>& touches);
 
     TreatmentSetup m_setup;
     SettingsPanel* m_panel = nullptr;

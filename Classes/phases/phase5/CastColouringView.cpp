@@ -282,6 +282,13 @@ void CastColouringView::brushAtRest()
     m_brush->setOpacity(255);
 }
 
+bool CastColouringView::touchMoved(const ToolTouch& touch)
+{
+    if (touch.located)
+        paint(touch.point, touch.location, touch.previousLocation);
+    return false;
+}
+
 void CastColouringView::paint(engine::Vec2 at, engine::Vec2 current, engine::Vec2 previous)
 {
     if (m_cast.colour_active != 1)
@@ -311,7 +318,7 @@ void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
     m_strokes->end();
 }
 
-void CastColouringView::parkTrail()
+void CastColouringView::touchEnded(const ToolTouch&)
 {
     m_trail->setPosition(kToolParked);
 }

@@ -50,12 +50,11 @@ public:
     void create() override;
     /// A touch on the patient's cast opens the view (not while it is open, nor once cut).
     void touchBegan(const ToolTouch& touch) override;
-    /// Paints while a colour is active: the brush at `at` (the layer's space), and a chain of
-    /// stamps from `previous` to `current` (drawing coordinates of the touch) when the brush is
-    /// over the large cast.
-    void paint(engine::Vec2 at, engine::Vec2 current, engine::Vec2 previous);
+    /// Paints while a colour is active: the brush at the touch, and a chain of stamps along the
+    /// finger's move when the brush is over the large cast.
+    bool touchMoved(const ToolTouch& touch) override;
     /// The star trail leaves the window (every touch end).
-    void parkTrail();
+    void touchEnded(const ToolTouch& touch) override;
 
     /// (Re)builds the large cast, the mask board, the cast outline, the strokes and the mask.
     void PlasterColor_ViewCreate();
@@ -93,6 +92,9 @@ public:
     int colour_tag_counter = 0;
 
 private:
+    /// The brush at `at` (the layer's space); stamps from `previous` to `current` (drawing
+    /// coordinates of the finger) where it is over the large cast.
+    void paint(engine::Vec2 at, engine::Vec2 current, engine::Vec2 previous);
     void createBottles();
     void createButtons();
     void open();
