@@ -57,15 +57,22 @@ void CharacterPhase3::createSceneArt()
 
 void CharacterPhase3::listTools()
 {
-    // Bag order is touch order. Each tool puts the other three away itself, at the moments it
-    // chooses, in its row's order; a tool other than the x-ray also calls off the x-ray's view.
+    // Bag order is touch order. Each tool puts every other one away itself, at the moments it
+    // chooses; a tool other than the x-ray also calls off the x-ray's view.
     XrayTool* xray = m_xray;
+    auto woundTool = [](TreatmentTool* tool, int slot, std::function<void()> alsoPutAway)
+    {
+        ToolRow row(tool, slot);
+        row.toolPutsAway = true;
+        row.putsAwayEveryOther = true;
+        row.alsoPutAway = std::move(alsoPutAway);
+        return row;
+    };
     auto cancelXrayView = [xray] { xray->cancelView(); };
-    const char* pick = "button sound.mp3";
-    tools().add({m_dropper, DropperTool::kSlot, {m_xray, m_bandaid, m_cotton}, pick, {}, true, cancelXrayView});
-    tools().add({m_bandaid, BandaidTool::kSlot, {m_xray, m_dropper, m_cotton}, pick, {}, true, cancelXrayView});
-    tools().add({m_cotton, CottonTool::kSlot, {m_xray, m_bandaid, m_dropper}, pick, {}, true, cancelXrayView});
-    tools().add({m_xray, XrayTool::kSlot, {m_cotton, m_bandaid, m_dropper}, pick, {}, true, {}});
+    tools().add(woundTool(m_dropper, DropperTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_bandaid, BandaidTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_cotton, CottonTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_xray, XrayTool::kSlot, {}));
 }
 
 void CharacterPhase3::createContent()

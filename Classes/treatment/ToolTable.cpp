@@ -6,9 +6,28 @@
 
 void ToolTable::add(ToolRow row)
 {
-    if (row.toolPutsAway)
-        row.tool->setPutOthersAway([tools = row.putsAway, also = row.alsoPutAway] { putAway(tools, also); });
     m_rows.push_back(std::move(row));
+    bindPutAways();
+}
+
+std::vector<TreatmentTool*> ToolTable::putAwayBy(const ToolRow& row) const
+{
+    if (!row.putsAwayEveryOther)
+        return row.putsAway;
+    std::vector<TreatmentTool*> others;
+    for (const ToolRow& other : m_rows)
+        if (other.tool != row.tool)
+            others.push_back(other.tool);
+    return others;
+}
+
+void ToolTable::bindPutAways()
+{
+    // A row added later joins the every-other lists of the rows before it, so all are bound anew;
+    // each tool holds its own copy, which outlives nothing of the table.
+    for (const ToolRow& row : m_rows)
+        if (row.toolPutsAway)
+            row.tool->setPutOthersAway([tools = putAwayBy(row), also = row.alsoPutAway] { putAway(tools, also); });
 }
 
 const ToolRow* ToolTable::rowForSlot(int slot) const
@@ -44,7 +63,7 @@ void ToolTable::start(const ToolRow& row, const ToolTouch& touch)
 void ToolTable::takeOut(const ToolRow& row, const ToolTouch& touch)
 {
     if (!row.toolPutsAway)
-        putAway(row.putsAway, row.alsoPutAway);
+        putAway(putAwayBy(row), row.alsoPutAway);
     row.tool->takeOut(touch);
 }
 

@@ -35,6 +35,9 @@ struct ToolRow
     /// Called off after the put-aways, where a tool leaves more than its pictures out (may be
     /// empty).
     std::function<void()> alsoPutAway;
+    /// Puts away every other tool of the table, in table order, instead of the list above: a tool
+    /// added later is put away without naming it here.
+    bool putsAwayEveryOther = false;
 };
 
 /// A scene's tools in the order its touch handlers visit them. A touch that begins on a tool's bag
@@ -80,6 +83,10 @@ public:
 
 private:
     bool underTouch(const ToolRow& row, const ToolTouch& touch) const;
+    /// What `row` puts away: its list, or every other tool.
+    std::vector<TreatmentTool*> putAwayBy(const ToolRow& row) const;
+    /// Hands each row whose tool puts the others away itself what it puts away now.
+    void bindPutAways();
     static void putAway(const std::vector<TreatmentTool*>& tools, const std::function<void()>& alsoPutAway);
 
     SlotHolds m_slotHolds;

@@ -18,7 +18,6 @@ class Touch;
 class InjuryBoard;
 class MedicalBag;
 class QelImage;
-
 class SettingsPanel;
 class TreatmentLamp;
 

@@ -135,4 +135,24 @@ TEST_F(ToolTableTest, AToolThatStopsTheMoveStopsItForTheRowsAfterIt)
     EXPECT_EQ(log, (Strings{"A moved", "B moved", "C moved"}));
 }
 
+TEST_F(ToolTableTest, ARowThatPutsAwayEveryOtherToolCountsTheRowsAddedAfterIt)
+{
+    for (bool toolPutsAway : {false, true})
+    {
+        SCOPED_TRACE(toolPutsAway ? "by the tool" : "by the table");
+        log.clear();
+        ToolTable t([](int, engine::Vec2) { return false; });
+        ToolRow first(&tool(0), 0);
+        first.putsAwayEveryOther = true;
+        first.toolPutsAway = toolPutsAway;
+        tool(0).putsAwayItself = toolPutsAway;
+        t.add(first);
+        t.add({&tool(1), 1});
+        t.add({&tool(2), 2});
+        t.takeOut(0, ToolTouch{});
+        Strings expected = toolPutsAway ? Strings{"A out", "B away", "C away"} : Strings{"B away", "C away", "A out"};
+        EXPECT_EQ(log, expected);
+    }
+}
+
 } // namespace
