@@ -109,7 +109,7 @@ TEST_F(TreatmentFrameTest, ATapOnTheLampOpensTheOverlayAndItsChoiceColoursTheLig
         auto* particles = static_cast<engine::ParticleSystem*>(light());
         EXPECT_EQ(particles->getTexture(), engine::TextureCache::getInstance().addImage("05.png"));
         auto change = engine::scheduleSelector(&TreatmentLamp::Light_Texture_Change);
-        EXPECT_FALSE(static_cast<CharacterPhase1*>(m_layer)->lamp().isScheduled(change))
+        EXPECT_FALSE(childrenOfClass(m_layer, "TreatmentLamp")[0]->isScheduled(change))
             << "the change stops itself once applied";
     }
 }
