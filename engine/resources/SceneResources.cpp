@@ -155,7 +155,7 @@ std::vector<std::string> SceneResources::filesOf(const std::string& scene)
 
 std::vector<std::string> SceneResources::picturesOf(const std::string& scene)
 {
-    return filtered(filesOf(scene), {"png", "jpg", "jpeg"});
+    return filtered(filesOf(scene), {"png"});
 }
 
 std::vector<std::string> SceneResources::soundsOf(const std::string& scene)
