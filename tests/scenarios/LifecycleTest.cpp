@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -50,6 +54,28 @@ TEST(Lifecycle, BackgroundSilencesThroughVolumesAndReturnRestoresOnlyWithSoundOn
         EXPECT_EQ(QelSound::fetchEffectsVolume(), c.effectsAfterReturn) << c.name;
     }
     sound_flag = 1;
+}
+
+TEST(Lifecycle, StartRemovesTemporariesThatSavesCutShortLeft)
+{
+    namespace fs = std::filesystem;
+    fs::path folder = testsupport::makeTempDir("stale");
+    const std::string own = std::to_string(::getpid()), live = std::to_string(::getppid());
+    const std::vector<std::string> stale = {"settings.txt.tmp999999999", "Save_Temp.png.tmp" + own};
+    const std::vector<std::string> kept = {"settings.txt", "corner.txt.tmp" + live, "holiday.tmp", "notes.tmp12x"};
+    for (const std::vector<std::string>& names : {stale, kept})
+        for (const std::string& name : names)
+            std::ofstream(folder / name) << "half a file";
+    host::HeadlessHost game;
+    host::HeadlessOptions options;
+    options.resourceDir = testsupport::resourceDir();
+    options.writableDir = folder.string();
+    ASSERT_TRUE(game.start(options));
+    game.runFrames(2);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder / name)) << name << ": not ours, or another game is still writing it";
 }
 
 TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
