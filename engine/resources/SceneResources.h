@@ -28,7 +28,7 @@ public:
     /// first section are ignored with a logged line; the learnt files stay.
     void parse(const std::string& text);
     /// Reads "scene_resources.txt" from the resource folder now, instead of on first use; false
-    /// (and an empty shipped list) when there is none.
+    /// (and an empty shipped list) when there is none. An empty or damaged list is logged.
     bool loadShipped();
 
     /// Every file `scene` is known to read: the shipped ones in their order, then the learnt
@@ -85,6 +85,8 @@ private:
     using Reads = std::map<std::string, std::vector<Read>>;
 
     void loadOnFirstUse();
+    /// One error line when the shipped list is empty or damaged; the game plays on without it.
+    void reportDamage(const std::string& text) const;
     std::vector<std::string> takePending();
     /// Gives `files` to `scene`, marked as read while `leaving` left if that is not empty.
     void give(const std::string& scene, const std::string& leaving, std::vector<std::string> files);
