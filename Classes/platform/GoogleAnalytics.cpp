@@ -22,6 +22,8 @@ const char* const kApplicationName = "Quillon"; // already URL-safe
 const char* const kApplicationId = "com.vantrel.quillon";
 const char* const kApplicationVersion = "33.1.1";
 const char* const kRequestTag = "POST test1";
+// A hit is fire-and-forget: one that has not been answered by then is given up.
+constexpr double kHitTimeLimitSeconds = 5.0;
 
 std::string g_endpointOverride;
 std::string g_propertyOverride;
@@ -108,6 +110,9 @@ void GoogleAnalytics::call_google_analytics(const std::string& screenName)
     request->setUrl(url);
     request->setMethod(engine::HttpRequest::Method::Get);
     request->setTag(kRequestTag);
+    // Only the status is logged; what an endpoint sends back is never read, however long it is.
+    request->setKeepsResponseBody(false);
+    request->setTimeLimitSeconds(kHitTimeLimitSeconds);
     request->setResponseCallback(this, engine::httpResponseSelector(&GoogleAnalytics::onHttpRequestCompleted));
     engine::HttpClient::getInstance().send(request.get());
 }
