@@ -49,6 +49,8 @@ public:
     void beginBuild();
     /// ...until it is handed to the director, after which the scene on screen reads again.
     void endBuild();
+    /// The scene made last is dropped unseen (its change was cancelled): what it read is no one's.
+    void dropMade() { m_made.clear(); }
     /// The director's scene change: `shown` is now on screen (or coming in), and is given what
     /// was read while it was made; while a transition runs, `leaving` is the scene leaving, whose
     /// animations go on, so what is read meanwhile is marked with its name.

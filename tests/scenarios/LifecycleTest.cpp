@@ -2,7 +2,9 @@
 #include "Classes/shell/GameState.h"
 #include "engine/scene/Director.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "tests/scenarios/FrameScripts.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TraceReader.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,38 @@ TEST(Lifecycle, StartRemovesTemporariesThatSavesCutShortLeft)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const std::string& name : kept)
         EXPECT_TRUE(fs::exists(folder / name)) << name << ": not ours, or another game is still writing it";
+}
+
+/// The scenes entered in a run, in order.
+std::vector<std::string> scenesOf(const testsupport::RunResult& run)
+{
+    std::vector<std::string> scenes;
+    for (const auto& event : run.trace.ofType("scene"))
+        scenes.push_back(event.value("to", ""));
+    return scenes;
+}
+
+TEST(Lifecycle, TapsAndTheBackKeyInTheBackgroundReachNothing)
+{
+    std::string work = testsupport::makeTempDir("background-taps");
+    auto run = testsupport::runScenario(
+        "wait 2.5\nbackground\ntap 402 292\nwait 3\ntap 555 298\nback\nforeground\nwait 3\n", work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(scenesOf(run), std::vector<std::string>{"HelloWorld"});
+}
+
+TEST(Lifecycle, TheBackKeyDuringAChangeOfSceneMakesNoThirdScene)
+{
+    // Phase 4's next, then the back key while phase 5 slides in: phase 5 arrives whole, and no
+    // injury selection is made meanwhile (whose files would then be counted as phase 5's).
+    std::string work = testsupport::makeTempDir("back-in-change");
+    auto run = testsupport::runScenario(framescripts::launchToSelection() + framescripts::selectionToPhase(4) +
+                                            framescripts::openPanel() + framescripts::tapPanel(framescripts::NextY) +
+                                            "back\nwait 0.3\nback\nwait 3\n",
+                                        work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(scenesOf(run),
+              (std::vector<std::string>{"HelloWorld", "InjurySelection", "CharacterPhase4", "CharacterPhase5"}));
 }
 
 TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
