@@ -28,6 +28,8 @@ constexpr double kHitTimeLimitSeconds = 5.0;
 std::string g_endpointOverride;
 std::string g_propertyOverride;
 bool g_reportedNotConfigured = false;
+bool g_sendingAllowed = false;
+bool g_reportedNotAllowed = false;
 
 std::string withoutTrailingSlashes(std::string base)
 {
@@ -80,6 +82,17 @@ std::string GoogleAnalytics::getProperty()
     return g_propertyOverride.empty() ? QUILLON_ANALYTICS_PROPERTY : g_propertyOverride;
 }
 
+void GoogleAnalytics::setSendingAllowed(bool allowed)
+{
+    g_sendingAllowed = allowed;
+    g_reportedNotAllowed = false;
+}
+
+bool GoogleAnalytics::isSendingAllowed()
+{
+    return g_sendingAllowed;
+}
+
 std::string GoogleAnalytics::buildHitUrl(const std::string& screenName)
 {
     std::string endpoint = getEndpoint();
@@ -104,6 +117,13 @@ void GoogleAnalytics::call_google_analytics(const std::string& screenName)
         if (!g_reportedNotConfigured)
             engine::log("Analytics: no endpoint or property id configured, screen hits are not sent");
         g_reportedNotConfigured = true;
+        return;
+    }
+    if (!g_sendingAllowed)
+    {
+        if (!g_reportedNotAllowed)
+            engine::log("Analytics: usage hits are off until a grown-up turns them on, screen hits are not sent");
+        g_reportedNotAllowed = true;
         return;
     }
     auto request = engine::Ref<engine::HttpRequest>::adopt(new engine::HttpRequest());

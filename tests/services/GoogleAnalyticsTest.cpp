@@ -33,6 +33,7 @@ protected:
         engine::HttpClient::getInstance().setTimeouts(10, 30);
         GoogleAnalytics::setEndpointOverride(m_server.getBase());
         GoogleAnalytics::setPropertyOverride(kProperty);
+        GoogleAnalytics::setSendingAllowed(true);
     }
     void TearDown() override
     {
@@ -41,6 +42,7 @@ protected:
         engine::MainThreadQueue::shared().clear();
         GoogleAnalytics::setEndpointOverride("");
         GoogleAnalytics::setPropertyOverride("");
+        GoogleAnalytics::setSendingAllowed(false);
     }
 
     /// Sends one hit from a layer that nothing but the request holds, as when its scene is gone.
@@ -84,6 +86,23 @@ TEST_F(GoogleAnalyticsTest, UnconfiguredBuildSendsNothingAndSaysSoOnce)
               1);
     EXPECT_TRUE(m_capture.events("http").empty());
     EXPECT_TRUE(m_server.getReceived().empty());
+}
+
+TEST_F(GoogleAnalyticsTest, NoHitLeavesUntilAGrownUpTurnsThemOn)
+{
+    GoogleAnalytics::setSendingAllowed(false);
+    sendHit("HelloWorld");
+    sendHit("InjurySelection");
+    servicestest::pumpFor(0.05);
+    auto lines = m_capture.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("until a grown-up") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(m_server.getReceived().empty());
+    GoogleAnalytics::setSendingAllowed(true);
+    sendHit("HelloWorld");
+    pumpUntil([&] { return m_server.getReceived().size() == 1; });
+    EXPECT_EQ(m_server.getReceived().size(), 1u);
 }
 
 struct OutcomeCase
