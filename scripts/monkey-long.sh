@@ -7,6 +7,7 @@
 #
 # MONKEY_BUILD=build-asan plays on the sanitizer build (build it first, as scripts/test.sh does);
 # MONKEY_JOBS=N scripts at a time (default 4, so that others can still build on the machine);
+# MONKEY_RUNNER=EXE plays another scenario runner (a copy, so that the build can go on meanwhile);
 # the report and everything a failure keeps go to monkey-long/ (MONKEY_OUT=DIR picks another).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,7 +33,7 @@ for _ in $(seq "$count"); do
     start=$(date +%s)
     status=0
     "$build/tests/quillon-monkey" --seed "$seed" --events "$events" --jobs "$jobs" --out "$out/$seed" \
-        >"$out/$seed.log" 2>&1 || status=$?
+        ${MONKEY_RUNNER:+--runner "$MONKEY_RUNNER"} >"$out/$seed.log" 2>&1 || status=$?
     verdict=$(grep '^monkey: ' "$out/$seed.log" | tail -n 1 || true)
     echo "  exit $status after $(( $(date +%s) - start )) s: ${verdict#monkey: }" >>"$report"
     [ "$status" = 0 ] || failed=1
