@@ -112,6 +112,17 @@ TEST(Lifecycle, TheBackKeyDuringAChangeOfSceneMakesNoThirdScene)
               (std::vector<std::string>{"HelloWorld", "InjurySelection", "CharacterPhase4", "CharacterPhase5"}));
 }
 
+TEST(Lifecycle, TheBackKeyTakesBackACardStillLeaving)
+{
+    // The second card is chosen, and in the very frame its scene is due (the card leaves for
+    // 1.5 s) the back key goes to the main menu: no wound-care scene follows and replaces the menu.
+    std::string work = testsupport::makeTempDir("back-card");
+    auto run =
+        testsupport::runScenario(framescripts::launchToSelection() + "tap 207 298\nwait 1.4667\nback\nwait 3\n", work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(scenesOf(run), (std::vector<std::string>{"HelloWorld", "InjurySelection", "HelloWorld"}));
+}
+
 TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
 {
     host::HeadlessHost game;
