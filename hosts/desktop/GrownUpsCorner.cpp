@@ -196,6 +196,11 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             return false;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             close();
+        // The hold is the button staying down on the padlock: the window losing the focus or the
+        // pointer, or going out of sight, ends it, as letting go does.
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE ||
+                 event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            release();
         return true;
     case SDL_KEYDOWN:
         if (event.key.windowID != id)
@@ -216,8 +221,12 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             drag(event.motion.x);
         return true;
     case SDL_MOUSEBUTTONUP:
+        // Let go over another window, the button still ends the hold begun here.
         if (event.button.windowID != id)
+        {
+            release();
             return false;
+        }
         release();
         return true;
     case SDL_FINGERDOWN:

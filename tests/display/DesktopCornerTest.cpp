@@ -239,4 +239,31 @@ TEST(DesktopCorner, KeepsEachPaintingNewestFirstAndItsSliderHalvesTheMusic)
     EXPECT_NE(readBytes(dir / "w" / "corner.txt").find("music 0.5"), std::string::npos) << "kept for next time";
 }
 
+// The padlock pressed, then the game's window given the focus (a child clicking back to the game,
+// or any other window taking it): the button is still down, but it is no longer a grown-up's hold.
+TEST(DesktopCorner, TheHoldEndsWhenTheCornerLosesTheFocus)
+{
+    if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "needs a display and xdotool (the test command runs these under a virtual display)";
+    fs::path dir = testsupport::makeTempDir("corner-focus");
+    DesktopGame::Options options;
+    options.width = 480;
+    options.height = 640;
+    DesktopGame game(dir.string(), options);
+    ASSERT_TRUE(game.hasWindow()) << "no window appeared";
+    ASSERT_TRUE(game.waitFor([](const auto& t) { return sceneIs(t, "HelloWorld"); }));
+    runCommand("xdotool key --window " + game.window() + " F1");
+    std::string corner = cornerWindow();
+    ASSERT_FALSE(corner.empty()) << "F1 opened no corner";
+    pointer(corner, 240, 330, "mousedown 1");
+    sleepSeconds(0.3);
+    runCommand("xdotool windowfocus --sync " + game.window());
+    sleepSeconds(host::GrownUpsCorner::HoldSeconds + 0.5);
+    pointer(corner, 240, 330, "mouseup 1");
+    sleepSeconds(0.5);
+    EXPECT_TRUE(logged(game.trace(), "let go too soon"));
+    EXPECT_FALSE(logged(game.trace(), "corner is open")) << "the gate stays shut";
+    EXPECT_EQ(game.close(), 0);
+}
+
 } // namespace
