@@ -1,5 +1,6 @@
 #include "hosts/desktop/GrownUpsCorner.h"
 
+#include "Classes/platform/GoogleAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Image.h"
 #include "hosts/desktop/PicturesFolder.h"
@@ -28,6 +29,7 @@ constexpr int kSliderY[2] = {92, 150}; // music, effects
 constexpr SDL_Rect kFresh{20, 196, 170, 40};
 constexpr SDL_Rect kYes{200, 196, 140, 40};
 constexpr SDL_Rect kNo{350, 196, 100, 40};
+constexpr SDL_Rect kUsageHits{20, 248, 300, 34};
 constexpr int kListTop = 300, kRowHeight = 124, kVisibleRows = 3;
 constexpr int kThumbWidth = 150, kThumbHeight = 112;
 
@@ -277,6 +279,14 @@ void GrownUpsCorner::click(int x, int y)
             setSlider(which, x);
             return;
         }
+    if (!m_confirming && offersUsageHits() && inside(kUsageHits, x, y))
+    {
+        m_settings.usageHits = !m_settings.usageHits;
+        engine::log("The grown-ups' corner turns usage hits %s", m_settings.usageHits ? "on" : "off");
+        if (m_actions.settingsChanged)
+            m_actions.settingsChanged(m_settings);
+        return;
+    }
     if (!m_confirming && inside(kFresh, x, y))
         m_confirming = true;
     else if (m_confirming && inside(kNo, x, y))
@@ -403,6 +413,11 @@ void GrownUpsCorner::draw()
     SDL_RenderPresent(m_renderer);
 }
 
+bool GrownUpsCorner::offersUsageHits()
+{
+    return !GoogleAnalytics::getProperty().empty();
+}
+
 void GrownUpsCorner::drawGate()
 {
     // No words: a padlock in a ring that fills while it is held.
@@ -438,6 +453,10 @@ void GrownUpsCorner::drawPage()
         button(r, kNo, "Cancel", kWhite);
     }
     button(r, kFresh, "Start fresh", m_confirming ? kWhite : kGreen);
+    // Only a build that would send usage hits at all offers the switch; it is off until turned on.
+    if (!m_confirming && offersUsageHits())
+        button(r, kUsageHits, m_settings.usageHits ? "Usage counts: on" : "Usage counts: off",
+               m_settings.usageHits ? kGreen : kWhite);
     text(r, 20, kListTop - 10, "Paintings, newest first (" + std::to_string(m_thumbnails.size()) + ")", 2, kInk);
     if (!m_status.empty())
         text(r, 20, kListTop + 8, m_status.substr(0, 70), 1.2f, kInk);

@@ -1,3 +1,4 @@
+#include "hosts/desktop/CornerSettings.h"
 #include "hosts/desktop/GrownUpsCorner.h"
 #include "hosts/desktop/PaintingGallery.h"
 #include "hosts/desktop/PicturesFolder.h"
@@ -60,6 +61,21 @@ TEST(PaintingGallery, ListsNewestFirstAndKeepsTwoOfOneMillisecond)
     EXPECT_NE(saved, again) << "a second save never overwrites the first";
     EXPECT_TRUE(gallery.remove(list[1]));
     EXPECT_EQ(gallery.list().size(), 2u);
+}
+
+TEST(CornerSettings, UsageHitsAreOffUntilAGrownUpTurnsThemOnAndAreKept)
+{
+    fs::path dir = testsupport::makeTempDir("corner-settings");
+    std::string path = (dir / "corner.txt").string();
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "off on a first start";
+    writeText(dir / "corner.txt", "music 0.5\neffects 1\n");
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "off for settings kept before the switch existed";
+    host::CornerSettings settings;
+    settings.usageHits = true;
+    ASSERT_TRUE(settings.save(path));
+    EXPECT_TRUE(host::CornerSettings::load(path).usageHits);
+    writeText(dir / "corner.txt", "usage-hits 2\n");
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "only a plain 1 turns them on";
 }
 
 TEST(PicturesFolder, ComesFromTheUserDirsFile)
