@@ -34,7 +34,8 @@ for _ in $(seq "$count"); do
     status=0
     "$build/tests/quillon-monkey" --seed "$seed" --events "$events" --jobs "$jobs" --out "$out/$seed" \
         ${MONKEY_RUNNER:+--runner "$MONKEY_RUNNER"} >"$out/$seed.log" 2>&1 || status=$?
-    verdict=$(grep '^monkey: ' "$out/$seed.log" | tail -n 1 || true)
+    # The failure's own line when there is one (the last line then only says where it was kept).
+    verdict=$(grep '^monkey: script .* failed: ' "$out/$seed.log" || grep '^monkey: ' "$out/$seed.log" | tail -n 1 || true)
     echo "  exit $status after $(( $(date +%s) - start )) s: ${verdict#monkey: }" >>"$report"
     [ "$status" = 0 ] || failed=1
 done
