@@ -23,7 +23,8 @@ HttpTransportRequest describe(const HttpRequest& request, double connectSeconds,
     out.body = request.getRequestData();
     double limit = request.getTimeLimitSeconds();
     out.totalTimeoutSeconds = limit > 0 && (totalSeconds <= 0 || limit < totalSeconds) ? limit : totalSeconds;
-    out.connectTimeoutSeconds = std::min(connectSeconds, out.totalTimeoutSeconds);
+    out.connectTimeoutSeconds =
+        out.totalTimeoutSeconds > 0 ? std::min(connectSeconds, out.totalTimeoutSeconds) : connectSeconds;
     out.keepBody = request.checkKeepsResponseBody();
     return out;
 }
