@@ -88,11 +88,6 @@ void GoogleAnalytics::setSendingAllowed(bool allowed)
     g_reportedNotAllowed = false;
 }
 
-bool GoogleAnalytics::isSendingAllowed()
-{
-    return g_sendingAllowed;
-}
-
 std::string GoogleAnalytics::buildHitUrl(const std::string& screenName)
 {
     std::string endpoint = getEndpoint();

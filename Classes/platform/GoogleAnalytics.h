@@ -39,5 +39,4 @@ public:
     /// Whether a grown-up has turned usage hits on (the grown-ups' corner's switch); off until
     /// then. A host without a corner, the scenario runner, turns it on when told where hits go.
     static void setSendingAllowed(bool allowed);
-    static bool isSendingAllowed();
 };
