@@ -151,7 +151,7 @@ TEST_F(DirectorTest, TheBackKeyTakesBackASceneChangeStillToCome)
 
 TEST_F(DirectorTest, TheBackKeyReachesNoSceneWhileATransitionRuns)
 {
-    CountingLayer* leaving = CountingLayer::addTo(scene());
+    engine::Ref<CountingLayer> leaving(CountingLayer::addTo(scene())); // kept to be read after it left
     engine::Scene* next = engine::Scene::create();
     CountingLayer* coming = CountingLayer::addTo(next);
     director().replaceScene(engine::createTransition(engine::TransitionKind::CrossFade, 1.0f, next));
