@@ -80,7 +80,6 @@
     holdKey = null;
     cancelHold();
   }
-  door.addEventListener('blur', endHold);
   door.addEventListener('focusout', endHold);
   window.addEventListener('blur', endHold);
   document.addEventListener('visibilitychange', function () {

@@ -496,10 +496,10 @@ var QuillonWeb = {
   },
 
   /// One hit: no referrer and no credentials go with it, the answer's body is never read, and it
-  /// is given up after `timeoutMs`. Tells the game the status (0 no answer, -1 timed out).
+  /// is given up after `timeoutMs` (0: never). Tells the game the status (0 no answer, -1 timed out).
   sendHit: function (id, url, timeoutMs) {
     var abort = new AbortController();
-    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
+    var timer = timeoutMs > 0 ? setTimeout(function () { abort.abort(); }, timeoutMs) : null;
     var options = { method: 'GET', credentials: 'omit', referrerPolicy: 'no-referrer', cache: 'no-store', signal: abort.signal };
     fetch(url, options).then(function (response) {
       clearTimeout(timer);
