@@ -4,12 +4,15 @@
 #include "Classes/kit/SceneRegistry.h"
 #include "Classes/shell/GameScenes.h"
 #include "Classes/state/GameState.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 
 using engine::Director;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // A save cut short by a kill leaves its temporary beside the file; nothing else ever would.
+    engine::FileUtils::getInstance().removeStaleTemporaries();
     Director& director = Director::getInstance();
     director.setProjection(engine::Projection::TwoD);
     director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
