@@ -11,7 +11,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     Director& director = Director::getInstance();
     director.setProjection(engine::Projection::TwoD);
-    director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
+    director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ShowAll);
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
 
