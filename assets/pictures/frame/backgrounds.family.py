@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
-"""The full-screen backgrounds, each in the standard 768 x 1024 form and the tall 320 x 568 form.
-A scene is drawn once in design space; the tall form shows the same drawing scaled to cover."""
+"""The full-screen backgrounds, each in the standard form and the tall 320 x 568 form.
+A scene is drawn once in design space; the tall form shows the same drawing scaled to cover.
+
+The standard form is the 768 x 1024 box with bleed above and below it: a window of another shape
+shows more of the scene around the box (wall, floor, sky), never a stretched edge. Each scene's
+bleed is drawn apart from the box and only outside it, so the box's own pixels stay as they were."""
 import os
 import sys
 
@@ -29,6 +33,31 @@ def tree(x, y, k):
             % (x, y, k, B("wood"), L, B("mint"), L, S("mint")))
 
 
+# Design points of scene above and below the box: the tallest phones (9:21) show 768 x 1792.
+BLEED = 384
+TOP, BOTTOM = -BLEED, 1024 + BLEED
+
+
+def birds(points):
+    return "".join('<path d="M%g %g q12 -12 24 0 q12 -12 24 0" fill="none" %s/>' % (x, y, L) for x, y in points)
+
+
+def flowers(points):
+    return "".join('<g transform="translate(%d %d)"><circle r="9" fill="%s" %s/><circle r="3.5" fill="%s"/></g>'
+                   % (x, y, B(c), L, B("sun")) for x, y, c in points)
+
+
+def main_menu_bleed():
+    # More sky with clouds and birds above; the near hill goes on below, with flowers and trees.
+    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("sky"))
+            + cloud(250, -210, 0.9) + cloud(640, -300, 0.7) + cloud(560, -100, 0.55) + cloud(80, -320, 0.6)
+            + birds(((380, -300), (430, -270), (120, -150))),
+            '<path d="M-20 1180 C200 1130 560 1150 790 1200 V%d H-20 Z" fill="%s" %s/>' % (BOTTOM + 20, S("mint"), L)
+            + tree(120, 1130, 0.8) + tree(650, 1240, 0.9) + tree(400, 1340, 0.6)
+            + flowers(((260, 1090, "lavender"), (520, 1110, "pink"), (330, 1240, "coral"), (560, 1370, "sun"),
+                       (90, 1300, "pink"), (720, 1120, "coral"), (220, 1380, "lavender"))))
+
+
 def main_menu():
     sun_rays = "".join('<rect x="-6" y="-118" width="12" height="30" rx="6" fill="%s" transform="rotate(%d)"/>' % (B("sun"), a)
                        for a in range(0, 360, 30))
@@ -38,8 +67,8 @@ def main_menu():
           '<ellipse cx="-24" cy="-28" rx="22" ry="12" fill="#FFFFFF" opacity="0.55"/></g>' % (sun_rays, B("sun"), L)
         + cloud(600, 150, 1.1) + cloud(330, 90, 0.7) + cloud(120, 420, 0.8) + cloud(680, 470, 0.6)
         # hills, far then near
-        + '<path d="M-20 860 C120 760 260 760 400 840 C520 780 660 760 790 830 V1044 H-20 Z" fill="%s" %s/>' % (S("mint"), L)
-        + '<path d="M-20 930 C150 850 330 870 460 930 C580 880 700 870 790 900 V1044 H-20 Z" fill="%s" %s/>' % (B("mint"), L)
+        + '<path d="M-20 860 C120 760 260 760 400 840 C520 780 660 760 790 830 V%d H-20 Z" fill="%s" %s/>' % (BOTTOM + 20, S("mint"), L)
+        + '<path d="M-20 930 C150 850 330 870 460 930 C580 880 700 870 790 900 V%d H-20 Z" fill="%s" %s/>' % (BOTTOM + 20, B("mint"), L)
         # a little hospital on the far hill, right
         + '<g transform="translate(628 800)">'
           '<rect x="-70" y="-110" width="140" height="120" rx="14" fill="#FFFFFF" %s/>'
@@ -58,32 +87,69 @@ def main_menu():
     )
 
 
+def dots(top, bottom):
+    return "".join('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, y, 10 if (x // 96 + y // 96) % 2 else 6)
+                   for x in range(48, 768, 96) for y in range(top + 48, bottom, 96))
+
+
+HEART = ('<path transform="translate(%d %d) scale(%g) rotate(%d)" d="M0 14 C-20 0 -17 -15 -7 -15 C-2 -15 0 -11 0 -9 '
+         'C0 -11 2 -15 7 -15 C17 -15 20 0 0 14 Z" fill="%s" %s/>')
+
+
+def hearts(rows):
+    return "".join(HEART % (x, y, k, a, B(c), L.replace('width="6"', 'width="%g"' % (6 / k))) for x, y, k, a, c in rows)
+
+
+def selection_bleed():
+    # The dotted wall goes on above with a few hearts; the floor band goes on below.
+    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("lavender"))
+            + '<rect y="%d" width="768" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (TOP, BLEED) + dots(TOP, 0)
+            + hearts(((180, -200, 1.3, 8, "pink"), (600, -150, 1.5, -10, "coral"), (400, -320, 1.1, 12, "sun"))),
+            hearts(((300, 1120, 1.4, -8, "pink"), (620, 1260, 1.2, 10, "sun"), (120, 1330, 1.3, -4, "coral"))))
+
+
 def selection():
-    dots = "".join('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, y, 10 if (x // 96 + y // 96) % 2 else 6)
-                   for x in range(48, 768, 96) for y in range(48, 1024, 96))
     pluses = "".join('<path d="M%d %d h24 M%d %d v24" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>'
                      % (x - 12, y, x, y - 12) for x, y in ((384, 505), (384, 120), (384, 930), (30, 505), (738, 505)))
-    heart = ('<path transform="translate(%d %d) scale(%g) rotate(%d)" d="M0 14 C-20 0 -17 -15 -7 -15 C-2 -15 0 -11 0 -9 '
-             'C0 -11 2 -15 7 -15 C17 -15 20 0 0 14 Z" fill="%s" %s/>')
-    hearts = "".join(heart % (x, y, k, a, B(c), L.replace('width="6"', 'width="%g"' % (6 / k)))
-                     for x, y, k, a, c in ((70, 60, 1.6, -12, "pink"), (300, 50, 1.2, 10, "coral"),
-                                           (520, 62, 1.4, -6, "pink"), (720, 48, 1.1, 14, "sun"),
-                                           (90, 1000, 1.1, 8, "sun"), (680, 1000, 1.3, -10, "pink")))
     return ('<rect width="768" height="1024" fill="%s"/>' % B("lavender")
-            + '<rect width="768" height="1024" fill="#FFFFFF" opacity="0.25"/>' + dots + pluses
-            + '<path d="M-10 1034 V960 C200 930 560 930 778 960 V1034 Z" fill="%s" %s/>' % (S("lavender"), L) + hearts)
+            + '<rect width="768" height="1024" fill="#FFFFFF" opacity="0.25"/>' + dots(0, 1024) + pluses
+            + '<path d="M-10 %d V960 C200 930 560 930 778 960 V%d Z" fill="%s" %s/>' % (BOTTOM + 20, BOTTOM + 20, S("lavender"), L)
+            + hearts(((70, 60, 1.6, -12, "pink"), (300, 50, 1.2, 10, "coral"), (520, 62, 1.4, -6, "pink"),
+                      (720, 48, 1.1, 14, "sun"), (90, 1000, 1.1, 8, "sun"), (680, 1000, 1.3, -10, "pink"))))
+
+
+def stripes(top, height):
+    return "".join('<rect x="%d" y="%d" width="32" height="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, top, height)
+                   for x in range(0, 768, 64))
+
+
+def treatment_bleed():
+    # The striped wall goes on up to a shelf and a clock; the tiled floor goes on down to a rug.
+    rug = ('<rect x="140" y="1230" width="488" height="120" rx="40" fill="%s" %s/>' % (B("coral"), L)
+           + '<rect x="176" y="1262" width="416" height="56" rx="24" fill="none" stroke="%s" stroke-width="10"/>' % B("sun"))
+    clock = ('<g transform="translate(600 -190)"><circle r="62" fill="#FFFFFF" %s/>'
+             '<circle r="62" fill="none" stroke="%s" stroke-width="12"/><circle r="68" fill="none" %s/>'
+             '<path d="M0 0 V-36 M0 0 H26" %s stroke-width="8"/><circle r="7" fill="%s"/>'
+             '<ellipse cx="-24" cy="-30" rx="16" ry="9" fill="#FFFFFF" opacity="0.55"/></g>'
+             % (L, B("coral"), L, L.replace('stroke-width="6"', ""), svgkit.OUTLINE))
+    shelf = ('<rect x="70" y="-150" width="260" height="24" rx="10" fill="%s" %s/>' % (B("wood"), L)
+             + '<rect x="110" y="-226" width="54" height="76" rx="14" fill="%s" %s/>' % (B("sky"), L)
+             + '<rect x="184" y="-206" width="50" height="56" rx="12" fill="%s" %s/>' % (B("pink"), L)
+             + '<circle cx="284" cy="-178" r="28" fill="%s" %s/>' % (B("sun"), L))
+    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("mint")) + stripes(TOP, BLEED)
+            + '<rect x="-10" y="%d" width="788" height="36" fill="%s" %s/>' % (TOP + 40, S("mint"), L) + clock + shelf,
+            rug)
 
 
 def treatment():
-    stripes = "".join('<rect x="%d" y="0" width="32" height="700" fill="#FFFFFF" opacity="0.35"/>' % x for x in range(0, 768, 64))
     tiles = "".join('<rect x="%d" y="%d" width="64" height="50" fill="%s"/>' % (x, y, S("cream"))
-                    for y in range(840, 1024, 50) for x in range((y // 50) % 2 * 64, 768, 128))
+                    for y in range(840, BOTTOM, 50) for x in range((y // 50) % 2 * 64, 768, 128))
     return ('<rect width="768" height="1024" fill="%s"/>' % B("mint")
-            + stripes
+            + stripes(0, 700)
             + '<rect x="-10" y="690" width="788" height="150" fill="%s" %s/>' % (B("sky"), L)
             + '<rect x="-10" y="690" width="788" height="22" fill="%s" %s/>' % (S("sky"), L)
-            + '<rect x="-10" y="840" width="788" height="194" fill="%s" %s/>' % (B("cream"), L) + tiles
-            + '<rect x="-10" y="840" width="788" height="194" fill="none" %s/>' % L
+            + '<rect x="-10" y="840" width="788" height="%d" fill="%s" %s/>' % (BOTTOM + 20 - 840, B("cream"), L) + tiles
+            + '<rect x="-10" y="840" width="788" height="%d" fill="none" %s/>' % (BOTTOM + 20 - 840, L)
             # a window with a sunny sky, top centre, behind the patient's hair
             + '<g transform="translate(384 150)"><rect x="-150" y="-100" width="300" height="200" rx="24" fill="%s" %s/>'
               '%s<path d="M0 -100 V100 M-150 0 H150" %s/>'
@@ -93,19 +159,28 @@ def treatment():
 
 
 def veil():
-    return '<rect width="768" height="1024" fill="%s" opacity="0.55"/>' % svgkit.OUTLINE
+    return '<rect y="%d" width="768" height="%d" fill="%s" opacity="0.55"/>' % (TOP, BOTTOM - TOP, svgkit.OUTLINE)
+
+
+def nothing():
+    return "", ""
 
 
 SCENES = [
-    ("bg", "bg_iphone5", main_menu),
-    ("injuryselection_Bg", "baground-iphone", selection),
-    ("baground-ipad", "baground-ipad_iphonebg", treatment),
-    ("bandaid_bg", "bandaid_bg_iphone5", veil),
+    ("bg", "bg_iphone5", main_menu, main_menu_bleed),
+    ("injuryselection_Bg", "baground-iphone", selection, selection_bleed),
+    ("baground-ipad", "baground-ipad_iphonebg", treatment, treatment_bleed),
+    ("bandaid_bg", "bandaid_bg_iphone5", veil, nothing),
 ]
 
 
-def standard(draw):
-    return svgkit.document(768, 1024, draw())
+def standard(draw, bleed):
+    # What the box's drawing covers goes first, so the box is drawn exactly as it was without any
+    # bleed; what lies on its shapes past the box's edge goes last, and never reaches inside it.
+    behind, in_front = bleed()
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="768px" height="%dpx" viewBox="0 %d 768 %d">\n'
+            "%s%s%s\n</svg>\n" % (BOTTOM - TOP, TOP, BOTTOM - TOP, behind, draw(), in_front))
 
 
 def tall(draw):
@@ -115,8 +190,8 @@ def tall(draw):
 
 def main():
     outputs = {}
-    for std, tl, draw in SCENES:
-        outputs[std + ".png"] = lambda draw=draw: standard(draw)
+    for std, tl, draw, bleed in SCENES:
+        outputs[std + ".png"] = lambda draw=draw, bleed=bleed: standard(draw, bleed)
         outputs[tl + ".png"] = lambda draw=draw: tall(draw)
     svgkit.run(lambda: outputs)
 
