@@ -33,9 +33,17 @@ def tree(x, y, k):
             % (x, y, k, B("wood"), L, B("mint"), L, S("mint")))
 
 
-# Design points of scene above and below the box: the tallest phones (9:21) show 768 x 1792.
+# Design points of scene above and below the box: the tallest phones (9:21) show 768 x 1792. The
+# pictures that scenes place one point left of the centre (the treatment wall, the veil) have one
+# point more at either side, so that the window's right edge is covered there too.
 BLEED = 384
 TOP, BOTTOM = -BLEED, 1024 + BLEED
+SIDE = 1
+
+
+def ground(colour):
+    """The whole picture in the scene's base colour, under everything."""
+    return '<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (-SIDE, TOP, 768 + 2 * SIDE, BOTTOM - TOP, colour)
 
 
 def birds(points):
@@ -49,7 +57,7 @@ def flowers(points):
 
 def main_menu_bleed():
     # More sky with clouds and birds above; the near hill goes on below, with flowers and trees.
-    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("sky"))
+    return (ground(B("sky"))
             + cloud(250, -210, 0.9) + cloud(640, -300, 0.7) + cloud(560, -100, 0.55) + cloud(80, -320, 0.6)
             + birds(((380, -300), (430, -270), (120, -150))),
             '<path d="M-20 1180 C200 1130 560 1150 790 1200 V%d H-20 Z" fill="%s" %s/>' % (BOTTOM + 20, S("mint"), L)
@@ -102,8 +110,9 @@ def hearts(rows):
 
 def selection_bleed():
     # The dotted wall goes on above with a few hearts; the floor band goes on below.
-    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("lavender"))
-            + '<rect y="%d" width="768" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (TOP, BLEED) + dots(TOP, 0)
+    return (ground(B("lavender"))
+            + '<rect y="%d" width="768" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (TOP, BLEED)
+            + dots(TOP, 0)
             + hearts(((180, -200, 1.3, 8, "pink"), (600, -150, 1.5, -10, "coral"), (400, -320, 1.1, 12, "sun"))),
             hearts(((300, 1120, 1.4, -8, "pink"), (620, 1260, 1.2, 10, "sun"), (120, 1330, 1.3, -4, "coral"))))
 
@@ -136,7 +145,7 @@ def treatment_bleed():
              + '<rect x="110" y="-226" width="54" height="76" rx="14" fill="%s" %s/>' % (B("sky"), L)
              + '<rect x="184" y="-206" width="50" height="56" rx="12" fill="%s" %s/>' % (B("pink"), L)
              + '<circle cx="284" cy="-178" r="28" fill="%s" %s/>' % (B("sun"), L))
-    return ('<rect y="%d" width="768" height="%d" fill="%s"/>' % (TOP, BLEED, B("mint")) + stripes(TOP, BLEED)
+    return (ground(B("mint")) + stripes(TOP, BLEED)
             + '<rect x="-10" y="%d" width="788" height="36" fill="%s" %s/>' % (TOP + 40, S("mint"), L) + clock + shelf,
             rug)
 
@@ -159,28 +168,32 @@ def treatment():
 
 
 def veil():
-    return '<rect y="%d" width="768" height="%d" fill="%s" opacity="0.55"/>' % (TOP, BOTTOM - TOP, svgkit.OUTLINE)
+    return '<rect x="%d" y="%d" width="%d" height="%d" fill="%s" opacity="0.55"/>' % (
+        -SIDE, TOP, 768 + 2 * SIDE, BOTTOM - TOP, svgkit.OUTLINE)
 
 
 def nothing():
     return "", ""
 
 
+# Standard name, tall name, the box's drawing, its bleed, and whether it has the side points.
 SCENES = [
-    ("bg", "bg_iphone5", main_menu, main_menu_bleed),
-    ("injuryselection_Bg", "baground-iphone", selection, selection_bleed),
-    ("baground-ipad", "baground-ipad_iphonebg", treatment, treatment_bleed),
-    ("bandaid_bg", "bandaid_bg_iphone5", veil, nothing),
+    ("bg", "bg_iphone5", main_menu, main_menu_bleed, False),
+    ("injuryselection_Bg", "baground-iphone", selection, selection_bleed, False),
+    ("baground-ipad", "baground-ipad_iphonebg", treatment, treatment_bleed, True),
+    ("bandaid_bg", "bandaid_bg_iphone5", veil, nothing, True),
 ]
 
 
-def standard(draw, bleed):
+def standard(draw, bleed, sides):
     # What the box's drawing covers goes first, so the box is drawn exactly as it was without any
     # bleed; what lies on its shapes past the box's edge goes last, and never reaches inside it.
     behind, in_front = bleed()
+    side = SIDE if sides else 0
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="768px" height="%dpx" viewBox="0 %d 768 %d">\n'
-            "%s%s%s\n</svg>\n" % (BOTTOM - TOP, TOP, BOTTOM - TOP, behind, draw(), in_front))
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="%d %d %d %d">\n'
+            "%s%s%s\n</svg>\n" % (768 + 2 * side, BOTTOM - TOP, -side, TOP, 768 + 2 * side, BOTTOM - TOP, behind,
+                                   draw(), in_front))
 
 
 def tall(draw):
@@ -190,8 +203,8 @@ def tall(draw):
 
 def main():
     outputs = {}
-    for std, tl, draw, bleed in SCENES:
-        outputs[std + ".png"] = lambda draw=draw, bleed=bleed: standard(draw, bleed)
+    for std, tl, draw, bleed, sides in SCENES:
+        outputs[std + ".png"] = lambda draw=draw, bleed=bleed, sides=sides: standard(draw, bleed, sides)
         outputs[tl + ".png"] = lambda draw=draw: tall(draw)
     svgkit.run(lambda: outputs)
 
