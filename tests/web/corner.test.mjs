@@ -138,7 +138,7 @@ describe('the grown-ups corner', () => {
       await game.page.waitForSelector('#corner-door:not([hidden])');
       await mkdir(artifactDir, { recursive: true });
       const door = await game.page.locator('#corner-door').boundingBox();
-      assert.ok(!overlaps(door, await game.canvasBox()), 'the door takes no part of the canvas');
+      assert.ok(!overlaps(door, await game.gameBox()), 'the door takes no part of the game\'s box');
       assert.ok(door.width >= 40 && door.height >= 40, 'a grown-up finger fits it');
 
       await holdDoor(game, 0); // a tap

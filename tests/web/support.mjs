@@ -200,9 +200,14 @@ export class GamePage {
     return this.page.locator('#canvas').boundingBox();
   }
 
+  /// Where the game's 768 x 1024 box lies on the page; the canvas around it shows more scene.
+  gameBox() {
+    return this.page.locator('#box').boundingBox();
+  }
+
   /// A design point (x right, y up, 768 x 1024) in the page's CSS pixels.
   async pagePoint(x, y) {
-    const box = await this.canvasBox();
+    const box = await this.gameBox();
     return { x: box.x + (x / DesignWidth) * box.width, y: box.y + (1 - y / DesignHeight) * box.height };
   }
 
