@@ -33,17 +33,34 @@ def tree(x, y, k):
             % (x, y, k, B("wood"), L, B("mint"), L, S("mint")))
 
 
-# Design points of scene above and below the box: the tallest phones (9:21) show 768 x 1792. The
-# pictures that scenes place one point left of the centre (the treatment wall, the veil) have one
-# point more at either side, so that the window's right edge is covered there too.
+# Design points of scene above and below the box: the tallest phones (9:21) show 768 x 1792.
+# Beside it: a tablet's page keeps a corner free for the grown-ups' door, which narrows the box
+# by up to 47 points each side; one point more covers scenes that place their background one
+# point left of the centre.
 BLEED = 384
 TOP, BOTTOM = -BLEED, 1024 + BLEED
-SIDE = 1
+SIDE = 65
+LEFT, RIGHT = -SIDE, 768 + SIDE
 
 
 def ground(colour):
     """The whole picture in the scene's base colour, under everything."""
-    return '<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (-SIDE, TOP, 768 + 2 * SIDE, BOTTOM - TOP, colour)
+    return '<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, colour)
+
+
+def beside(draw, mirrored):
+    """The box's drawing continued beside it: mirrored at each edge (so that every shape meets
+    itself there), or repeated two stripe periods over (for patterns that repeat), and cut off at
+    the box's edges so that nothing of it reaches inside."""
+    if mirrored:
+        left, right = "matrix(-1 0 0 1 0 0)", "matrix(-1 0 0 1 1536 0)"
+    else:
+        left, right = "translate(-128 0)", "translate(128 0)"
+    return ('<clipPath id="left"><rect x="%d" y="%d" width="%d" height="%d"/></clipPath>'
+            '<clipPath id="right"><rect x="768" y="%d" width="%d" height="%d"/></clipPath>'
+            '<g clip-path="url(#left)"><g transform="%s">%s</g></g>'
+            '<g clip-path="url(#right)"><g transform="%s">%s</g></g>'
+            % (LEFT, TOP, SIDE, BOTTOM - TOP, TOP, SIDE, BOTTOM - TOP, left, draw(), right, draw()))
 
 
 def birds(points):
@@ -57,10 +74,13 @@ def flowers(points):
 
 def main_menu_bleed():
     # More sky with clouds and birds above; the near hill goes on below, with flowers and trees.
+    # Beside the box the hills go on; the sun does not rise twice.
+    no_second_sun = '<rect x="%d" y="0" width="%d" height="260" fill="%s"/>' % (LEFT, SIDE, B("sky"))
     return (ground(B("sky"))
             + cloud(250, -210, 0.9) + cloud(640, -300, 0.7) + cloud(560, -100, 0.55) + cloud(80, -320, 0.6)
             + birds(((380, -300), (430, -270), (120, -150))),
-            '<path d="M-20 1180 C200 1130 560 1150 790 1200 V%d H-20 Z" fill="%s" %s/>' % (BOTTOM + 20, S("mint"), L)
+            beside(main_menu, True) + no_second_sun + '<path d="M%d 1180 C200 1130 560 1150 %d 1200 V%d H%d Z" fill="%s" %s/>'
+            % (LEFT - 20, RIGHT + 20, BOTTOM + 20, LEFT - 20, S("mint"), L)
             + tree(120, 1130, 0.8) + tree(650, 1240, 0.9) + tree(400, 1340, 0.6)
             + flowers(((260, 1090, "lavender"), (520, 1110, "pink"), (330, 1240, "coral"), (560, 1370, "sun"),
                        (90, 1300, "pink"), (720, 1120, "coral"), (220, 1380, "lavender"))))
@@ -95,9 +115,9 @@ def main_menu():
     )
 
 
-def dots(top, bottom):
+def dots(top, bottom, left=0, right=768):
     return "".join('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, y, 10 if (x // 96 + y // 96) % 2 else 6)
-                   for x in range(48, 768, 96) for y in range(top + 48, bottom, 96))
+                   for x in range(left - left % 96 + 48, right, 96) for y in range(top + 48, bottom, 96))
 
 
 HEART = ('<path transform="translate(%d %d) scale(%g) rotate(%d)" d="M0 14 C-20 0 -17 -15 -7 -15 C-2 -15 0 -11 0 -9 '
@@ -111,10 +131,10 @@ def hearts(rows):
 def selection_bleed():
     # The dotted wall goes on above with a few hearts; the floor band goes on below.
     return (ground(B("lavender"))
-            + '<rect y="%d" width="768" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (TOP, BLEED)
-            + dots(TOP, 0)
+            + '<rect x="%d" y="%d" width="%d" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (LEFT, TOP, RIGHT - LEFT, BLEED)
+            + dots(TOP, 0, LEFT, RIGHT)
             + hearts(((180, -200, 1.3, 8, "pink"), (600, -150, 1.5, -10, "coral"), (400, -320, 1.1, 12, "sun"))),
-            hearts(((300, 1120, 1.4, -8, "pink"), (620, 1260, 1.2, 10, "sun"), (120, 1330, 1.3, -4, "coral"))))
+            beside(selection, True) + hearts(((300, 1120, 1.4, -8, "pink"), (620, 1260, 1.2, 10, "sun"), (120, 1330, 1.3, -4, "coral"))))
 
 
 def selection():
@@ -127,9 +147,9 @@ def selection():
                       (720, 48, 1.1, 14, "sun"), (90, 1000, 1.1, 8, "sun"), (680, 1000, 1.3, -10, "pink"))))
 
 
-def stripes(top, height):
+def stripes(top, height, left=0, right=768):
     return "".join('<rect x="%d" y="%d" width="32" height="%d" fill="#FFFFFF" opacity="0.35"/>' % (x, top, height)
-                   for x in range(0, 768, 64))
+                   for x in range(left - left % 64, right, 64))
 
 
 def treatment_bleed():
@@ -145,9 +165,9 @@ def treatment_bleed():
              + '<rect x="110" y="-226" width="54" height="76" rx="14" fill="%s" %s/>' % (B("sky"), L)
              + '<rect x="184" y="-206" width="50" height="56" rx="12" fill="%s" %s/>' % (B("pink"), L)
              + '<circle cx="284" cy="-178" r="28" fill="%s" %s/>' % (B("sun"), L))
-    return (ground(B("mint")) + stripes(TOP, BLEED)
-            + '<rect x="-10" y="%d" width="788" height="36" fill="%s" %s/>' % (TOP + 40, S("mint"), L) + clock + shelf,
-            rug)
+    return (ground(B("mint")) + stripes(TOP, BLEED, LEFT, RIGHT)
+            + '<rect x="%d" y="%d" width="%d" height="36" fill="%s" %s/>' % (LEFT - 10, TOP + 40, RIGHT - LEFT + 20, S("mint"), L) + clock + shelf,
+            beside(treatment, False) + rug)
 
 
 def treatment():
@@ -169,31 +189,30 @@ def treatment():
 
 def veil():
     return '<rect x="%d" y="%d" width="%d" height="%d" fill="%s" opacity="0.55"/>' % (
-        -SIDE, TOP, 768 + 2 * SIDE, BOTTOM - TOP, svgkit.OUTLINE)
+        LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, svgkit.OUTLINE)
 
 
 def nothing():
     return "", ""
 
 
-# Standard name, tall name, the box's drawing, its bleed, and whether it has the side points.
+# Standard name, tall name, the box's drawing and its bleed.
 SCENES = [
-    ("bg", "bg_iphone5", main_menu, main_menu_bleed, False),
-    ("injuryselection_Bg", "baground-iphone", selection, selection_bleed, False),
-    ("baground-ipad", "baground-ipad_iphonebg", treatment, treatment_bleed, True),
-    ("bandaid_bg", "bandaid_bg_iphone5", veil, nothing, True),
+    ("bg", "bg_iphone5", main_menu, main_menu_bleed),
+    ("injuryselection_Bg", "baground-iphone", selection, selection_bleed),
+    ("baground-ipad", "baground-ipad_iphonebg", treatment, treatment_bleed),
+    ("bandaid_bg", "bandaid_bg_iphone5", veil, nothing),
 ]
 
 
-def standard(draw, bleed, sides):
+def standard(draw, bleed):
     # What the box's drawing covers goes first, so the box is drawn exactly as it was without any
     # bleed; what lies on its shapes past the box's edge goes last, and never reaches inside it.
     behind, in_front = bleed()
-    side = SIDE if sides else 0
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="%d %d %d %d">\n'
-            "%s%s%s\n</svg>\n" % (768 + 2 * side, BOTTOM - TOP, -side, TOP, 768 + 2 * side, BOTTOM - TOP, behind,
-                                   draw(), in_front))
+            "%s%s%s\n</svg>\n" % (RIGHT - LEFT, BOTTOM - TOP, LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, behind, draw(),
+                                   in_front))
 
 
 def tall(draw):
@@ -203,8 +222,8 @@ def tall(draw):
 
 def main():
     outputs = {}
-    for std, tl, draw, bleed, sides in SCENES:
-        outputs[std + ".png"] = lambda draw=draw, bleed=bleed, sides=sides: standard(draw, bleed, sides)
+    for std, tl, draw, bleed in SCENES:
+        outputs[std + ".png"] = lambda draw=draw, bleed=bleed: standard(draw, bleed)
         outputs[tl + ".png"] = lambda draw=draw: tall(draw)
     svgkit.run(lambda: outputs)
 
