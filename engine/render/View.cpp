@@ -42,8 +42,8 @@ Rect View::getViewport() const
     float scale = std::min(safe.size.width / m_design.width, safe.size.height / m_design.height);
     float w = std::max(1.0f, std::round(m_design.width * scale));
     float h = std::max(1.0f, std::round(m_design.height * scale));
-    return {safe.origin.x + std::floor((safe.size.width - w) * 0.5f),
-            safe.origin.y + std::floor((safe.size.height - h) * 0.5f), w, h};
+    return {std::floor(safe.origin.x + (safe.size.width - w) * 0.5f),
+            std::floor(safe.origin.y + (safe.size.height - h) * 0.5f), w, h};
 }
 
 Rect View::getVisibleRect() const

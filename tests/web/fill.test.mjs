@@ -91,8 +91,9 @@ describe('the game on portrait phones of every shape', () => {
       // The box against a page whose window leaves no more than the door's strips around it.
       const reference = await openOnSelection(browser, site,
         { width: Math.round(box.width), height: Math.round(box.height + 2 * Door) });
-      const ours = await game.page.screenshot({ clip: box });
-      const theirs = await reference.page.screenshot({ clip: await reference.gameBox() });
+      const ours = await game.page.screenshot({ clip: box, path: path.join(artifactDir, `fill-${name}-box.png`) });
+      const theirs = await reference.page.screenshot({ clip: await reference.gameBox(),
+        path: path.join(artifactDir, `fill-${name}-box-3by4.png`) });
       const [a, b] = await Promise.all([summarise(game, ours), summarise(game, theirs)]);
       assert.ok(cellDifference(a, b) < 4, `the box differs from the 3:4 window's by ${cellDifference(a, b)}`);
       await reference.page.context().close();
