@@ -78,6 +78,27 @@ describe('the game on portrait phones of every shape', () => {
     await site?.close();
   });
 
+  it('keeps its box inside a notched phone\'s safe area and draws under the notch', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 59, bottom: 34, left: 0, right: 0 } });
+    const game = new GamePage(page, { touch: true });
+    await page.goto(site.base);
+    await game.waitForTrace((e) => e.type === 'scene' && e.to === 'HelloWorld');
+    await game.waitGameSeconds(1);
+    const box = await game.gameBox();
+    assert.ok(box.y >= 59 && box.y + box.height <= 844 - 34 - Door, `the box lies at ${JSON.stringify(box)}`);
+    assert.ok(Math.abs(box.width - 390) <= 1, 'as wide as the phone');
+    const canvas = await game.canvasBox();
+    assert.deepEqual([canvas.y, canvas.height], [0, 844], 'the canvas goes under the notch');
+    assert.deepEqual(await bareEdgePoints(game, 'fill-notch-menu.png'), []);
+    let mark = game.mark();
+    await game.tap(...PlayButton);
+    await game.waitForScene('InjurySelection', mark);
+    await context.close();
+  });
+
   for (const viewport of phones) {
     const name = `${viewport.width}x${viewport.height}`;
     it(`fills a ${name} screen, takes taps where they were, and shows its box as a 3:4 window does`, async () => {
