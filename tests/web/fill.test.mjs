@@ -5,7 +5,7 @@ import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir, cellDifference } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, artifactDir, cellDifference, shotCells } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -115,7 +115,7 @@ describe('the game on portrait phones of every shape', () => {
       const ours = await game.page.screenshot({ clip: box, path: path.join(artifactDir, `fill-${name}-box.png`) });
       const theirs = await reference.page.screenshot({ clip: await reference.gameBox(),
         path: path.join(artifactDir, `fill-${name}-box-3by4.png`) });
-      const [a, b] = await Promise.all([summarise(game, ours), summarise(game, theirs)]);
+      const [a, b] = [{ cells: await shotCells(game.page, ours) }, { cells: await shotCells(game.page, theirs) }];
       assert.ok(cellDifference(a, b) < 4, `the box differs from the 3:4 window's by ${cellDifference(a, b)}`);
       await reference.page.context().close();
 
@@ -139,30 +139,3 @@ describe('the game on portrait phones of every shape', () => {
     });
   }
 });
-
-/// The cell grid of a screenshot (see GamePage.canvasShot), to compare two pictures of one scene.
-function summarise(game, png) {
-  return game.page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const cells = new Array(12 * 16 * 3).fill(0);
-    const counts = new Array(12 * 16).fill(0);
-    for (let y = 0; y < image.height; y += 2) {
-      for (let x = 0; x < image.width; x += 2) {
-        const i = (y * image.width + x) * 4;
-        const cell = Math.floor((y * 16) / image.height) * 12 + Math.floor((x * 12) / image.width);
-        for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
-        counts[cell] += 1;
-      }
-    }
-    for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
-    return { cells };
-  }, png.toString('base64'));
-}
