@@ -1,8 +1,10 @@
 #include "engine/transitions/TransitionPageCurl.h"
 
 #include "engine/grid/PageTurn3D.h"
+#include "engine/render/GridBase.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -69,7 +71,7 @@ Rect TransitionPageCurl::liftedArea() const
     // the points where the window's edges cross the line. The page is all that the window shows;
     // the fold is measured in the page's own coordinates, from its bottom-left corner.
     const PageTurn3D::Fold fold = m_turn->getFold();
-    const Rect page = Director::getInstance().getVisibleRect();
+    const Rect page = pageArea();
     const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
     const Vec2 corners[4] = {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)};
     auto across = [&](Vec2 p)
@@ -97,12 +99,23 @@ Rect TransitionPageCurl::liftedArea() const
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+Rect TransitionPageCurl::pageArea() const
+{
+    if (const GridBase* grid = getOutScene() ? getOutScene()->getGrid() : nullptr)
+    {
+        Vec2 origin = grid->getCaptureOrigin();
+        Size size = grid->getCaptureSize();
+        return Rect(origin.x, origin.y, size.width, size.height);
+    }
+    return Director::getInstance().getVisibleRect();
+}
+
 void TransitionPageCurl::drawShadow(Renderer& renderer) const
 {
     // A strip along the fold, dark from where the page lifts to the curl's edge and fading out a
     // little past it; the page, drawn next, covers the part under it.
     const PageTurn3D::Fold fold = m_turn->getFold();
-    const Vec2 n = fold.direction, along(-n.y, n.x), origin = Director::getInstance().getVisibleRect().origin;
+    const Vec2 n = fold.direction, along(-n.y, n.x), origin = pageArea().origin;
     auto at = [&](float across, float side) { return origin + n * (fold.offset + across) + along * side; };
     auto band = [&](float from, std::uint8_t fromAlpha, float to, std::uint8_t toAlpha)
     {
