@@ -48,7 +48,8 @@ std::string tour(const std::string& dir, std::vector<Shot>& shots)
     std::string script = "wait 3\n" + shot("menu") + "tap 402 292\nwait 3\n" + shot("selection");
     script += "tap 207 709\nwait 2\n" + shot("page-curl", false) + "wait 3\n" + shot("phase1");
     script += "tap 596 842\nwait 1\n" + shot("light-overlay") + "tap 690 880\nwait 1.5\n";
-    script += next + "wait 4\n" + shot("phase2") + next + "wait 4\n" + shot("phase3");
+    script +=
+        next + "wait 4\n" + shot("phase2") + next + "wait 4\n" + shot("phase3") + "dump " + dir + "/phase3.json\n";
     // A bandaid carried from the bag onto the first wound opens the picker.
     script += "down 80 591\nmove 80 750\nmove 80 900\nmove 447 900\nmove 447 800\nmove 447 711\nup 447 711\n"
               "wait 0.9\n" +
@@ -100,6 +101,15 @@ TEST(WindowShape, ATallWindowShowsEverySceneToItsEdgesAndTheBoxAsInTheDesignShap
     ASSERT_EQ(design.exitCode, 0) << design.stderrText;
     EXPECT_EQ(tall.trace.ofType("scene").size(), design.trace.ofType("scene").size());
     EXPECT_EQ(tall.trace.ofType("scene").size(), 7u) << "the tour reaches every scene";
+
+    // The x-ray machine waits above the window, as far above its top as above the box's.
+    for (auto [dir, top] : {std::pair{tallDir, 1024 + Above}, std::pair{designDir, 1024}})
+    {
+        const framescripts::json tree = framescripts::readJson(dir + "/phase3.json");
+        const framescripts::json* machine = framescripts::findByFile(tree, "X_ray.png");
+        ASSERT_NE(machine, nullptr);
+        EXPECT_FLOAT_EQ((*machine)["position"][1].get<float>(), top + 176.0f);
+    }
 
     for (const Shot& shot : shots)
     {
