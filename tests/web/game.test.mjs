@@ -48,14 +48,18 @@ for (const device of devices) {
       await site?.close();
     });
 
-    it('draws its first frame over the whole window, its 3:4 box centred', async () => {
+    it('draws its first frame around its centred 3:4 box, as far as the window or its pictures reach', async () => {
       const ms = await game.waitForFirstFrame();
       figures[device.name] = { firstFrameMs: Math.round(ms) };
       const { width, height } = device.viewport;
-      const canvas = await game.canvasBox();
-      assert.deepEqual([canvas.x, canvas.y, canvas.width, canvas.height], [0, 0, width, height], 'the canvas fills the window');
       const box = await game.gameBox();
       assert.ok(Math.abs(box.width / box.height - 0.75) < 0.01, `the box is ${box.width} x ${box.height}`);
+      // The pictures carry 898 x 1792 points of scene for the box's 768 x 1024.
+      const canvas = await game.canvasBox();
+      const expected = [Math.min(width, (box.width * 898) / 768), Math.min(height, (box.height * 1792) / 1024)];
+      assert.ok(Math.abs(canvas.width - expected[0]) <= 1 && Math.abs(canvas.height - expected[1]) <= 1,
+        `the canvas is ${canvas.width} x ${canvas.height}, not ${expected}`);
+      assert.ok(Math.abs(canvas.x + canvas.width / 2 - (box.x + box.width / 2)) <= 1, 'around the box');
       assert.ok(Math.abs(box.x + box.width / 2 - width / 2) <= 1, 'centred across');
       assert.ok(Math.abs(box.y + box.height / 2 - height / 2) <= 1, 'centred down');
       assert.ok(box.width === width || box.height === height, 'as large as the window allows');
