@@ -29,6 +29,16 @@ EM_JS(void, quillon_element_rect, (const char* selector, double* rect), {
 
 constexpr const char* BoxSelector = "#box";
 
+/// The page's box (CSS rectangle, y down) in a drawing buffer of `width` x `height` over the canvas,
+/// y up. Empty when the page has no box: the game then fits the whole canvas.
+engine::Rect boxInBuffer(const double canvas[4], const double box[4], int width, int height)
+{
+    double sx = canvas[2] > 0 ? width / canvas[2] : 1, sy = canvas[3] > 0 ? height / canvas[3] : 1;
+    return engine::Rect(static_cast<float>((box[0] - canvas[0]) * sx),
+                        static_cast<float>((canvas[1] + canvas[3] - box[1] - box[3]) * sy),
+                        static_cast<float>(box[2] * sx), static_cast<float>(box[3] * sy));
+}
+
 } // namespace
 
 bool WebCanvas::create()
@@ -65,11 +75,7 @@ bool WebCanvas::fitDrawingBuffer()
     double scale = std::min(emscripten_get_device_pixel_ratio(), MostPixelsWide / boxWidth);
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
-    // The box in buffer pixels, y up; an empty one (no #box on the page) lets the game fit the whole canvas.
-    double sx = canvas[2] > 0 ? width / canvas[2] : 1, sy = canvas[3] > 0 ? height / canvas[3] : 1;
-    engine::Rect boxPixels(static_cast<float>((box[0] - canvas[0]) * sx),
-                           static_cast<float>((canvas[1] + canvas[3] - box[1] - box[3]) * sy),
-                           static_cast<float>(box[2] * sx), static_cast<float>(box[3] * sy));
+    engine::Rect boxPixels = boxInBuffer(canvas, box, width, height);
     bool sameBox = boxPixels == m_box;
     m_box = boxPixels;
     if (width == static_cast<int>(m_pixels.width) && height == static_cast<int>(m_pixels.height))

@@ -126,7 +126,7 @@ describe('the grown-ups corner', () => {
     { name: 'desktop', viewport: { width: 1280, height: 800 }, touch: false },
     { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, touch: true },
   ]) {
-    it(`opens on a ${device.name} only for a three-second hold on its door, which is off the canvas`, async () => {
+    it(`opens on a ${device.name} only for a three-second hold on its door, which is off the game's box`, async () => {
       const context = await browser.newContext({
         viewport: device.viewport,
         deviceScaleFactor: device.deviceScaleFactor || 1,
