@@ -18,14 +18,11 @@ TreatmentSetup phase1Setup()
     setup.screenName = "CharacterPhase1";
     setup.stopsEffects = true;
     setup.breathingSeconds = 4.0f;
-    setup.bag = {{nullptr, "shock_machine_demo.png"},
-                 {nullptr, "thermometer_button_2.png"},
-                 {nullptr, "heartbeat_demo.png"},
-                 {nullptr, "bloodpressure_demo.png"},
-                 {nullptr, "sthethoscope_demo.png"}};
+    setup.bag = true;
     return setup;
 }
 
+/// The bag slots, in the order of the rows that have a bag picture.
 enum BagSlotIndex
 {
     ShockSlot = 0,
@@ -71,22 +68,21 @@ void CharacterPhase1::addTools()
     m_heartbeat = addTool<HeartbeatMonitorTool>(context());
     m_bloodPressure = addTool<BloodPressureTool>(context());
     m_stethoscope = addTool<StethoscopeTool>(context());
-    // In the order the touch handlers visit them. The patient pulls a face at what is coming:
-    // weird at the shock machine, confused at the monitor, sad at the cuff and the stethoscope;
-    // the thermometer pulls none.
+    // In the order the touch handlers visit them, which is also the bag's order from the top down.
+    // The patient pulls a face at what is coming: weird at the shock machine, confused at the
+    // monitor, sad at the cuff and the stethoscope; the thermometer pulls none.
     auto weird = [](LivePatient& patient) { patient.WeiredExpression(); };
     auto confused = [](LivePatient& patient) { patient.ConfusedExpression(); };
     auto sad = [](LivePatient& patient) { patient.SadExpression(); };
     const char* pick = "button sound.mp3";
-    tools().add({m_shock, ShockSlot, {m_stethoscope}, pick, toolFace(weird)});
-    tools().add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, toolFace(nullptr)});
-    tools().add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, toolFace(confused)});
-    tools().add({m_bloodPressure,
-                 BloodPressureSlot,
-                 {m_shock, m_thermometer, m_heartbeat, m_stethoscope},
-                 pick,
-                 toolFace(sad)});
-    tools().add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, toolFace(sad)});
+    // A tool coming out puts away every other one but those its row leaves out: the cuff is left
+    // lying by all, and the earlier a tool stands in the bag, the more it leaves lying.
+    tools().add(
+        {m_shock, "shock_machine_demo.png", {m_thermometer, m_heartbeat, m_bloodPressure}, pick, toolFace(weird)});
+    tools().add({m_thermometer, "thermometer_button_2.png", {m_heartbeat, m_bloodPressure}, pick, toolFace(nullptr)});
+    tools().add({m_heartbeat, "heartbeat_demo.png", {m_bloodPressure}, pick, toolFace(confused)});
+    tools().add({m_bloodPressure, "bloodpressure_demo.png", {}, pick, toolFace(sad)});
+    tools().add({m_stethoscope, "sthethoscope_demo.png", {m_bloodPressure}, pick, toolFace(sad)});
 }
 
 void CharacterPhase1::createContent()

@@ -18,10 +18,9 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
-    // The bag from the top down: each tool over an empty slot that shows while the tool is out.
-    const char* slot = "playarea_button_0.png";
-    setup.bag = {
-        {slot, "injection_demo.png"}, {slot, "sower_demo.png"}, {slot, "drayer_demo.png"}, {slot, "vaccume_demo.png"}};
+    // Each tool over an empty slot that shows while the tool is out.
+    setup.bag = true;
+    setup.bagSlotPicture = "playarea_button_0.png";
     return setup;
 }
 
@@ -56,13 +55,13 @@ void CharacterPhase2::createSceneArt()
 
 void CharacterPhase2::listTools()
 {
-    // Each tool puts away the others it would clash with; the spray and the dryer leave each other
-    // be, since the dryer works on what the spray left.
-    tools().add({m_injection, 0, {m_spray, m_dryer, m_vacuum}, "button sound.mp3", nullptr});
-    tools().add({m_spray, 1, {m_injection, m_vacuum}, "button sound.mp3", nullptr});
+    // The bag from the top down. Each tool puts away every other one but those it leaves out: the
+    // spray and the dryer leave each other be, since the dryer works on what the spray left.
+    tools().add({m_injection, "injection_demo.png", {}, "button sound.mp3", nullptr});
+    tools().add({m_spray, "sower_demo.png", {m_dryer}, "button sound.mp3", nullptr});
     // The dryer plays its own sounds: its hum starts before the button sound.
-    tools().add({m_dryer, 2, {m_injection, m_vacuum}, nullptr, nullptr});
-    tools().add({m_vacuum, 3, {m_injection, m_spray, m_dryer}, "button sound.mp3", nullptr});
+    tools().add({m_dryer, "drayer_demo.png", {m_spray}, nullptr, nullptr});
+    tools().add({m_vacuum, "vaccume_demo.png", {}, "button sound.mp3", nullptr});
 }
 
 void CharacterPhase2::createContent()

@@ -16,10 +16,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
-    setup.bag = {{"playarea_button_0.png", "dropper_demo.png"},
-                 {"playarea_button_0.png", "bandage_demo.png"},
-                 {"playarea_button_0.png", "cotton_demo.png"},
-                 {"playarea_button_0.png", "x-ray_demo.png"}};
+    setup.bag = true;
+    setup.bagSlotPicture = "playarea_button_0.png";
     return setup;
 }
 
@@ -49,10 +47,11 @@ void CharacterPhase3::createSceneArt()
     m_bandaid = addTool<BandaidTool>(context(), m_faces, bandaidHint);
     m_cotton = addTool<CottonTool>(context(), m_faces, cottonHint);
     m_xray = addTool<XrayTool>(context(), m_faces, xrayHint);
+    // The rows bring their pictures into the bag, which come before the holes, wounds and stains.
+    listTools();
     m_dropper->createHoles();
     m_bandaid->createWounds();
     m_cotton->createStains();
-    listTools();
 }
 
 void CharacterPhase3::listTools()
@@ -60,19 +59,18 @@ void CharacterPhase3::listTools()
     // Bag order is touch order. Each tool puts every other one away itself, at the moments it
     // chooses; a tool other than the x-ray also calls off the x-ray's view.
     XrayTool* xray = m_xray;
-    auto woundTool = [](TreatmentTool* tool, int slot, std::function<void()> alsoPutAway)
+    auto woundTool = [](TreatmentTool* tool, const char* bagPicture, std::function<void()> alsoPutAway)
     {
-        ToolRow row(tool, slot);
+        ToolRow row(tool, bagPicture);
         row.toolPutsAway = true;
-        row.putsAwayEveryOther = true;
         row.alsoPutAway = std::move(alsoPutAway);
         return row;
     };
     auto cancelXrayView = [xray] { xray->cancelView(); };
-    tools().add(woundTool(m_dropper, DropperTool::kSlot, cancelXrayView));
-    tools().add(woundTool(m_bandaid, BandaidTool::kSlot, cancelXrayView));
-    tools().add(woundTool(m_cotton, CottonTool::kSlot, cancelXrayView));
-    tools().add(woundTool(m_xray, XrayTool::kSlot, {}));
+    tools().add(woundTool(m_dropper, "dropper_demo.png", cancelXrayView));
+    tools().add(woundTool(m_bandaid, "bandage_demo.png", cancelXrayView));
+    tools().add(woundTool(m_cotton, "cotton_demo.png", cancelXrayView));
+    tools().add(woundTool(m_xray, "x-ray_demo.png", {}));
 }
 
 void CharacterPhase3::createContent()

@@ -78,10 +78,10 @@ void CharacterPhase4::createSceneArt()
 void CharacterPhase4::listTools()
 {
     // A touch visits the groups in this order; each acts on it independently.
-    tools().add(ToolRow{m_smallGerms, -1, {}, nullptr, {}});
-    tools().add(ToolRow{m_blueGerms, -1, {}, nullptr, {}});
-    tools().add(ToolRow{m_thorns, -1, {}, nullptr, {}});
-    tools().add(ToolRow{m_plaster, -1, {}, nullptr, {}});
+    tools().add(ToolRow{m_smallGerms, nullptr, {}, nullptr});
+    tools().add(ToolRow{m_blueGerms, nullptr, {}, nullptr});
+    tools().add(ToolRow{m_thorns, nullptr, {}, nullptr});
+    tools().add(ToolRow{m_plaster, nullptr, {}, nullptr});
     // When all three groups are gone, the plaster comes.
     m_gate.set([this] { return m_thorns->cleared() && m_blueGerms->cleared() && m_smallGerms->cleared(); },
                [this] { m_plaster->schedulePlasterAction(); });

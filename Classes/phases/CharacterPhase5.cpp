@@ -86,9 +86,9 @@ void CharacterPhase5::listTools()
 {
     // Touches visit the medicine, the colouring view and the scissors in this order; none of them
     // is started from a bag.
-    tools().add({m_medicine, -1, {}, nullptr});
-    tools().add({m_view, -1, {}, nullptr});
-    tools().add({m_scissors, -1, {}, nullptr});
+    tools().add({m_medicine, nullptr, {}, nullptr});
+    tools().add({m_view, nullptr, {}, nullptr});
+    tools().add({m_scissors, nullptr, {}, nullptr});
 }
 
 void CharacterPhase5::createPatientCast()

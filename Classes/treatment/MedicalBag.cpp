@@ -26,9 +26,9 @@ engine::DelayTime* slotDelay(int slot)
 
 } // namespace
 
-MedicalBag* MedicalBag::add(engine::Node* layer, std::vector<BagSlot> slots)
+MedicalBag* MedicalBag::add(engine::Node* layer, const char* slotPicture)
 {
-    auto* bag = engine::autoreleased(new MedicalBag(layer, std::move(slots)));
+    auto* bag = engine::autoreleased(new MedicalBag(layer, slotPicture));
     layer->addChild(bag);
     bag->build();
     return bag;
@@ -40,15 +40,16 @@ void MedicalBag::build()
                                          engine::menuSelector<MedicalBag>(&MedicalBag::press_bagmenu));
     scaleToWindow(m_bagItem);
     m_bagMenu = frameMenu(m_layer, m_bagItem, kBagAt, 2);
-    for (std::size_t k = 0; k < m_slots.size(); ++k)
-    {
-        int slot = static_cast<int>(k);
-        const BagSlot& entry = m_slots[k];
-        if (entry.slotPicture)
-            addBagPicture(entry.slotPicture, slot, false, 2);
-        if (entry.toolPicture)
-            addBagPicture(entry.toolPicture, slot, true, entry.slotPicture ? 3 : 2);
-    }
+}
+
+int MedicalBag::addSlot(const char* toolPicture)
+{
+    int slot = static_cast<int>(m_toolPictures.size());
+    m_toolPictures.push_back(toolPicture);
+    if (m_slotPicture)
+        addBagPicture(m_slotPicture, slot, false, 2);
+    addBagPicture(toolPicture, slot, true, m_slotPicture ? 3 : 2);
+    return slot;
 }
 
 void MedicalBag::addBagPicture(const char* file, int slot, bool isTool, int z)
@@ -152,10 +153,10 @@ void MedicalBag::showSlotEmpty(int slot)
 void MedicalBag::showToolInSlot(int slot)
 {
     QelImage* picture = bagToolPicture(slot);
-    if (!picture || slot < 0 || slot >= static_cast<int>(m_slots.size()))
+    if (!picture || slot < 0 || slot >= static_cast<int>(m_toolPictures.size()))
         return;
     if (bagSlotPicture(slot))
         picture->setVisible(bag_closed == 0);
     else
-        picture->imageChange(m_slots[static_cast<std::size_t>(slot)].toolPicture);
+        picture->imageChange(m_toolPictures[static_cast<std::size_t>(slot)]);
 }

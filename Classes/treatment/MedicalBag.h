@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/treatment/TreatmentSetup.h"
 #include "engine/scene/Node.h"
 
 #include <vector>
@@ -17,8 +16,12 @@ class QelImage;
 class MedicalBag : public engine::Node
 {
 public:
-    /// A new bag on `layer`; `slots` lists its pictures from the top slot down. The layer owns it.
-    static MedicalBag* add(engine::Node* layer, std::vector<BagSlot> slots);
+    /// A new bag on `layer`, without tool pictures yet; `slotPicture` (null for none) is shown under
+    /// each tool picture. The layer owns it.
+    static MedicalBag* add(engine::Node* layer, const char* slotPicture);
+
+    /// Adds `toolPicture` (over the slot picture) as the next slot down; answers its index.
+    int addSlot(const char* toolPicture);
 
     /// The bag opens half a second from now.
     void start();
@@ -49,7 +52,7 @@ private:
         bool isTool;
     };
 
-    MedicalBag(engine::Node* layer, std::vector<BagSlot> slots) : m_layer(layer), m_slots(std::move(slots)) {}
+    MedicalBag(engine::Node* layer, const char* slotPicture) : m_layer(layer), m_slotPicture(slotPicture) {}
 
     void build();
     void addBagPicture(const char* file, int slot, bool isTool, int z);
@@ -59,7 +62,9 @@ private:
     void closeBag();
 
     engine::Node* m_layer;
-    std::vector<BagSlot> m_slots;
+    const char* m_slotPicture;
+    /// The tool picture of each slot, from the top down.
+    std::vector<const char*> m_toolPictures;
     std::vector<BagPicture> m_pictures;
     QelButtonImage* m_bagItem = nullptr;
     QelButton* m_bagMenu = nullptr;

@@ -4,26 +4,29 @@
 #include "Classes/treatment/ToolTouch.h"
 #include "Classes/treatment/TreatmentTool.h"
 
+#include <algorithm>
+
 void ToolTable::add(ToolRow row)
 {
+    if (row.bagPicture && m_addSlot)
+        row.slot = m_addSlot(row.bagPicture);
     m_rows.push_back(std::move(row));
     bindPutAways();
 }
 
 std::vector<TreatmentTool*> ToolTable::putAwayBy(const ToolRow& row) const
 {
-    if (!row.putsAwayEveryOther)
-        return row.putsAway;
     std::vector<TreatmentTool*> others;
     for (const ToolRow& other : m_rows)
-        if (other.tool != row.tool)
+        if (other.tool != row.tool &&
+            std::find(row.leavesOut.begin(), row.leavesOut.end(), other.tool) == row.leavesOut.end())
             others.push_back(other.tool);
     return others;
 }
 
 void ToolTable::bindPutAways()
 {
-    // A row added later joins the every-other lists of the rows before it, so all are bound anew;
+    // A row added later joins the put-aways of the rows before it, so all are bound anew;
     // each tool holds its own copy, which outlives nothing of the table.
     for (const ToolRow& row : m_rows)
         if (row.toolPutsAway)

@@ -12,19 +12,23 @@ struct ToolTouch;
 struct ToolRow
 {
     ToolRow() = default;
-    ToolRow(TreatmentTool* rowTool, int rowSlot, std::vector<TreatmentTool*> rowPutsAway = {},
+    ToolRow(TreatmentTool* rowTool, const char* rowBagPicture = nullptr, std::vector<TreatmentTool*> rowLeavesOut = {},
             const char* rowPickSound = "button sound.mp3", std::function<void()> rowFace = {},
             bool rowToolPutsAway = false, std::function<void()> rowAlsoPutAway = {})
-        : tool(rowTool), slot(rowSlot), putsAway(std::move(rowPutsAway)), pickSound(rowPickSound),
+        : tool(rowTool), bagPicture(rowBagPicture), leavesOut(std::move(rowLeavesOut)), pickSound(rowPickSound),
           face(std::move(rowFace)), toolPutsAway(rowToolPutsAway), alsoPutAway(std::move(rowAlsoPutAway))
     {
     }
 
     TreatmentTool* tool = nullptr;
-    /// The bag slot whose picture starts the tool; -1 when no bag picture starts it.
+    /// The tool's picture in the bag, which starts it; null when no bag picture starts it.
+    const char* bagPicture = nullptr;
+    /// The bag slot of that picture, set by the table: the rows with a bag picture take the slots
+    /// from the top down in table order. -1 without one.
     int slot = -1;
-    /// Put away, in this order, as the tool comes out.
-    std::vector<TreatmentTool*> putsAway;
+    /// As the tool comes out it puts away every other tool of the table in table order, the ones
+    /// added after it too, but these: a tool added later is put away without naming it here.
+    std::vector<TreatmentTool*> leavesOut;
     /// Played as the tool is started from the bag; null for none.
     const char* pickSound = "button sound.mp3";
     /// What the patient does as the tool comes out (may be empty).
@@ -35,16 +39,14 @@ struct ToolRow
     /// Called off after the put-aways, where a tool leaves more than its pictures out (may be
     /// empty).
     std::function<void()> alsoPutAway;
-    /// Puts away every other tool of the table, in table order, instead of the list above: a tool
-    /// added later is put away without naming it here.
-    bool putsAwayEveryOther = false;
 };
 
 /// A scene's tools in the order its touch handlers visit them. A touch that begins on a tool's bag
 /// picture starts that tool: its pick sound, the tools it puts away, the tool itself, then the
 /// patient's face. Every tool is then offered the touch in table order.
 ///
-/// Adding a tool to a scene is one row here plus the tool's class.
+/// Adding a tool to a scene is one row here plus the tool's class: the row's bag picture joins
+/// the bag, and the other rows put the tool away unless they leave it out.
 class ToolTable
 {
 public:
@@ -52,7 +54,13 @@ public:
     /// not); false for a slot without one.
     using SlotHolds = std::function<bool(int slot, engine::Vec2 point)>;
 
-    explicit ToolTable(SlotHolds slotHolds) : m_slotHolds(std::move(slotHolds)) {}
+    /// Gives a bag picture the next slot of the scene's bag and answers its index (-1: no bag).
+    using AddSlot = std::function<int(const char* picture)>;
+
+    explicit ToolTable(SlotHolds slotHolds, AddSlot addSlot = {})
+        : m_slotHolds(std::move(slotHolds)), m_addSlot(std::move(addSlot))
+    {
+    }
 
     void add(ToolRow row);
     const std::vector<ToolRow>& rows() const { return m_rows; }
@@ -83,12 +91,13 @@ public:
 
 private:
     bool underTouch(const ToolRow& row, const ToolTouch& touch) const;
-    /// What `row` puts away: its list, or every other tool.
+    /// What `row` puts away: every other tool but those it leaves out.
     std::vector<TreatmentTool*> putAwayBy(const ToolRow& row) const;
     /// Hands each row whose tool puts the others away itself what it puts away now.
     void bindPutAways();
     static void putAway(const std::vector<TreatmentTool*>& tools, const std::function<void()>& alsoPutAway);
 
     SlotHolds m_slotHolds;
+    AddSlot m_addSlot;
     std::vector<ToolRow> m_rows;
 };

@@ -78,8 +78,8 @@ template <typename Base> void TreatmentFrame<Base>::addBackground()
 
 template <typename Base> void TreatmentFrame<Base>::addParts()
 {
-    if (!m_setup.bag.empty())
-        m_bag = MedicalBag::add(this, m_setup.bag);
+    if (m_setup.bag)
+        m_bag = MedicalBag::add(this, m_setup.bagSlotPicture);
     m_panel = SettingsPanel::add(this, m_setup);
     m_lamp = TreatmentLamp::add(this, m_setup.lamp);
     m_context = std::make_unique<ToolContext>(this, m_characterLayer, m_panel, m_bag);
@@ -89,7 +89,8 @@ template <typename Base> void TreatmentFrame<Base>::addParts()
         {
             QelImage* picture = context.bagToolPicture(slot);
             return picture && picture->boundingBox().containsPoint(point);
-        });
+        },
+        [bag = m_bag](const char* picture) { return bag ? bag->addSlot(picture) : -1; });
 }
 
 template <typename Base> void TreatmentFrame<Base>::ScaleMyView_Init()

@@ -2,8 +2,6 @@
 
 #include "engine/core/Geometry.h"
 
-#include <vector>
-
 /// Where the lamp, its switch and its light stand in a treatment scene, and how the switch and the
 /// light trail a dragged lamp. Design points; the offsets are multiplied by the design scale.
 struct LampSetup
@@ -23,14 +21,6 @@ struct LampSetup
     engine::Vec2 lightOffset{55, 40};
     /// Whether the left limit of a lamp drag (x 270) scales with the window width.
     bool limitScaled = false;
-};
-
-/// One picture of the medical bag: a tool picture and, in scenes that show an empty slot while a
-/// tool is out, the slot picture under it (null when the scene has none).
-struct BagSlot
-{
-    const char* slotPicture = nullptr;
-    const char* toolPicture = nullptr;
 };
 
 /// What one treatment scene's frame looks like. The defaults are those of the check-up scene;
@@ -56,8 +46,11 @@ struct TreatmentSetup
     /// Whether the menu button stops what it is running before its press animation.
     bool menuStopsFirst = false;
     LampSetup lamp;
-    /// The medical bag's pictures from the top slot down; none: the scene has no bag.
-    std::vector<BagSlot> bag;
+    /// Whether the scene has the medical bag; its tool pictures come from the rows of the tool table.
+    bool bag = false;
+    /// In a scene that shows an empty slot while a tool is out, the slot picture under each tool
+    /// picture (null when the scene has none).
+    const char* bagSlotPicture = nullptr;
     /// Whether the scene has the injury board.
     bool board = true;
 };

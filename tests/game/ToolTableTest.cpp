@@ -43,7 +43,8 @@ private:
     std::vector<std::string>& m_log;
 };
 
-/// Three rows A, B, C for bag slots 0, 1, 2; slot 1's picture holds the touch.
+/// Three rows A, B, C with bag pictures, which the bag gives slots 0, 1, 2; slot 1's picture holds
+/// the touch.
 class ToolTableTest : public testsupport::DirectorFixture
 {
 protected:
@@ -58,18 +59,29 @@ protected:
     }
 
     FakeTool& tool(int k) { return *m_tools[static_cast<std::size_t>(k)]; }
-    /// The table with B putting away C then A (itself or by the table), and a hook after them.
+    /// The bag's side of a table: it notes each picture and gives it the next slot.
+    ToolTable::AddSlot bagSlots()
+    {
+        return [this](const char* picture)
+        {
+            pictures.push_back(picture);
+            return static_cast<int>(pictures.size()) - 1;
+        };
+    }
+    /// The table with B putting away the others but A (itself or by the table), and a hook after them.
     ToolTable table(bool toolPutsAway)
     {
-        ToolTable made([](int slot, engine::Vec2) { return slot == 1; });
-        made.add({&tool(0), 0, {}, nullptr});
-        made.add({&tool(1), 1, {&tool(2), &tool(0)}, nullptr, {}, toolPutsAway, [this] { log.push_back("hook"); }});
-        made.add({&tool(2), 2, {}, nullptr});
+        pictures.clear();
+        ToolTable made([](int slot, engine::Vec2) { return slot == 1; }, bagSlots());
+        made.add({&tool(0), "a.png", {}, nullptr});
+        made.add({&tool(1), "b.png", {&tool(0)}, nullptr, {}, toolPutsAway, [this] { log.push_back("hook"); }});
+        made.add({&tool(2), "c.png", {}, nullptr});
         tool(1).putsAwayItself = toolPutsAway;
         return made;
     }
 
     std::vector<std::string> log;
+    std::vector<std::string> pictures;
 
 private:
     ToolContext m_context{nullptr, nullptr, nullptr, nullptr};
@@ -91,7 +103,7 @@ TEST_F(ToolTableTest, WhatEachTouchDoesToTheRowsInOrder)
         {"row by row, a tool starts before it is offered the touch",
          false,
          [](ToolTable& t, const ToolTouch& touch) { t.startAndOfferTouch(touch); },
-         {"A began", "C away", "A away", "hook", "B out", "B began", "C began"}},
+         {"A began", "C away", "hook", "B out", "B began", "C began"}},
         {"every tool under the touch starts before any is offered it",
          false,
          [](ToolTable& t, const ToolTouch& touch)
@@ -99,15 +111,15 @@ TEST_F(ToolTableTest, WhatEachTouchDoesToTheRowsInOrder)
              t.startToolsUnderTouch(touch);
              t.touchBegan(touch);
          },
-         {"C away", "A away", "hook", "B out", "A began", "B began", "C began"}},
+         {"C away", "hook", "B out", "A began", "B began", "C began"}},
         {"a tool that puts the others away itself does so when it says",
          true,
          [](ToolTable& t, const ToolTouch& touch) { t.startToolsUnderTouch(touch); },
-         {"B out", "C away", "A away", "hook"}},
+         {"B out", "C away", "hook"}},
         {"taking a tool out by its slot is the start without sound and face",
          false,
          [](ToolTable& t, const ToolTouch& touch) { t.takeOut(1, touch); },
-         {"C away", "A away", "hook", "B out"}},
+         {"C away", "hook", "B out"}},
         {"every tool hears the touch end",
          false,
          [](ToolTable& t, const ToolTouch& touch) { t.touchEnded(touch); },
@@ -142,17 +154,30 @@ TEST_F(ToolTableTest, ARowThatPutsAwayEveryOtherToolCountsTheRowsAddedAfterIt)
         SCOPED_TRACE(toolPutsAway ? "by the tool" : "by the table");
         log.clear();
         ToolTable t([](int, engine::Vec2) { return false; });
-        ToolRow first(&tool(0), 0);
-        first.putsAwayEveryOther = true;
+        ToolRow first(&tool(0));
         first.toolPutsAway = toolPutsAway;
         tool(0).putsAwayItself = toolPutsAway;
         t.add(first);
-        t.add({&tool(1), 1});
-        t.add({&tool(2), 2});
-        t.takeOut(0, ToolTouch{});
+        t.add({&tool(1)});
+        t.add({&tool(2)});
+        t.takeOut(t.rows()[0], ToolTouch{});
         Strings expected = toolPutsAway ? Strings{"A out", "B away", "C away"} : Strings{"B away", "C away", "A out"};
         EXPECT_EQ(log, expected);
     }
+}
+
+TEST_F(ToolTableTest, TheRowsWithABagPictureTakeTheBagSlotsInTableOrder)
+{
+    ToolTable t([](int, engine::Vec2) { return false; }, bagSlots());
+    t.add({&tool(0), "a.png"});
+    t.add({&tool(1)});
+    t.add({&tool(2), "c.png"});
+    EXPECT_EQ(pictures, (Strings{"a.png", "c.png"}));
+    EXPECT_EQ(t.rows()[0].slot, 0);
+    EXPECT_EQ(t.rows()[1].slot, -1);
+    EXPECT_EQ(t.rows()[2].slot, 1);
+    ASSERT_NE(t.rowForSlot(1), nullptr);
+    EXPECT_EQ(t.rowForSlot(1)->tool, &tool(2));
 }
 
 } // namespace
