@@ -10,6 +10,7 @@ void ToolTable::add(ToolRow row)
 {
     if (row.bagPicture && m_addSlot)
         row.slot = m_addSlot(row.bagPicture);
+    row.tool->setBagSlot(row.slot);
     m_rows.push_back(std::move(row));
     bindPutAways();
 }

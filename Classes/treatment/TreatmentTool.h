@@ -44,6 +44,8 @@ public:
 
     /// What putOthersAway() does: set by the tool table from the tool's row.
     void setPutOthersAway(std::function<void()> putAway) { m_putOthersAway = std::move(putAway); }
+    /// The bag slot of the tool's picture, set by the tool table as the row is added.
+    void setBagSlot(int slot) { m_bagSlot = slot; }
 
 protected:
     explicit TreatmentTool(ToolContext& context) : m_context(context) {}
@@ -56,11 +58,15 @@ protected:
             m_putOthersAway();
     }
 
+    /// The slot the tool's row got in the bag (-1: no bag picture starts it).
+    int bagSlot() const { return m_bagSlot; }
+
     ToolContext& m_context;
 
 private:
     std::function<void()> m_putOthersAway;
     bool m_created = false;
+    int m_bagSlot = -1;
 };
 
 /// A new tool of type T working with `context`, added to the context's scene layer, which owns it.

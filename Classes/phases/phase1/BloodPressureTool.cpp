@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr int kSlot = 3;
 constexpr int kBoardEntry = 3;
 const engine::Vec2 kMarkerAt{539, 229};
 
@@ -68,7 +67,7 @@ void BloodPressureTool::takeOut(const ToolTouch&)
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide));
     unschedule(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide));
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
 
     for (QelImage* part : {m_belt, m_gauge, m_stick, m_marker})
         part->setVisible(true);
@@ -185,7 +184,7 @@ void BloodPressureTool::bloodpressureAnimation_Complete(float)
 
 void BloodPressureTool::bloodpressureMenuHide(float)
 {
-    m_context.putToolBack(kSlot);
+    m_context.putToolBack(bagSlot());
 }
 
 void BloodPressureTool::putAway()
@@ -195,5 +194,5 @@ void BloodPressureTool::putAway()
     for (QelImage* part : {m_belt, m_gauge, m_stick, m_marker, m_point})
         placeAt(part, kToolParked);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
 }

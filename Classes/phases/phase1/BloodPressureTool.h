@@ -4,7 +4,7 @@
 
 class QelImage;
 
-/// The blood pressure set (bag slot 3): three pictures that move together, the gauge (part one),
+/// The blood pressure set: three pictures that move together, the gauge (part one),
 /// the cuff (part three, the piece the finger holds) and the stick (the pump bulb on its tube).
 /// Dragged onto the marker on the arm, they snap in; the gauge's needle pumps for 6 s while the
 /// cuff swells a little every 1.5 s and the stick tilts; then everything relaxes over 2 s and

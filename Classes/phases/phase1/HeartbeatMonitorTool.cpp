@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr int kSlot = 2;
 constexpr int kBoardEntry = 2;
 const engine::Vec2 kMarkerA{284, 240};
 const engine::Vec2 kMarkerB{475, 247};
@@ -80,7 +79,7 @@ void HeartbeatMonitorTool::takeOut(const ToolTouch&)
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide));
     unschedule(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide));
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     heartbeat_state = 1;
 
     m_probe->setVisible(true);
@@ -166,7 +165,7 @@ void HeartbeatMonitorTool::heartbeatAnimation_Complete(float)
 
 void HeartbeatMonitorTool::heartbeatMenuHide(float)
 {
-    m_context.putToolBack(kSlot);
+    m_context.putToolBack(bagSlot());
 }
 
 void HeartbeatMonitorTool::putAway()
@@ -182,5 +181,5 @@ void HeartbeatMonitorTool::putAway()
     placeAt(m_markerB, kToolParked);
     heartbeat_state = 0;
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
 }

@@ -4,7 +4,7 @@
 
 class QelImage;
 
-/// The heartbeat monitor (bag slot 2): the probe is dragged onto the second of two pulsing
+/// The heartbeat monitor: the probe is dragged onto the second of two pulsing
 /// markers, a monitor on a stand slides down and shows a beating trace for 6 s, slides away, and
 /// board entry 2 is set.
 class HeartbeatMonitorTool : public TreatmentTool

@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr int kSlot = 0;
 constexpr int kBoardEntry = 0;
 /// Below the window, where the machine waits.
 constexpr float kBelow = -500;
@@ -118,7 +117,7 @@ void ShockMachineTool::clearState()
 void ShockMachineTool::takeOut(const ToolTouch&)
 {
     m_context.menuHidden(true);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     m_context.livePatient()->happyExpression();
     // Taken again before an earlier use went back down: it stays up.
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockHide));
@@ -259,7 +258,7 @@ void ShockMachineTool::shockStop(float)
 
     paddleHome(0);
     paddleHome(1);
-    bagJelly(m_context.bagToolPicture(kSlot));
+    bagJelly(m_context.bagToolPicture(bagSlot()));
     scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement));
     m_context.placeBoardBack();
@@ -273,7 +272,7 @@ void ShockMachineTool::shockStop(float)
 void ShockMachineTool::putAway()
 {
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockHide));
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     clearState();
 
     m_machine->stopAllActions();

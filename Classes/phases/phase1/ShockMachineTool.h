@@ -4,7 +4,7 @@
 
 class QelImage;
 
-/// The shock machine (bag slot 0): it rises from below the window with a handle on each side;
+/// The shock machine: it rises from below the window with a handle on each side;
 /// each handle's paddle is dragged onto its side of the head; with both in place rays flash, the
 /// patient shakes and crackles for 4 s, and board entry 0 is set.
 class ShockMachineTool : public TreatmentTool

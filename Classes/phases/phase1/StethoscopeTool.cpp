@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr int kSlot = 4;
 constexpr int kBoardEntry = 4;
 const engine::Vec2 kMarkerAt{467, 240};
 const engine::Vec2 kHeartAt{239, 160};
@@ -59,7 +58,7 @@ void StethoscopeTool::takeOut(const ToolTouch&)
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide));
     unschedule(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide));
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
 
     m_marker->stopAllActions();
     m_marker->setVisible(true);
@@ -157,7 +156,7 @@ void StethoscopeTool::sthethoscope_Complete(float)
 
 void StethoscopeTool::sthethoscopeMenuHide(float)
 {
-    m_context.putToolBack(kSlot);
+    m_context.putToolBack(bagSlot());
 }
 
 void StethoscopeTool::putAway()
@@ -171,6 +170,6 @@ void StethoscopeTool::putAway()
     placeAt(m_marker, kToolParked);
     m_heart->imageChange(kHeartSick);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     sthethoscope_active = 0;
 }

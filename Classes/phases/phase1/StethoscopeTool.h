@@ -4,7 +4,7 @@
 
 class QelImage;
 
-/// The stethoscope (bag slot 4): dragged from the bag onto a pulsing marker on the chest, it snaps
+/// The stethoscope: dragged from the bag onto a pulsing marker on the chest, it snaps
 /// in; a heart beats beside it with a heartbeat for 6 s, turns healthy for 3 s, and board entry 4
 /// is set.
 class StethoscopeTool : public TreatmentTool

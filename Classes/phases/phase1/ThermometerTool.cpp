@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr int kSlot = 1;
 constexpr int kBoardEntry = 1;
 const engine::Vec2 kInMouth{568, 553};
 const engine::Vec2 kStart{165, 675};
@@ -70,7 +69,7 @@ void ThermometerTool::takeOut(const ToolTouch&)
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide));
     unschedule(engine::scheduleSelector(&ThermometerTool::thermometerHide));
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     m_marker->setVisible(true);
 
     showMouth(m_context, "char1_lips15.png");
@@ -168,7 +167,7 @@ void ThermometerTool::RedlineComplete(float)
 void ThermometerTool::thermometerMenuHide(float)
 {
     showMouth(m_context, "char1_lips14.png");
-    m_context.putToolBack(kSlot);
+    m_context.putToolBack(bagSlot());
 }
 
 void ThermometerTool::putAway()
@@ -192,5 +191,5 @@ void ThermometerTool::putAway()
     placeAt(m_tip, kToolParked);
     placeAt(m_target, kToolParked);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
 }

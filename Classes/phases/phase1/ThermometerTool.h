@@ -4,7 +4,7 @@
 
 class QelImage;
 
-/// The thermometer (bag slot 1): the mouth opens, the thermometer is dragged into it, a display
+/// The thermometer: the mouth opens, the thermometer is dragged into it, a display
 /// shows a red line growing in six one-second steps, and board entry 1 is set.
 class ThermometerTool : public TreatmentTool
 {

@@ -14,7 +14,6 @@
 namespace
 {
 
-constexpr int kSlot = 2;
 constexpr int kBoardIndex = 7;
 constexpr int kInjectionSlot = 0;
 constexpr int kRightLimit = 515;
@@ -24,7 +23,7 @@ const engine::Vec2 kDryerHome{100, 460};
 } // namespace
 
 DryerTool::DryerTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(context, cleaning, faces, kSlot, "waterdryer.png")
+    : HintedTool(context, cleaning, faces, "waterdryer.png")
 {
 }
 
@@ -49,7 +48,7 @@ void DryerTool::takeOut(const ToolTouch&)
     QelSound::playEffect("button sound.mp3");
     showHint();
     dryerAction();
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
 }
 
 void DryerTool::dryerAction()

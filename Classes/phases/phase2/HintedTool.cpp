@@ -26,8 +26,8 @@ void HintedTool::hideHint(float seconds)
 
 void HintedTool::backInBag()
 {
-    m_context.showToolInSlot(m_slot);
-    bagJelly(m_context.bagToolPicture(m_slot));
+    m_context.showToolInSlot(bagSlot());
+    bagJelly(m_context.bagToolPicture(bagSlot()));
 }
 
 void HintedTool::starsAtBrain()

@@ -15,8 +15,8 @@ public:
     void createHint();
 
 protected:
-    HintedTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces, int slot, const char* hintPicture)
-        : TreatmentTool(context), m_cleaning(cleaning), m_faces(faces), m_slot(slot), m_hintPicture(hintPicture)
+    HintedTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces, const char* hintPicture)
+        : TreatmentTool(context), m_cleaning(cleaning), m_faces(faces), m_hintPicture(hintPicture)
     {
     }
 
@@ -31,7 +31,6 @@ protected:
 
     CleaningState& m_cleaning;
     BrainTopFaces& m_faces;
-    const int m_slot;
     QelImage* m_hint = nullptr;
 
 private:

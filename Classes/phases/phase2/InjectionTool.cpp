@@ -17,7 +17,6 @@
 namespace
 {
 
-constexpr int kSlot = 0;
 constexpr int kBoardIndex = 5;
 constexpr float kSyringeTilt = -20;
 
@@ -79,7 +78,7 @@ engine::FiniteTimeAction* parkAfterHalfASecond()
 } // namespace
 
 InjectionTool::InjectionTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(context, cleaning, faces, kSlot, "01injection.png")
+    : HintedTool(context, cleaning, faces, "01injection.png")
 {
 }
 
@@ -101,7 +100,7 @@ void InjectionTool::takeOut(const ToolTouch&)
 {
     m_context.menuHidden(true);
     injectionAction();
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     showHint();
     m_target->setVisible(true);
 }
@@ -221,7 +220,7 @@ void InjectionTool::returnToBag()
 void InjectionTool::injectionHide()
 {
     stopActions({m_target, m_part1, m_liquid, m_plunger, m_part4});
-    if (QelImage* picture = m_context.bagToolPicture(kSlot))
+    if (QelImage* picture = m_context.bagToolPicture(bagSlot()))
         picture->stopAllActions();
     for (QelImage* node : {m_part1, m_liquid, m_plunger, m_part4, m_needleBox, m_plungerZone, m_target})
         node->runAction(parkAfterHalfASecond());

@@ -17,7 +17,6 @@
 namespace
 {
 
-constexpr int kSlot = 3;
 constexpr int kBoardIndex = 8;
 constexpr int kInjectionSlot = 0;
 constexpr int kRightLimit = 515;
@@ -42,7 +41,7 @@ engine::Action* tremble()
 } // namespace
 
 VacuumTool::VacuumTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(context, cleaning, faces, kSlot, "3_trash.png")
+    : HintedTool(context, cleaning, faces, "3_trash.png")
 {
 }
 
@@ -75,7 +74,7 @@ void VacuumTool::takeOut(const ToolTouch&)
     unschedule(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide));
     m_context.menuHidden(true);
     m_vacuumSound = QelSound::playEffect("vacuum cleaner.mp3", true);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     showHint();
     vaccumeAction();
 }

@@ -19,7 +19,6 @@
 namespace
 {
 
-constexpr int kSlot = 1;
 constexpr int kBoardIndex = 6;
 /// The injection's slot, whose entry putting the spray away restores.
 constexpr int kInjectionSlot = 0;
@@ -39,7 +38,7 @@ engine::Action* streamFlow()
 } // namespace
 
 WaterSprayTool::WaterSprayTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(context, cleaning, faces, kSlot, "water.png")
+    : HintedTool(context, cleaning, faces, "water.png")
 {
 }
 
@@ -72,7 +71,7 @@ void WaterSprayTool::sprayAction()
     m_active = true;
     m_sprayer->stopAllActions();
     m_sprayer->runAction(toolHop(0.1f));
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     showHint();
     // Patches dried again may be wetted again.
     for (WaterPatch& patch : m_cleaning.water)

@@ -94,7 +94,7 @@ void BandaidTool::bandaidAction()
     m_loose->setVisible(true);
     placeAt(m_loose, kLooseHome);
     m_loose->setRotation(0);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     float s = layoutScale();
     m_loose->runAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.2f, 0.9f * s), QelScaleTo::applyScale(0.2f, 0.75f * s),
@@ -144,7 +144,7 @@ void BandaidTool::touchEnded(const ToolTouch&)
     if (bandaid_state != 1)
         return;
     m_loose->runAction(moveToDesign(0.5f, kLooseHome));
-    QelImage* picture = m_context.bagToolPicture(kSlot);
+    QelImage* picture = m_context.bagToolPicture(bagSlot());
     picture->stopAllActions();
     bagJelly(picture);
     slideHint(m_hint, false);
@@ -158,7 +158,7 @@ void BandaidTool::CallingBandaidLayer(float)
     putOthersAway();
     m_picker = BandaidGlobalLayer::create();
     m_context.toolLayer()->addChild(m_picker, 200);
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     schedule(engine::scheduleSelector(&BandaidTool::CallBandaidSelection));
 }
 
@@ -205,7 +205,7 @@ void BandaidTool::Bandaid_InjuryCompleted(float)
 
 void BandaidTool::baindaidHide()
 {
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     // Its glide back from a let-go ends as this runs: stopped, so that it cannot land after the
     // park and stay by the bag.
     m_loose->stopAllActions();

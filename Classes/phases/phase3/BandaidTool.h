@@ -13,7 +13,6 @@ class WoundCareFaces;
 class BandaidTool : public TreatmentTool
 {
 public:
-    static constexpr int kSlot = 1;
     static constexpr int kWounds = 6;
 
     BandaidTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)

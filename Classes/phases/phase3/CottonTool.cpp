@@ -50,7 +50,7 @@ void CottonTool::takeOut(const ToolTouch&)
     unschedule(engine::scheduleSelector(&CottonTool::backInBag));
     cotton_sound_playing = 0;
     m_context.menuHidden(true);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     cottonAction();
 }
 
@@ -150,7 +150,7 @@ void CottonTool::touchEnded(const ToolTouch&)
         bringHome(m_red);
     scheduleOnce(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
     slideHint(m_hint, false, 0.7f);
-    bagJelly(m_context.bagToolPicture(kSlot));
+    bagJelly(m_context.bagToolPicture(bagSlot()));
     cotton_active = 0;
     scheduleOnce(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
 }
@@ -163,7 +163,7 @@ void CottonTool::bringHome(QelImage* picture)
 
 void CottonTool::backInBag(float)
 {
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
 }
 
 void CottonTool::cottonHide()

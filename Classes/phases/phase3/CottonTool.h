@@ -12,7 +12,6 @@ class WoundCareFaces;
 class CottonTool : public TreatmentTool
 {
 public:
-    static constexpr int kSlot = 2;
     static constexpr int kStains = 4;
 
     CottonTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)

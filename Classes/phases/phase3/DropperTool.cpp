@@ -60,7 +60,7 @@ void DropperTool::takeOut(const ToolTouch&)
     unschedule(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide));
     unschedule(engine::scheduleSelector(&DropperTool::backInBag));
     m_context.menuHidden(true);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     droperSelectAction();
     slideHint(m_hint, true);
 }
@@ -128,7 +128,7 @@ void DropperTool::touchEnded(const ToolTouch&)
     sendDropperHome(0.2f);
     scheduleOnce(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
     slideHint(m_hint, false);
-    bagJelly(m_context.bagToolPicture(kSlot));
+    bagJelly(m_context.bagToolPicture(bagSlot()));
     m_context.menuHidden(false);
     droper_state = 0;
     scheduleOnce(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
@@ -207,7 +207,7 @@ void DropperTool::sendDropperHome(float seconds)
 
 void DropperTool::backInBag(float)
 {
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
 }
 
 void DropperTool::droperHide()
@@ -217,7 +217,7 @@ void DropperTool::droperHide()
         picture->stopAllActions();
         placeAt(picture, kToolParked);
     }
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     m_hint->runAction(moveToDesign(1.3f, kHintAway));
     droper_state = 0;
 }

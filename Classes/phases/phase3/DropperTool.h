@@ -12,7 +12,6 @@ class WoundCareFaces;
 class DropperTool : public TreatmentTool
 {
 public:
-    static constexpr int kSlot = 0;
     static constexpr int kHoles = 6;
 
     DropperTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)

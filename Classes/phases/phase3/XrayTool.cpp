@@ -113,7 +113,7 @@ void XrayTool::xrayCreate()
 void XrayTool::takeOut(const ToolTouch&)
 {
     m_context.menuHidden(true);
-    m_context.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(bagSlot());
     xrayAction();
     slideHint(m_hint, true);
 }
@@ -273,7 +273,7 @@ void XrayTool::xrayHide()
     m_context.menuHidden(false);
     m_machine->stopAllActions();
     m_machine->runAction(moveToDesign(1.2f, aboveWindow(kMachineAway)));
-    m_context.showToolInSlot(kSlot);
+    m_context.showToolInSlot(bagSlot());
     m_view->setVisible(false);
     m_view->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.2f), moveToDesign(0.1f, kToolParked), nullptr));

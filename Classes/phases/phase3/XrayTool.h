@@ -13,7 +13,6 @@ class WoundCareFaces;
 class XrayTool : public TreatmentTool
 {
 public:
-    static constexpr int kSlot = 3;
     static constexpr int kDrops = 16;
     enum Part
     {
