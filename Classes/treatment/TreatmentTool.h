@@ -50,7 +50,7 @@ public:
 protected:
     explicit TreatmentTool(ToolContext& context) : m_context(context) {}
 
-    /// Puts away the tools this tool's row names, for a tool that does so itself at the moment it
+    /// Puts away the tools this tool's row does not leave out, for a tool that does so itself at the moment it
     /// chooses (as it comes out, or at a later step) rather than before it comes out.
     void putOthersAway() const
     {
