@@ -186,13 +186,13 @@ def nose(p):
 
 def bow_at(x, y, angle):
     base, shade = patients.BOW
-    return ('<g transform="translate(%g %g) rotate(%g)"><path d="M 0 0 C -34 -26 -34 26 0 0 Z M 0 0 C 34 -26 34 26 0 0 Z"'
+    return ('<g transform="translate(%g %g) rotate(%g) scale(1.35)"><path d="M 0 0 C -34 -26 -34 26 0 0 Z M 0 0 C 34 -26 34 26 0 0 Z"'
             ' fill="%s" %s %s/><circle r="9" fill="%s" %s/></g>' % (x, y, angle, base, OUT, ROUND, shade, OUT))
 
 
 def locks(p, step):
     """The locks on the back of the head at flutter step 0 (rest) to 5; the girl's two side locks
-    are her bunches, with their bows."""
+    are her bunches."""
     parts = ['<g fill="%s" %s %s>' % (p.hair, OUT, ROUND)]
     for k, ((x, y), angle) in enumerate(ROOTS):
         grow = 1 + 0.04 * step
@@ -201,9 +201,14 @@ def locks(p, step):
         parts.append('<path d="%s" transform="translate(%g %g) rotate(%g) scale(%g %g)"/>'
                      % (LOCKS[p.style], x, y, angle + 7 * step, grow if k >= 3 and p.style == "bunches" else 1, grow))
     parts.append("</g>")
-    if p.style == "bunches":
-        parts.extend(bow_at(x + 10 * math.sin(math.radians(a)), y + 6, a + 7 * step) for (x, y), a in ROOTS[3:])
     return "".join(parts)
+
+
+def bows(p, step):
+    """The girl's bows, tied round her bunches on the hair ring."""
+    if p.style != "bunches":
+        return ""
+    return "".join(bow_at(x + 8 * math.sin(math.radians(a)), y + 4, a / 3 + 3 * step) for (x, y), a in ROOTS[3:])
 
 
 def hair(p, step):
@@ -213,7 +218,7 @@ def hair(p, step):
             '194 306 206 286 M 570 286 C 582 306 590 330 594 360" fill="none" stroke="%s" stroke-width="6" '
             'stroke-linecap="round"/><path d="%s" fill="none" %s stroke-linejoin="round"/>%s'
             % (HAIR, p.hair_shade, HAIR, p.hair, p.hair_shade, HAIR, OUT, svgkit.highlight(226, 236, 24, 9, -48)))
-    return frame(p, "hair", locks(p, step) + ring, clip, HAIR_SIZE.get(p.number, WIDE_HAIR))
+    return frame(p, "hair", locks(p, step) + ring + bows(p, step), clip, HAIR_SIZE.get(p.number, WIDE_HAIR))
 
 
 def brain():
