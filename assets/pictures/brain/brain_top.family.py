@@ -102,11 +102,8 @@ def skin_form(shape, p, clip_id, dx=-12, dy=-14):
 
 
 def body(p):
-    arms = "".join('<rect x="%d" y="600" width="74" height="470" rx="34" fill="%s" %s/>'
-                   '<rect x="%d" y="630" width="14" height="430" fill="%s"/>' % (x, p.skin, OUT, x + 56, p.skin_shade)
-                   for x in (28, 666))
     parts = [
-        arms,
+        patients.arms(p, (28, 666), 600, 74, 470, 34),
         '<path d="%s" fill="%s"/>' % (SHIRT, p.shirt),
         '<g clip-path="url(#shirt-clip)"><path d="M 668 600 L 668 1060 L 612 1060 Q 626 800 640 600 Z" fill="%s"/>'
         '<path d="M 744 650 L 668 668 L 668 640 Q 712 640 740 636 Z" fill="%s"/></g>' % (p.shirt_shade, p.shirt_shade),

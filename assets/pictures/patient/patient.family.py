@@ -127,11 +127,8 @@ def motif(p, cx, cy, k=1.0):
 
 
 def body(p):
-    arms = "".join('<rect x="%d" y="796" width="64" height="280" rx="30" fill="%s" %s/>'
-                   '<rect x="%d" y="820" width="14" height="240" fill="%s"/>' % (x, p.skin, OUT, x + 48, p.skin_shade)
-                   for x in (196, 490))
     parts = [
-        arms,
+        patients.arms(p, (196, 490), 796, 64, 280, 30),
         '<path d="%s" fill="%s"/>' % (SHIRT, p.shirt),
         '<g clip-path="url(#shirt-clip)">%s'
         '<path d="M 486 832 L 486 1048 L 446 1048 Q 454 900 468 832 Z" fill="%s"/>'
