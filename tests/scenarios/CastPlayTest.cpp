@@ -59,7 +59,8 @@ TEST_P(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
     const int patient = GetParam();
     auto shot = [&](const std::string& name)
     { return screenshotTo(dir + "/" + name + "-" + std::to_string(patient) + ".png"); };
-    std::string script = launchToSelection() + pickPatient(patient) + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");
+    std::string script =
+        launchToSelection() + pickPatient(patient) + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");
     script += "tap 375 781\nwait 1.6\n" + std::string(kPainting) + shot("cast-view-painted");
     script += "tap 384 110\nwait 1.6\n" + shot("cast-on-patient");
     script += sip(shot("medicine-at-mouth")) + sip("") + sip("") + "wait 1.5\n";

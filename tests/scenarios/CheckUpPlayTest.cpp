@@ -94,8 +94,8 @@ TEST_P(CheckUpPlayByPatient, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
     std::string dir = shotDir("tool-shots");
     std::string work = testsupport::makeTempDir("check-up-play");
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + "-" + patient + ".png"); };
-    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) + "wait 1\n" + shot("plain") +
-                         "tap 655 312\nwait 1.6\n" + shot("board-before") + "tap 664 866\nwait 1.5\n";
+    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) + "wait 1\n" +
+                         shot("plain") + "tap 655 312\nwait 1.6\n" + shot("board-before") + "tap 664 866\nwait 1.5\n";
     // Each shot at the tool's most telling moment: the heart beating, the red line full, the trace
     // running, the cuff pumped up, the rays between the paddles.
     script += kStethoscope + std::string("wait 2.9\n") + shot("stethoscope") + "wait 8\n";

@@ -93,8 +93,8 @@ TEST_P(FourPatients, PickedByTheFaceTheyGreetAndAreThePatientOfEveryScene)
     std::string dir = testsupport::makeTempDir("four-patients");
     auto dump = [&](const std::string& name) { return dumpTo(dir + "/" + name + ".json"); };
     std::string script = launchToSelection() + pickPatient(patient) + dump("picked") + selectionToPhase(1) +
-                         dump("phase1") + next() + dump("phase2") + next() + dump("phase3") + next() +
-                         dump("phase4") + next() + dump("phase5");
+                         dump("phase1") + next() + dump("phase2") + next() + dump("phase3") + next() + dump("phase4") +
+                         next() + dump("phase5");
     auto run = testsupport::runScenario(script, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 

@@ -96,8 +96,8 @@ TEST_P(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStay
     auto shot = [&](const std::string& name)
     { return screenshotTo(dir + "/phase2-" + name + "-" + std::to_string(patient) + ".png"); };
     // The stethoscope in the check-up first, then next into the brain cleaning.
-    std::string script = launchToSelection() + pickPatient(patient) + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
-                         tapPanel(NextY) + "wait 3\n" + shot("plain");
+    std::string script = launchToSelection() + pickPatient(patient) + selectionToPhase(1) +
+                         "drag 80 91 449 135 1\nwait 12\n" + openPanel() + tapPanel(NextY) + "wait 3\n" + shot("plain");
     script += injection(shot("injection"));
     script += sweep(591, {143, 47}, 70, 30, shot("spray"));
     script += sweep(425, {85, 85}, 90, 6, shot("dryer"));
@@ -113,8 +113,10 @@ TEST_P(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStay
         EXPECT_EQ(board[i]->value("visible", false), i >= 4 && i <= 8) << i;
 
     // The sting makes the patient say ouch, the girl in her own voice.
-    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 GIRL.mp3" : "ouch_sound2 BOY.mp3").size(), 1u);
-    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 BOY.mp3" : "ouch_sound2 GIRL.mp3").size(), 0u);
+    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 GIRL.mp3" : "ouch_sound2 BOY.mp3").size(),
+              1u);
+    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 BOY.mp3" : "ouch_sound2 GIRL.mp3").size(),
+              0u);
     // Each loop sounds from its tool's pick to its release (the dryer's: to the last patch dry).
     for (const char* loop : {"wash_sound.mp3", "dryer_sound.mp3", "vacuum cleaner.mp3"})
     {

@@ -136,8 +136,9 @@ TEST_P(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     const std::string patient = std::to_string(GetParam());
     auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase3-" + name + "-" + patient + ".png"); };
     // The stethoscope in phase 1 first, then next, next into wound care.
-    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
-                         tapPanel(NextY) + "wait 3.5\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
+    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) +
+                         "drag 80 91 449 135 1\nwait 12\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" +
+                         openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
     script += dropper(shot("dropper"));
     script += bandaids(shot("bandaid"), shot("picker"));
     script += cotton(shot("cotton"));
