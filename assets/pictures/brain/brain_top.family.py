@@ -39,7 +39,7 @@ ROUND = 'stroke-linejoin="round" stroke-linecap="round"'
 LAYOUT = {1: dict(body=(382, 504), face=(367, 607), brow=(276, 435), ear=(610, 621), hair=(374, 632),
                   nose=(380, 330), brain=(378, 649))}
 LAYOUT[2] = dict(LAYOUT[1], hair=(370, 605))
-LAYOUT[3] = dict(LAYOUT[1], body=(382, 514), brow=(276, 458), hair=(370, 601), nose=(377, 340))
+LAYOUT[3] = dict(LAYOUT[1], body=(382, 514), brow=(276, 458), hair=(370, 601), nose=(377, 340), brain=(376, 652))
 LAYOUT[4] = dict(LAYOUT[1], hair=(369, 602))
 # Patient 3's brows sit higher on her forehead, and so do her eyes.
 EYES_Y = {1: 632, 2: 632, 3: 612, 4: 632}
