@@ -67,7 +67,15 @@ bool PatientPicker::touchBegan(engine::Vec2 point)
 void PatientPicker::ring(int patient)
 {
     for (int k = 0; k < kPatients; ++k)
+    {
+        // A face picked a moment ago may still be greeting: it stops and is still again.
+        if (k + 1 != patient)
+        {
+            m_faces[k]->stopAllActions();
+            m_faces[k]->imageChange(facePicture(k + 1, false));
+        }
         scaleTo(m_faces[k], k + 1 == patient ? kChosenScale : kFaceScale);
+    }
     bool known = patient >= 1 && patient <= kPatients;
     m_ring->setVisible(known);
     if (known)

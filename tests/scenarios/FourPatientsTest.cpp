@@ -144,6 +144,23 @@ TEST(FourPatients, TheChosenPatientStaysForTheNextSeriesFromTheMainMenu)
     EXPECT_EQ(patientsShown(readJson(dir + "/phase2.json")), std::set<int>{3});
 }
 
+TEST(FourPatients, APickWhileAnotherGreetsLeavesThatOneStillAndSmall)
+{
+    std::string dir = testsupport::makeTempDir("second-pick");
+    std::string script = launchToSelection() + "tap 314 54\nwait 0.2\n" + pickPatient(4) + dumpTo(dir + "/picked.json");
+    auto run = testsupport::runScenario(script, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    json picked = readJson(dir + "/picked.json");
+    const json* second = findByPrefix(picked, "patient_pick_2");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->value("file", ""), "patient_pick_2.png");
+    EXPECT_NEAR((*second)["scale"][0].get<float>(), 0.8f, 0.001f);
+    EXPECT_EQ(effectEvents(run.trace, "play", "patient_hello_2.mp3").size(), 1u);
+    EXPECT_EQ(effectEvents(run.trace, "play", "patient_hello_4.mp3").size(), 1u);
+    expectAt(findByFile(picked, "patient_pick_ring.png"), {kFaceX[3], 54}, "ring");
+}
+
 INSTANTIATE_TEST_SUITE_P(Patients, FourPatients, ::testing::Values(1, 2, 3, 4));
 
 } // namespace
