@@ -65,8 +65,11 @@ LOCKS = {
     "curls": "M -24 10 C -34 -14 -18 -42 2 -42 C 24 -42 34 -16 22 10 Z",
     "spikes": "M -20 10 L 6 -60 L 20 10 Z",
 }
-# The locks on the back of the head: root, angle at rest (degrees) and how far each frame blows it.
-ROOTS = [((376, 160), 0), ((280, 182), -27), ((472, 182), 27), ((202, 246), -52), ((550, 246), 52)]
+# The locks on the back of the head: their roots, and their angles (degrees) in the six flutter
+# frames, blown further over frame by frame.
+ROOTS = [(376, 160), (280, 182), (472, 182), (202, 246), (550, 246)]
+ANGLES = [(0, -27, 27, -52, 52), (7, -21, 34, -47, 60), (14, -14, 41, -41, 67), (21, -7, 48, -35, 74),
+          (28, 0, 55, -28, 81), (35, 7, 62, -21, 88)]
 
 # The brain: two pink halves with a bumpy edge and soft folds.
 LOBE_L = ("M 367.1 409.9 Q 372.6 447.3 352.9 469.3 Q 348.7 503.7 327.1 510.3 Q 314.2 535.0 295.0 525.0 "
@@ -135,9 +138,9 @@ def face(p, bothered):
     clip, fill = skin_form(HEAD, p, "head-clip")
     grow, opacity = (6, 0.8) if bothered else (0, 0.6)
     parts = [fill,
-             '<ellipse cx="222" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g"/>' % (y - 4 * bothered, 30 + grow,
+             '<ellipse cx="222" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g"/>' % (y - 4 - 4 * bothered, 30 + grow,
                                                                                   14 + grow / 2, p.blush, opacity),
-             '<ellipse cx="530" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g"/>' % (y - 4 * bothered, 30 + grow,
+             '<ellipse cx="530" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g"/>' % (y - 4 - 4 * bothered, 30 + grow,
                                                                                   14 + grow / 2, p.blush, opacity),
              "</g>", '<path d="%s" fill="none" %s/>' % (HEAD, OUT)]
     if bothered:
@@ -191,12 +194,14 @@ def locks(p, step):
     """The locks on the back of the head at flutter step 0 (rest) to 5; the girl's two side locks
     are her bunches."""
     parts = ['<g fill="%s" %s %s>' % (p.hair, OUT, ROUND)]
-    for k, ((x, y), angle) in enumerate(ROOTS):
+    for k, ((x, y), angle) in enumerate(zip(ROOTS, ANGLES[step])):
         grow = 1 + 0.04 * step
+        wide = 1
         if p.style == "bunches" and k >= 3:
             grow *= 1.9
+            wide = grow
         parts.append('<path d="%s" transform="translate(%g %g) rotate(%g) scale(%g %g)"/>'
-                     % (LOCKS[p.style], x, y, angle + 7 * step, grow if k >= 3 and p.style == "bunches" else 1, grow))
+                     % (LOCKS[p.style], x, y, angle, wide, grow))
     parts.append("</g>")
     return "".join(parts)
 
@@ -205,7 +210,8 @@ def bows(p, step):
     """The girl's bows, tied round her bunches on the hair ring."""
     if p.style != "bunches":
         return ""
-    return "".join(bow_at(x + 8 * math.sin(math.radians(a)), y + 4, a / 3 + 3 * step) for (x, y), a in ROOTS[3:])
+    return "".join(bow_at(x + 8 * math.sin(math.radians(a)), y + 4, a / 3)
+                   for (x, y), a in zip(ROOTS[3:], ANGLES[step][3:]))
 
 
 def hair(p, step):
