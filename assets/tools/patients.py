@@ -30,9 +30,9 @@ class Patient:
         self.skin, self.skin_shade = SKINS[skin]
         self.hair, self.hair_shade = HAIRS[hair]
         self.shirt, self.shirt_shade = svgkit.PALETTE[shirt]
-        self.style = style  # the hairstyle's name: fringe, curls, bunches, spikes
+        self.style = style  # the hairstyle's name: fringe, curls, ponytail, spikes
         self.blush = blush
-        self.girl = girl  # lashes on the eyelids, slimmer brows, bows in the hair
+        self.girl = girl  # lashes on the eyelids, slimmer brows, a bow in the hair
         self.motif = motif  # a little picture on the shirt's chest, or None
         self.freckles = freckles
 
@@ -40,7 +40,7 @@ class Patient:
 PATIENTS = [
     Patient(1, "peach", "wood", "sky", "fringe", "#FF9EC4"),
     Patient(2, "brown", "dark", "mint", "curls", "#E85A4C", motif="star"),
-    Patient(3, "tan", "ginger", "pink", "bunches", "#FF7F6E", girl=True, motif="heart"),
+    Patient(3, "tan", "ginger", "pink", "ponytail", "#FF7F6E", girl=True, motif="heart"),
     Patient(4, "fair", "blond", "orange", "spikes", "#FF9EC4", motif="stripe", freckles=True),
 ]
 

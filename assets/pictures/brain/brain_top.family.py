@@ -61,13 +61,17 @@ HAIR = ("M 144 405 C 144 267 248 155 376 155 C 504 155 608 267 608 405 C 608 440
 # One lock of hair of each style, pointing up from its root at the origin.
 LOCKS = {
     "fringe": "M -20 10 C -24 -18 -8 -42 14 -50 C 6 -34 14 -16 20 10 Z",
-    "bunches": "M -20 10 C -24 -18 -8 -42 14 -50 C 6 -34 14 -16 20 10 Z",
+    "ponytail": "M -20 10 C -24 -18 -8 -42 14 -50 C 6 -34 14 -16 20 10 Z",
     "curls": "M -24 10 C -34 -14 -18 -42 2 -42 C 24 -42 34 -16 22 10 Z",
     "spikes": "M -20 10 L 6 -60 L 20 10 Z",
 }
 # The locks on the back of the head: their roots, and their angles (degrees) in the six flutter
 # frames, blown further over frame by frame.
 ROOTS = [(376, 160), (280, 182), (472, 182), (202, 246), (550, 246)]
+PONYTAIL = 4  # the lock the girl's ponytail takes the place of
+# It grows higher up the head than that lock and points more upwards, clear of the lamp and the
+# settings button that stand beside the head there.
+PONYTAIL_ROOT, PONYTAIL_TURN = (486, 190), -30
 ANGLES = [(0, -27, 27, -52, 52), (7, -21, 34, -47, 60), (14, -14, 41, -41, 67), (21, -7, 48, -35, 74),
           (28, 0, 55, -28, 81), (35, 7, 62, -21, 88)]
 
@@ -191,14 +195,15 @@ def bow_at(x, y, angle):
 
 
 def locks(p, step):
-    """The locks on the back of the head at flutter step 0 (rest) to 5; the girl's two side locks
-    are her bunches."""
+    """The locks on the back of the head at flutter step 0 (rest) to 5; the girl's last lock is her
+    ponytail."""
     parts = ['<g fill="%s" %s %s>' % (p.hair, OUT, ROUND)]
     for k, ((x, y), angle) in enumerate(zip(ROOTS, ANGLES[step])):
         grow = 1 + 0.04 * step
         wide = 1
-        if p.style == "bunches" and k >= 3:
-            grow *= 1.9
+        if p.style == "ponytail" and k == PONYTAIL:
+            (x, y), angle = PONYTAIL_ROOT, angle + PONYTAIL_TURN
+            grow *= 2.1
             wide = grow
         parts.append('<path d="%s" transform="translate(%g %g) rotate(%g) scale(%g %g)"/>'
                      % (LOCKS[p.style], x, y, angle, wide, grow))
@@ -207,11 +212,11 @@ def locks(p, step):
 
 
 def bows(p, step):
-    """The girl's bows, tied round her bunches on the hair ring."""
-    if p.style != "bunches":
+    """The girl's bow, tied round her ponytail on the hair ring."""
+    if p.style != "ponytail":
         return ""
-    return "".join(bow_at(x + 8 * math.sin(math.radians(a)), y + 4, a / 3)
-                   for (x, y), a in zip(ROOTS[3:], ANGLES[step][3:]))
+    (x, y), a = PONYTAIL_ROOT, ANGLES[step][PONYTAIL] + PONYTAIL_TURN
+    return bow_at(x + 8 * math.sin(math.radians(a)), y + 4, a / 3)
 
 
 def hair(p, step):

@@ -45,7 +45,7 @@ BOXES = {
     "face": (193, 194, 360, 600), "body": (184, -8, 396, 1044), "nose": (347, 591, 56, 46),
 }
 HAIR_BOXES = {"fringe": (172, 146, 412, 300), "curls": (158, 126, 440, 340),
-              "bunches": (100, 36, 556, 520), "spikes": (158, 96, 440, 400)}
+              "ponytail": (78, 60, 600, 472), "spikes": (70, 96, 616, 400)}
 
 
 def shaded(shape, base, shade, dx=-9, dy=-11, clip_id="s"):
@@ -175,29 +175,29 @@ def hair_curls(p):
     return blobs(circles, p.hair, p.hair_shade, "hair-clip")
 
 
-def hair_bunches(p):
-    """The girl: a swept fringe and two bunches at the sides, tied with bows."""
+def hair_ponytail(p):
+    """The girl: a swept fringe and a high ponytail out to her left (the right of the picture),
+    tied with a bow."""
+    tail = ("M 528 262 C 600 214 676 262 674 352 C 672 430 652 492 626 532 C 614 490 598 450 578 420 "
+            "C 564 398 550 382 538 374 Z")
     parts, defs = [], []
-    for side, sign in (("L", -1), ("R", 1)):
-        cx = 373 + sign * 218
-        bunch = ("M %g 392 C %g 380 %g 450 %g 520 C %g 556 %g 548 %g 500 C %g 460 %g 420 %g 392 Z"
-                 % (373 + sign * 178, cx + sign * 40, cx + sign * 60, cx + sign * 36, cx + sign * 10, cx - sign * 28,
-                    cx - sign * 30, cx - sign * 32, cx - sign * 20, 373 + sign * 178))
-        b, d = shaded(bunch, p.hair, p.hair_shade, dx=-6, dy=-8, clip_id="bunch-" + side)
-        parts.append(b)
-        defs.append(d)
+    b, d = shaded(tail, p.hair, p.hair_shade, dx=-7, dy=-9, clip_id="tail-clip")
+    parts.append(b)
+    defs.append(d)
+    parts.append('<path d="M 600 300 C 628 340 632 400 620 460" fill="none" stroke="%s" stroke-width="5" '
+                 'stroke-linecap="round"/>' % p.hair_shade)
     cap, d = shaded(SWEPT, p.hair, p.hair_shade, clip_id="hair-clip")
     defs.append(d)
     parts.append(cap)
     parts.append('<path d="M 330 250 C 350 240 384 236 410 242" fill="none" stroke="%s" stroke-width="5" '
                  'stroke-linecap="round"/>' % p.hair_shade)
-    parts.append(bow(195, 392))
-    parts.append(bow(551, 392))
+    parts.append(bow(548, 272))
     return "".join(parts), "".join(defs)
 
 
 def hair_spikes(p):
-    """Spiky hair swept over to the left: a crown of rounded spikes and a spiky fringe."""
+    """Spiky hair swept over to his right (the left of the picture): a crown of rounded spikes,
+    longest on that side, and a spiky fringe."""
     pts = [(204, 448), (180, 402), (172, 352)]
     n = 8
     for k in range(n + 1):
@@ -205,7 +205,8 @@ def hair_spikes(p):
         pts.append((373 + 200 * math.cos(a), 408 - 186 * math.sin(a)))
         if k < n:
             t = math.radians(164 - (k + 0.5) * 148.0 / n + 9)
-            pts.append((373 + 238 * math.cos(t), 408 - 250 * math.sin(t)))
+            reach = 1 + 0.14 * max(0.0, -math.cos(t))  # the spikes sweep out to the left
+            pts.append((373 + 238 * reach * math.cos(t), 408 - 250 * math.sin(t)))
     pts += [(574, 352), (566, 402), (542, 448), (522, 384), (490, 402), (468, 348), (438, 396), (412, 342),
             (380, 394), (352, 340), (322, 392), (292, 346), (262, 392), (236, 352), (224, 410)]
     shape = "M " + " L ".join("%g %g" % xy for xy in pts) + " Z"
@@ -213,7 +214,7 @@ def hair_spikes(p):
     return body, defs
 
 
-HAIRS = {"fringe": hair_fringe, "curls": hair_curls, "bunches": hair_bunches, "spikes": hair_spikes}
+HAIRS = {"fringe": hair_fringe, "curls": hair_curls, "ponytail": hair_ponytail, "spikes": hair_spikes}
 
 
 def hair(p):
