@@ -53,5 +53,5 @@ def arms(p, xs, top, width, height, rx):
                       p.skin_shade) for x in xs)
 
 
-# The bows in the girl's hair.
+# The bow in the girl's hair.
 BOW = svgkit.PALETTE["lavender"]

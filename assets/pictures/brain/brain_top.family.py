@@ -211,7 +211,7 @@ def locks(p, step):
     return "".join(parts)
 
 
-def bows(p, step):
+def bow(p, step):
     """The girl's bow, tied round her ponytail on the hair ring."""
     if p.style != "ponytail":
         return ""
@@ -226,7 +226,7 @@ def hair(p, step):
             '194 306 206 286 M 570 286 C 582 306 590 330 594 360" fill="none" stroke="%s" stroke-width="6" '
             'stroke-linecap="round"/><path d="%s" fill="none" %s stroke-linejoin="round"/>%s'
             % (HAIR, p.hair_shade, HAIR, p.hair, p.hair_shade, HAIR, OUT, svgkit.highlight(226, 236, 24, 9, -48)))
-    return frame(p, "hair", locks(p, step) + ring + bows(p, step), clip, HAIR_SIZE.get(p.number, WIDE_HAIR))
+    return frame(p, "hair", locks(p, step) + ring + bow(p, step), clip, HAIR_SIZE.get(p.number, WIDE_HAIR))
 
 
 def brain():
