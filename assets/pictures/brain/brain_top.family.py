@@ -118,7 +118,8 @@ def body(p):
         % (p.shirt_shade, OUT),
         '<path d="M 286 640 Q 376 880 466 640 Z" fill="%s"/>' % p.skin_shade,
         '<path d="%s" fill="none" %s stroke-linejoin="round"/>' % (SHIRT, OUT),
-        '<path d="M 100 668 Q 106 620 96 560 M 668 668 Q 662 620 672 560" fill="none" %s stroke-linecap="round"/>' % OUT,
+        '<path d="M 100 668 Q 106 620 96 560 M 668 668 Q 662 620 672 560" fill="none" %s '
+        'stroke-linecap="round"/>' % OUT,
         svgkit.highlight(78, 556, 30, 11, -60),
     ]
     return frame(p, "body", "".join(parts), '<clipPath id="shirt-clip"><path d="%s"/></clipPath>' % SHIRT)
@@ -184,13 +185,15 @@ def nose(p):
     body = ('<ellipse cx="%g" cy="%g" rx="28" ry="21" fill="%s"/>'
             '<ellipse cx="%g" cy="%g" rx="28" ry="21" fill="%s" clip-path="url(#nose-clip)"/>'
             '<ellipse cx="%g" cy="%g" rx="28" ry="21" fill="none" %s/>%s'
-            % (cx, cy, p.skin_shade, cx - 6, cy - 6, p.skin, cx, cy, OUT, svgkit.highlight(cx - 11, cy - 9, 8, 4.5, -20)))
+            % (cx, cy, p.skin_shade, cx - 6, cy - 6, p.skin, cx, cy, OUT,
+               svgkit.highlight(cx - 11, cy - 9, 8, 4.5, -20)))
     return frame(p, "nose", body, clip)
 
 
 def bow_at(x, y, angle):
     base, shade = patients.BOW
-    return ('<g transform="translate(%g %g) rotate(%g) scale(1.35)"><path d="M 0 0 C -34 -26 -34 26 0 0 Z M 0 0 C 34 -26 34 26 0 0 Z"'
+    return ('<g transform="translate(%g %g) rotate(%g) scale(1.35)">'
+            '<path d="M 0 0 C -34 -26 -34 26 0 0 Z M 0 0 C 34 -26 34 26 0 0 Z"'
             ' fill="%s" %s %s/><circle r="9" fill="%s" %s/></g>' % (x, y, angle, base, OUT, ROUND, shade, OUT))
 
 
@@ -221,7 +224,8 @@ def bow(p, step):
 
 def hair(p, step):
     clip = '<clipPath id="hair-clip"><path d="%s"/></clipPath>' % HAIR
-    ring = ('<g clip-path="url(#hair-clip)"><path d="%s" fill="%s"/><path d="%s" fill="%s" transform="translate(-10 -12)"/>'
+    ring = ('<g clip-path="url(#hair-clip)"><path d="%s" fill="%s"/>'
+            '<path d="%s" fill="%s" transform="translate(-10 -12)"/>'
             '</g><path d="M 232 250 C 252 232 276 220 302 212 M 452 212 C 478 220 502 232 522 250 M 182 360 C 186 330 '
             '194 306 206 286 M 570 286 C 582 306 590 330 594 360" fill="none" stroke="%s" stroke-width="6" '
             'stroke-linecap="round"/><path d="%s" fill="none" %s stroke-linejoin="round"/>%s'

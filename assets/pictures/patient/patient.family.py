@@ -121,7 +121,8 @@ def motif(p, cx, cy, k=1.0):
             l1=cx - 24 * k, l2=cx - 36 * k, r1=cx + 24 * k, r2=cx + 36 * k)
         return '<path d="%s" fill="%s" %s %s/>' % (d, svgkit.base("white"), OUT, ROUND)
     if p.motif == "stripe":
-        return "".join('<rect x="150" y="%g" width="460" height="%g" fill="%s"/>' % (cy + dy, 22 * k, svgkit.base("sun"))
+        return "".join('<rect x="150" y="%g" width="460" height="%g" fill="%s"/>'
+                       % (cy + dy, 22 * k, svgkit.base("sun"))
                        for dy in (-40 * k, 10 * k))
     return ""
 
@@ -223,11 +224,12 @@ def hair(p):
 
 
 def nose(p):
+    clip = '<clipPath id="nose-clip"><ellipse cx="375" cy="612" rx="20" ry="15"/></clipPath>'
     return ('<ellipse cx="375" cy="612" rx="20" ry="15" fill="%s"/>'
             '<ellipse cx="371" cy="608" rx="20" ry="15" fill="%s" clip-path="url(#nose-clip)"/>'
             '<ellipse cx="375" cy="612" rx="20" ry="15" fill="none" %s/>'
             '<ellipse cx="367" cy="605" rx="6" ry="3.5" transform="rotate(-20 367 605)" fill="#FFFFFF" opacity="0.55"/>'
-            % (p.skin_shade, p.skin, OUT)), '<clipPath id="nose-clip"><ellipse cx="375" cy="612" rx="20" ry="15"/></clipPath>'
+            % (p.skin_shade, p.skin, OUT)), clip
 
 
 def drawn(part):
