@@ -44,13 +44,15 @@ PATIENTS = [
     Patient(4, "fair", "blond", "orange", "spikes", "#FF9EC4", motif="stripe", freckles=True),
 ]
 
-def arms(p, xs, top, width, height, rx):
+def arms(p, xs, top, width, height, rx, shade_at=(48, 24)):
     """The patient's bare arms hanging beside the shirt, from the sleeves down: one rounded form
-    each at the given left edges, with a strip of shade down its right side."""
+    each at the given left edges, with a strip of shade down its right side (its top left corner
+    at `shade_at` from the arm's)."""
+    dx, dy = shade_at
     return "".join('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s/>'
                    '<rect x="%g" y="%g" width="14" height="%g" fill="%s"/>'
-                   % (x, top, width, height, rx, p.skin, svgkit.LINE, x + width - 16, top + 24, height - 40,
-                      p.skin_shade) for x in xs)
+                   % (x, top, width, height, rx, p.skin, svgkit.LINE, x + dx, top + dy, height - 40, p.skin_shade)
+                   for x in xs)
 
 
 # The bow in the girl's hair.

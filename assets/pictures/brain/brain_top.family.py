@@ -44,14 +44,14 @@ LAYOUT[4] = dict(LAYOUT[1], hair=(369, 602))
 # Patient 3's brows sit higher on her forehead, and so do her eyes.
 EYES_Y = {1: 632, 2: 632, 3: 612, 4: 632}
 
-SIZES = dict(body=(756, 1040), face=(490, 666), brow=(110, 70), ear=(100, 140), nose=(80, 64),
+SIZES = dict(body=(756, 1808), face=(490, 666), brow=(110, 70), ear=(100, 140), nose=(80, 64),
              brain=(380, 360), plaster=(420, 400))
 HAIR_SIZE = {1: (500, 592)}  # the other styles reach further round the head
 WIDE_HAIR = (560, 668)
 
 HEAD = ("M 144 405 C 144 267 248 155 376 155 C 504 155 608 267 608 405 C 608 572 516 700 440 724 "
         "Q 376 744 312 724 C 236 700 144 572 144 405 Z")
-SHIRT = ("M 200 462 L 552 462 C 626 466 690 500 718 572 L 744 650 L 668 668 L 668 1060 L 100 1060 L 100 668 "
+SHIRT = ("M 200 462 L 552 462 C 626 466 690 500 718 572 L 744 650 L 668 668 L 668 1440 L 100 1440 L 100 668 "
          "L 24 650 L 50 572 C 78 500 126 466 200 462 Z")
 # Hair: the whole skull cap down to a scalloped fringe under the brain; the brain picture lies
 # above it, so only the ring round the open skull shows.
@@ -110,10 +110,14 @@ def skin_form(shape, p, clip_id, dx=-12, dy=-14):
 
 def body(p):
     parts = [
-        patients.arms(p, (28, 666), 600, 74, 470, 34),
+        # Arms and shirt go on 384 points below the window's standard bottom edge, for windows
+        # taller than the game's box.
+        patients.arms(p, (28, 666), 600, 74, 860, 34, shade_at=(56, 30)),
         '<path d="%s" fill="%s"/>' % (SHIRT, p.shirt),
         '<g clip-path="url(#shirt-clip)"><path d="M 668 600 L 668 1060 L 612 1060 Q 626 800 640 600 Z" fill="%s"/>'
-        '<path d="M 744 650 L 668 668 L 668 640 Q 712 640 740 636 Z" fill="%s"/></g>' % (p.shirt_shade, p.shirt_shade),
+        '<rect x="612" y="1050" width="56" height="400" fill="%s"/>'
+        '<path d="M 744 650 L 668 668 L 668 640 Q 712 640 740 636 Z" fill="%s"/></g>'
+        % (p.shirt_shade, p.shirt_shade, p.shirt_shade),
         '<path d="M 286 640 Q 376 880 466 640 L 478 646 Q 376 912 274 646 Z" fill="%s" %s stroke-linejoin="round"/>'
         % (p.shirt_shade, OUT),
         '<path d="M 286 640 Q 376 880 466 640 Z" fill="%s"/>' % p.skin_shade,

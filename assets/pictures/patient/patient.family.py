@@ -28,7 +28,7 @@ ROUND = 'stroke-linejoin="round" stroke-linecap="round"'
 HEAD = ("M 373 305 C 470 305 548 390 548 505 C 548 650 478 729 373 729 "
         "C 268 729 198 650 198 505 C 198 390 276 305 373 305 Z")
 SHIRT = ("M 327 740 Q 375 800 423 740 L 472 745 Q 545 752 556 806 L 561 826 L 488 832 L 486 1048 "
-         "L 264 1048 L 262 832 L 189 826 L 194 806 Q 205 752 278 745 Z")
+         "L 486 1430 L 264 1430 L 264 1048 L 262 832 L 189 826 L 194 806 Q 205 752 278 745 Z")
 # Char 1's hair: a rounded cap with a scalloped fringe (and one tuft on top, drawn apart).
 FRINGE = ("M 204 448 C 178 424 166 364 184 318 C 208 250 290 212 373 212 C 456 212 538 250 562 318 "
           "C 580 364 568 424 542 448 C 530 430 524 404 518 386 Q 484 422 448 376 Q 412 420 373 370 "
@@ -42,7 +42,7 @@ SWEPT = ("M 204 448 C 178 424 166 364 184 318 C 208 250 290 212 373 212 C 456 21
 # far the style reaches.
 BOXES = {
     "line": (178, 217, 400, 350), "ear_L": (151, 527, 108, 132), "ear_R": (500, 527, 108, 132),
-    "face": (193, 194, 360, 600), "body": (184, -8, 396, 1044), "nose": (347, 591, 56, 46),
+    "face": (193, 194, 360, 600), "body": (184, -392, 396, 1812), "nose": (347, 591, 56, 46),
 }
 HAIR_BOXES = {"fringe": (172, 146, 412, 300), "curls": (158, 126, 440, 340),
               "ponytail": (78, 60, 600, 472), "spikes": (70, 96, 616, 400)}
@@ -129,12 +129,15 @@ def motif(p, cx, cy, k=1.0):
 
 def body(p):
     parts = [
-        patients.arms(p, (196, 490), 796, 64, 280, 30),
+        # Arms and shirt go on 384 points below the window's standard bottom edge (y 1024), for
+        # windows taller than the game's box.
+        patients.arms(p, (196, 490), 796, 64, 650, 30),
         '<path d="%s" fill="%s"/>' % (SHIRT, p.shirt),
         '<g clip-path="url(#shirt-clip)">%s'
         '<path d="M 486 832 L 486 1048 L 446 1048 Q 454 900 468 832 Z" fill="%s"/>'
+        '<rect x="446" y="1040" width="40" height="400" fill="%s"/>'
         '<path d="M 556 806 L 561 826 L 488 832 Q 520 820 556 806 Z" fill="%s"/></g>'
-        % (motif(p, 375, 900) if p.motif == "stripe" else "", p.shirt_shade, p.shirt_shade),
+        % (motif(p, 375, 900) if p.motif == "stripe" else "", p.shirt_shade, p.shirt_shade, p.shirt_shade),
         '<path d="M 327 740 Q 375 800 423 740 L 433 742 Q 375 820 317 742 Z" fill="%s" %s stroke-linejoin="round"/>'
         % (p.shirt_shade, OUT),
         '<path d="%s" fill="none" %s stroke-linejoin="round"/>' % (SHIRT, OUT),
