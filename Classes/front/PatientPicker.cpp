@@ -4,8 +4,8 @@
 #include "Classes/kit/QelFrameAnimation.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 
 #include <string>
