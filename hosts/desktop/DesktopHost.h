@@ -30,8 +30,9 @@ struct DesktopOptions
     bool fixedStep = false;  // every frame is 1/60 s of game time, whatever the clock says
     int windowWidth = 0;     // both positive: open the window at this size
     int windowHeight = 0;
-    std::string tracePath; // non-empty: the trace, with the log lines, goes here
-    bool verbose = false;  // log lines also on standard error
+    std::string tracePath;   // non-empty: the trace, with the log lines, goes here
+    bool verbose = false;    // log lines also on standard error
+    bool fullscreen = false; // start in full screen
 };
 
 /// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the

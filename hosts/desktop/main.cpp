@@ -1,10 +1,12 @@
 // quillon: the game in a desktop window.
 
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/native/ResourceFolder.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -12,53 +14,21 @@
 namespace
 {
 
-const char* kUsage = "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--window WxH] [--verbose]\n"
-                     "               [--trace FILE] [--frames N --screenshot FILE] [--fixed-step]\n";
-
-/// "WxH" with both parts positive.
-bool parseSize(const std::string& text, int& width, int& height)
+host::CommandLine commandLine(host::DesktopOptions& o)
 {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
-           height > 0;
-}
-
-bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
-{
-    options.resourceDir = QUILLON_DEFAULT_RESOURCES;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string flag = argv[i];
-        if (flag == "--fixed-step" || flag == "--verbose")
-        {
-            (flag == "--verbose" ? options.verbose : options.fixedStep) = true;
-            continue;
-        }
-        if (i + 1 >= argc)
-            return false;
-        std::string value = argv[++i];
-        if (flag == "--resources")
-            options.resourceDir = value;
-        else if (flag == "--writable")
-            options.writableDir = value;
-        else if (flag == "--frames")
-            options.frameLimit = std::atoi(value.c_str());
-        else if (flag == "--screenshot")
-            options.screenshot = value;
-        else if (flag == "--seed")
-            options.seed = std::strtoull(value.c_str(), nullptr, 10);
-        else if (flag == "--trace")
-            options.tracePath = value;
-        else if (flag == "--window")
-        {
-            if (!parseSize(value, options.windowWidth, options.windowHeight))
-                return false;
-        }
-        else
-            return false;
-    }
-    return true;
+    host::CommandLine line("quillon", "Plays the children's doctor game in a window. F11 or Alt+Enter toggles full "
+                                      "screen; F1 opens the grown-ups' corner.");
+    line.addText("resources", "DIR", "the game's pictures, sounds and particle files", o.resourceDir);
+    line.addText("writable", "DIR", "the per-user folder for the log, settings and paintings", o.writableDir);
+    line.addInteger("seed", "N", "seed of the one random source (0: from the clock)", o.seed, 0, LLONG_MAX);
+    line.addSize("window", "open the window at this size", o.windowWidth, o.windowHeight);
+    line.addFlag("fullscreen", "start in full screen", o.fullscreen);
+    line.addFlag("verbose", "also show the log lines on the terminal", o.verbose);
+    line.addText("trace", "FILE", "write the trace, log lines included, here instead of the log file", o.tracePath);
+    line.addInteger("frames", "N", "run N frames, then end (for tests)", o.frameLimit, 1, INT_MAX);
+    line.addText("screenshot", "FILE", "write the last frame here as a PNG (for tests)", o.screenshot);
+    line.addFlag("fixed-step", "every frame is 1/60 s of game time (for tests)", o.fixedStep);
+    return line;
 }
 
 } // namespace
@@ -66,10 +36,15 @@ bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
 int main(int argc, char** argv)
 {
     host::DesktopOptions options;
-    if (!parseArguments(argc, argv, options))
+    if (std::optional<int> done = commandLine(options).parse(argc, argv))
+        return *done;
+    if (options.resourceDir.empty())
+        options.resourceDir = host::defaultResourceFolder(QUILLON_RESOURCES_FROM_BIN);
+    if (std::string problem = host::resourceFolderProblem(options.resourceDir); !problem.empty())
     {
-        std::fputs(kUsage, stderr);
-        return 2;
+        std::fprintf(stderr, "quillon: cannot read the resource folder %s: %s\n", options.resourceDir.c_str(),
+                     problem.c_str());
+        return 1;
     }
     host::DesktopHost game;
     if (!game.start(options))

@@ -1,13 +1,15 @@
 // quillon-headless: runs the game from launch with a script of timed input and writes a trace.
 
 #include "engine/resources/SceneResources.h"
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
 #include "hosts/headless/TraceWriter.h"
+#include "hosts/native/ResourceFolder.h"
 
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,49 +26,27 @@ struct Arguments
     host::HeadlessOptions options;
 };
 
-const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
-                     "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
-                     "                        [--no-preload] [--scene-resources FILE]\n";
-
-bool parseArguments(int argc, char** argv, Arguments& args)
+host::CommandLine commandLine(Arguments& a)
 {
-    args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string flag = argv[i];
-        if (flag == "--no-preload")
-        {
-            args.options.preload = false;
-            continue;
-        }
-        if (flag == "--help" || flag == "-h" || i + 1 >= argc)
-            return false;
-        std::string value = argv[++i];
-        if (flag == "--script")
-            args.script = value;
-        else if (flag == "--trace")
-            args.trace = value;
-        else if (flag == "--seed")
-        {
-            char* end = nullptr;
-            args.options.seed = std::strtoull(value.c_str(), &end, 10);
-            if (!end || *end != '\0')
-                return false;
-        }
-        else if (flag == "--scene-resources")
-            args.sceneResources = value;
-        else if (flag == "--resources")
-            args.options.resourceDir = value;
-        else if (flag == "--writable")
-            args.options.writableDir = value;
-        else if (flag == "--analytics-endpoint")
-            args.options.analyticsEndpoint = value;
-        else if (flag == "--analytics-property")
-            args.options.analyticsProperty = value;
-        else
-            return false;
-    }
-    return true;
+    host::CommandLine line("quillon-headless", "Runs the game from launch with a script of timed input (one command a "
+                                               "line) and writes a trace of what it did, as JSON lines.");
+    line.addText("script", "FILE", "the script; - for standard input (the default)", a.script);
+    line.addText("trace", "FILE", "the trace; - for standard output (the default)", a.trace);
+    line.addInteger("seed", "N", "seed of the one random source", a.options.seed, 0, LLONG_MAX);
+    line.addText("resources", "DIR", "the game's pictures, sounds and particle files", a.options.resourceDir);
+    line.addText("writable", "DIR", "the per-user writable folder", a.options.writableDir);
+    line.addText("analytics-endpoint", "BASE", "where analytics hits go (\"/collect?...\" is appended)",
+                 a.options.analyticsEndpoint);
+    line.addText("analytics-property", "ID", "the analytics property id", a.options.analyticsProperty);
+    line.addOption("no-preload", "", "decode no picture or sound ahead in the background",
+                   [&a](const std::string&)
+                   {
+                       a.options.preload = false;
+                       return std::string();
+                   });
+    line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
+                 a.sceneResources);
+    return line;
 }
 
 bool readScript(const std::string& path, std::string& source)
@@ -97,10 +77,15 @@ bool writeSceneResources(const std::string& path)
 int main(int argc, char** argv)
 {
     Arguments args;
-    if (!parseArguments(argc, argv, args))
+    if (std::optional<int> done = commandLine(args).parse(argc, argv))
+        return *done;
+    if (args.options.resourceDir.empty())
+        args.options.resourceDir = host::defaultResourceFolder(QUILLON_RESOURCES_FROM_BIN);
+    if (std::string problem = host::resourceFolderProblem(args.options.resourceDir); !problem.empty())
     {
-        std::fputs(kUsage, stderr);
-        return 2;
+        std::fprintf(stderr, "quillon-headless: cannot read the resource folder %s: %s\n",
+                     args.options.resourceDir.c_str(), problem.c_str());
+        return 1;
     }
     std::string source, error;
     std::vector<host::ScenarioCommand> commands;
