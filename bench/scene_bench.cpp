@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,7 +69,7 @@ host::CommandLine commandLine(Arguments& a)
                        return std::string();
                    });
     line.addText("resources", "DIR", "the game's resources", a.options.resourceDir);
-    line.addInteger("seed", "N", "seed of the one random source (default 7)", a.options.seed, 0, LLONG_MAX);
+    line.addUnsigned("seed", "N", "seed of the one random source (default 7)", a.options.seed);
     return line;
 }
 

@@ -43,6 +43,20 @@ void CommandLine::addText(const std::string& name, const std::string& valueName,
               });
 }
 
+void CommandLine::addUnsigned(const std::string& name, const std::string& valueName, const std::string& help,
+                              std::uint64_t& target)
+{
+    addOption(name, valueName, help,
+              [&target](const std::string& value)
+              {
+                  unsigned long long n = 0;
+                  if (!readUnsigned(value, n))
+                      return std::string("a whole number from 0 to 18446744073709551615 is wanted");
+                  target = n;
+                  return std::string();
+              });
+}
+
 void CommandLine::addSize(const std::string& name, const std::string& help, int& width, int& height)
 {
     addOption(name, "WxH", help,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ public:
                       return why;
                   });
     }
+    /// A whole number from 0 to 2^64 - 1, such as a random seed.
+    void addUnsigned(const std::string& name, const std::string& valueName, const std::string& help,
+                     std::uint64_t& target);
     /// A width and a height as "WxH", each a whole number from 1 to 16384.
     void addSize(const std::string& name, const std::string& help, int& width, int& height);
     /// Any other kind of value, read by `read`.

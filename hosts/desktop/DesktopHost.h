@@ -39,7 +39,8 @@ struct DesktopOptions
 /// back key, focus loss and regain as background and foreground; closing the window ends the game.
 /// The picture keeps 3:4 in any window shape, centred with plain borders. Log lines go to a log
 /// file in the writable folder (or the trace), not to the terminal unless asked. F1 opens the
-/// grown-ups' corner; every painting the game saves is kept in its gallery.
+/// grown-ups' corner; every painting the game saves is kept in its gallery. F11 and Alt+Enter
+/// toggle full screen; the window's size and place are remembered for the next run.
 class DesktopHost
 {
 public:
@@ -58,6 +59,8 @@ public:
     bool wantsFreshStart() const { return m_freshStart; }
 
 private:
+    /// The size asked for, else the place the window had the last time.
+    WindowPlace startingPlace() const;
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void pointer(int phase, engine::Vec2 drawablePixels);
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<PaintingGallery> m_gallery;
     std::unique_ptr<GrownUpsCorner> m_corner;
     std::string m_cornerSettingsPath;
+    std::string m_placePath; // where the window's place is kept between runs
     bool m_gameFocused = true;
     bool m_cornerFocused = false;
     bool m_inBackground = false;

@@ -20,7 +20,7 @@ host::CommandLine commandLine(host::DesktopOptions& o)
                                       "screen; F1 opens the grown-ups' corner.");
     line.addText("resources", "DIR", "the game's pictures, sounds and particle files", o.resourceDir);
     line.addText("writable", "DIR", "the per-user folder for the log, settings and paintings", o.writableDir);
-    line.addInteger("seed", "N", "seed of the one random source (0: from the clock)", o.seed, 0, LLONG_MAX);
+    line.addUnsigned("seed", "N", "seed of the one random source (0: from the clock)", o.seed);
     line.addSize("window", "open the window at this size", o.windowWidth, o.windowHeight);
     line.addFlag("fullscreen", "start in full screen", o.fullscreen);
     line.addFlag("verbose", "also show the log lines on the terminal", o.verbose);

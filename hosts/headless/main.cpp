@@ -8,7 +8,6 @@
 #include "hosts/headless/TraceWriter.h"
 #include "hosts/native/ResourceFolder.h"
 
-#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -32,7 +31,7 @@ host::CommandLine commandLine(Arguments& a)
                                                "line) and writes a trace of what it did, as JSON lines.");
     line.addText("script", "FILE", "the script; - for standard input (the default)", a.script);
     line.addText("trace", "FILE", "the trace; - for standard output (the default)", a.trace);
-    line.addInteger("seed", "N", "seed of the one random source", a.options.seed, 0, LLONG_MAX);
+    line.addUnsigned("seed", "N", "seed of the one random source", a.options.seed);
     line.addText("resources", "DIR", "the game's pictures, sounds and particle files", a.options.resourceDir);
     line.addText("writable", "DIR", "the per-user writable folder", a.options.writableDir);
     line.addText("analytics-endpoint", "BASE", "where analytics hits go (\"/collect?...\" is appended)",

@@ -119,4 +119,13 @@ TEST(Numbers, AreReadWholeOrNotAtAll)
     }
 }
 
+TEST(Numbers, SeedsTakeTheWholeUnsignedRangeAndNoSign)
+{
+    unsigned long long n = 0;
+    EXPECT_TRUE(host::readUnsigned("18446744073709551615", n));
+    EXPECT_EQ(n, 18446744073709551615ull);
+    for (const char* refused : {"18446744073709551616", "-1", "+1", "12abc", ""})
+        EXPECT_FALSE(host::readUnsigned(refused, n)) << refused;
+}
+
 } // namespace

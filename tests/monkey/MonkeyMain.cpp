@@ -52,7 +52,7 @@ host::CommandLine commandLine(Options& o, bool& noShrink)
     o.setup.resources = QUILLON_RESOURCE_DIR;
     host::CommandLine line("quillon-monkey", "Plays the game at random through the scenario runner, a few scripts at "
                                              "a time, and keeps the first script that fails, shrunk.");
-    line.addInteger("seed", "N", "the run's seed; each script's comes from it and its number", o.seed, 0, LLONG_MAX);
+    line.addUnsigned("seed", "N", "the run's seed; each script's comes from it and its number", o.seed);
     line.addInteger("events", "N", "how many events in all", o.events, 1, LLONG_MAX);
     line.addInteger("script-events", "N", "events a script", o.scriptEvents, 1, 1000000);
     line.addInteger("jobs", "N", "scripts run at a time", o.jobs, 1, 256);
