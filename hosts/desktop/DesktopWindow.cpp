@@ -100,7 +100,17 @@ void DesktopWindow::setFullscreen(bool fullscreen)
     if (fullscreen)
         m_windowed = getPlace();
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
         engine::logError("Cannot %s full screen: %s", fullscreen ? "go to" : "leave", SDL_GetError());
+        return;
+    }
+    engine::log(fullscreen ? "The window is in full screen" : "The window leaves full screen");
+    // Back as it was: not every window manager (nor none at all) gives the old size back.
+    if (!fullscreen && m_windowed.hasSize())
+    {
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
 }
 
 bool DesktopWindow::isFullscreen() const
