@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 
 #include <SDL.h>
@@ -78,8 +79,14 @@ bool DesktopWindow::open(const std::string& title, const WindowPlace& place)
 
 void DesktopWindow::setIcon(const std::string& pngPath)
 {
+    // Only a game run on resources outside an install or a build tree has no icon beside them.
     engine::Image image;
-    if (!m_window || !image.loadFile(pngPath))
+    if (!m_window || !engine::FileUtils::getInstance().isFileExist(pngPath))
+    {
+        engine::log("The window has no icon: there is none at %s", pngPath.c_str());
+        return;
+    }
+    if (!image.loadFile(pngPath))
         return; // the image has logged why
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(image.getData().data(), image.getWidth(), image.getHeight(), 32,

@@ -49,9 +49,12 @@ int main(int argc, char** argv)
     host::DesktopHost game;
     if (!game.start(options))
     {
-        // The log file is not where a player looks: say why the window did not open.
-        std::fprintf(stderr, "quillon: %s (more in %s)\n", game.getLog().getLastError().c_str(),
-                     game.getLog().getPath().c_str());
+        // The log file is not where a player looks: say why the window did not open (the first
+        // error line is on the terminal already).
+        const host::DesktopLog& log = game.getLog();
+        if (log.getErrorCount() > 1 && !options.verbose)
+            std::fprintf(stderr, "quillon: %s\n", log.getLastError().c_str());
+        std::fprintf(stderr, "quillon: the game could not start (the log is %s)\n", log.getPath().c_str());
         return 1;
     }
     int code = game.run();
