@@ -17,7 +17,7 @@ purpose=${1:-test}
 play=(
     build-essential cmake ninja-build pkg-config
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-    libsdl2-dev
+    libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
     librsvg2-bin ffmpeg fontconfig python3 fonts-comic-neue

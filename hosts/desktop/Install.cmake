@@ -16,7 +16,6 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE
 set(scalable "${icon_dir}/scalable/apps/${QUILLON_APP_ID}.svg")
 configure_file("${desktop_share}/icon.svg.in" "${scalable}" @ONLY)
 
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(icon_pngs "")
 foreach(size 16 24 32 48 64 128 256 512)
     set(png "${icon_dir}/${size}x${size}/apps/${QUILLON_APP_ID}.png")
