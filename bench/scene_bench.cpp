@@ -62,12 +62,7 @@ host::CommandLine commandLine(Arguments& a)
     line.addText("json", "FILE", "also write every figure here as JSON", a.json);
     line.addInteger("runs", "N", "sessions played, each frame's fastest kept (default 3)", a.runs, 1, 1000);
     line.addFlag("primed", "keep what each scene read in the run before", a.primed);
-    line.addOption("no-list", "", "know nothing of the scenes' files ahead",
-                   [&a](const std::string&)
-                   {
-                       a.listed = false;
-                       return std::string();
-                   });
+    line.addFlag("no-list", "know nothing of the scenes' files ahead", a.listed, false);
     line.addText("resources", "DIR", "the game's resources", a.options.resourceDir);
     line.addUnsigned("seed", "N", "seed of the one random source (default 7)", a.options.seed);
     return line;

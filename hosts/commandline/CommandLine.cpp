@@ -20,12 +20,12 @@ CommandLine::CommandLine(std::string program, std::string purpose)
 {
 }
 
-void CommandLine::addFlag(const std::string& name, const std::string& help, bool& target)
+void CommandLine::addFlag(const std::string& name, const std::string& help, bool& target, bool setTo)
 {
     m_options.push_back({name, "", help,
-                         [&target](const std::string&)
+                         [&target, setTo](const std::string&)
                          {
-                             target = true;
+                             target = setTo;
                              return std::string();
                          }});
 }

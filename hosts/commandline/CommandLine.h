@@ -33,7 +33,8 @@ public:
     /// `purpose`: a line or two saying what the program does, shown under the usage.
     CommandLine(std::string program, std::string purpose);
 
-    void addFlag(const std::string& name, const std::string& help, bool& target);
+    /// An option without a value that sets `target` to `setTo` (false for a "--no-..." option).
+    void addFlag(const std::string& name, const std::string& help, bool& target, bool setTo = true);
     void addText(const std::string& name, const std::string& valueName, const std::string& help, std::string& target);
     /// A whole number from `low` to `high`.
     template <typename T>

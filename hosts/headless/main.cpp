@@ -37,12 +37,7 @@ host::CommandLine commandLine(Arguments& a)
     line.addText("analytics-endpoint", "BASE", "where analytics hits go (\"/collect?...\" is appended)",
                  a.options.analyticsEndpoint);
     line.addText("analytics-property", "ID", "the analytics property id", a.options.analyticsProperty);
-    line.addOption("no-preload", "", "decode no picture or sound ahead in the background",
-                   [&a](const std::string&)
-                   {
-                       a.options.preload = false;
-                       return std::string();
-                   });
+    line.addFlag("no-preload", "decode no picture or sound ahead in the background", a.options.preload, false);
     line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
                  a.sceneResources);
     return line;

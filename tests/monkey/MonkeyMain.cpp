@@ -46,7 +46,7 @@ std::vector<std::string> splitList(const std::string& text)
     return items;
 }
 
-host::CommandLine commandLine(Options& o, bool& noShrink)
+host::CommandLine commandLine(Options& o)
 {
     o.setup.runner = QUILLON_HEADLESS_EXE;
     o.setup.resources = QUILLON_RESOURCE_DIR;
@@ -61,7 +61,7 @@ host::CommandLine commandLine(Options& o, bool& noShrink)
     line.addText("resources", "DIR", "the game's resources", o.setup.resources);
     line.addInteger("timeout", "SECONDS", "the longest a script may run (default 300)", o.setup.timeoutSeconds, 1,
                     86400);
-    line.addFlag("no-shrink", "keep a failing script as it is", noShrink);
+    line.addFlag("no-shrink", "keep a failing script as it is", o.shrink, false);
     line.addOption("expect-scenes", "NAME,...", "also fail when a run never enters one of these scenes",
                    [&o](const std::string& value)
                    {
@@ -196,9 +196,7 @@ private:
 int main(int argc, char** argv)
 {
     Options options;
-    bool noShrink = false;
-    if (std::optional<int> done = commandLine(options, noShrink).parse(argc, argv))
+    if (std::optional<int> done = commandLine(options).parse(argc, argv))
         return *done;
-    options.shrink = !noShrink;
     return Campaign(options).run();
 }
