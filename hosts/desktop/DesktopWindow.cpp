@@ -23,6 +23,18 @@ void pickWindowSize(int& width, int& height)
     width = height * 3 / 4;
 }
 
+/// True when a window of this size fits on one of the screens there are now.
+bool fitsAScreen(int width, int height)
+{
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+    {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && width <= bounds.w && height <= bounds.h)
+            return true;
+    }
+    return false;
+}
+
 /// True when the middle of the rectangle is on one of the screens there are now (a remembered
 /// place may be on a screen that has since gone).
 bool isOnAScreen(int x, int y, int width, int height)
@@ -54,7 +66,8 @@ bool DesktopWindow::open(const std::string& title, const WindowPlace& place)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     int width = place.width, height = place.height;
-    if (!place.hasSize())
+    // A size remembered from a larger screen than any there is now is no use; one asked for is kept.
+    if (!place.hasSize() || (place.positioned && !fitsAScreen(width, height)))
         pickWindowSize(width, height);
     width = std::max(width, MinimumWidth);
     height = std::max(height, MinimumHeight);

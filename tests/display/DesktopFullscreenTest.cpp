@@ -79,16 +79,32 @@ TEST(DesktopFullscreen, AltEnterLeavesTheFullScreenThatTheCommandLineAskedFor)
     EXPECT_EQ(lastFrameSize(dir), std::make_pair(600, 800));
 }
 
+/// Runs the game a few frames with `place` remembered; returns the folder of its settings and frame.
+std::string runRemembering(const host::WindowPlace& place)
+{
+    std::string dir = testsupport::makeTempDir("window-place");
+    place.save(dir + "/w/window.txt");
+    std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QUILLON_DESKTOP_EXE + "' --resources '" +
+                          testsupport::resourceDir() + "' --writable '" + dir +
+                          "/w' --fixed-step --frames 10 --screenshot '" + dir + "/window.png'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return dir;
+}
+
+TEST(DesktopFullscreen, ASizeRememberedFromALargerScreenGivesWayToOneThatFits)
+{
+    SKIP_WITHOUT_DISPLAY();
+    std::string dir = runRemembering({0, 0, 3000, 4000, true});
+    auto [width, height] = lastFrameSize(dir);
+    EXPECT_LE(height, kScreenHeight);
+    EXPECT_NEAR(static_cast<double>(width) / height, 0.75, 0.01);
+}
+
 TEST(DesktopFullscreen, TheWindowOpensWhereAndAsLargeAsItWasLeft)
 {
     SKIP_WITHOUT_DISPLAY();
-    std::string dir = testsupport::makeTempDir("window-place");
+    std::string dir = runRemembering({30, 40, 450, 600, true});
     std::string settings = dir + "/w";
-    host::WindowPlace{30, 40, 450, 600, true}.save(settings + "/window.txt");
-    std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QUILLON_DESKTOP_EXE + "' --resources '" +
-                          testsupport::resourceDir() + "' --writable '" + settings +
-                          "' --fixed-step --frames 10 --screenshot '" + dir + "/window.png'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(lastFrameSize(dir), std::make_pair(450, 600));
     host::WindowPlace kept = host::WindowPlace::load(settings + "/window.txt");
     // Had the window been centred instead, it would be kept where it was centred.
