@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,14 @@ TEST(DesktopTerminal, LogLinesGoToTheLogFileAndOnlyVerboseShowsThem)
     EXPECT_EQ(terminalOf(dir, ""), "") << "a player's terminal stays quiet";
     std::string log = readText(dir + "/w/quillon.log");
     EXPECT_NE(log.find(gameLine), std::string::npos) << log;
+    // Without a sound card ALSA repeats itself for every device it tries; the log keeps each once.
+    std::set<std::string> alsa;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ALSA: ", 0) == 0)
+        {
+            EXPECT_TRUE(alsa.insert(line).second) << "said again: " << line;
+        }
 
     EXPECT_NE(terminalOf(dir, "--verbose").find(gameLine), std::string::npos);
 }
