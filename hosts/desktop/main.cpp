@@ -38,14 +38,8 @@ int main(int argc, char** argv)
     host::DesktopOptions options;
     if (std::optional<int> done = commandLine(options).parse(argc, argv))
         return *done;
-    if (options.resourceDir.empty())
-        options.resourceDir = host::defaultResourceFolder(QUILLON_RESOURCES_FROM_BIN);
-    if (std::string problem = host::resourceFolderProblem(options.resourceDir); !problem.empty())
-    {
-        std::fprintf(stderr, "quillon: cannot read the resource folder %s: %s\n", options.resourceDir.c_str(),
-                     problem.c_str());
+    if (!host::settleResourceFolder(options.resourceDir, "quillon", QUILLON_RESOURCES_FROM_BIN))
         return 1;
-    }
     host::DesktopHost game;
     if (!game.start(options))
     {

@@ -73,14 +73,8 @@ int main(int argc, char** argv)
     Arguments args;
     if (std::optional<int> done = commandLine(args).parse(argc, argv))
         return *done;
-    if (args.options.resourceDir.empty())
-        args.options.resourceDir = host::defaultResourceFolder(QUILLON_RESOURCES_FROM_BIN);
-    if (std::string problem = host::resourceFolderProblem(args.options.resourceDir); !problem.empty())
-    {
-        std::fprintf(stderr, "quillon-headless: cannot read the resource folder %s: %s\n",
-                     args.options.resourceDir.c_str(), problem.c_str());
+    if (!host::settleResourceFolder(args.options.resourceDir, "quillon-headless", QUILLON_RESOURCES_FROM_BIN))
         return 1;
-    }
     std::string source, error;
     std::vector<host::ScenarioCommand> commands;
     if (!readScript(args.script, source))

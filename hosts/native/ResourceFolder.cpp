@@ -1,6 +1,7 @@
 #include "hosts/native/ResourceFolder.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,9 @@ namespace host
 {
 
 namespace fs = std::filesystem;
+
+namespace
+{
 
 std::string defaultResourceFolder(const std::string& relativeToExecutable)
 {
@@ -40,6 +44,18 @@ std::string resourceFolderProblem(const std::string& folder)
     if (access(folder.c_str(), R_OK | X_OK) != 0)
         return std::strerror(errno);
     return {};
+}
+
+} // namespace
+
+bool settleResourceFolder(std::string& folder, const char* program, const std::string& relativeToExecutable)
+{
+    if (folder.empty())
+        folder = defaultResourceFolder(relativeToExecutable);
+    std::string problem = resourceFolderProblem(folder);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: cannot read the resource folder %s: %s\n", program, folder.c_str(), problem.c_str());
+    return problem.empty();
 }
 
 } // namespace host
