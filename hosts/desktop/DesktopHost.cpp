@@ -73,6 +73,7 @@ bool DesktopHost::start(const DesktopOptions& options)
         return false;
     m_window.setIcon(options.resourceDir + "/" + QUILLON_WINDOW_ICON);
     m_window.setFullscreen(options.fullscreen);
+    m_window.show();
     m_renderer = engine::GLRenderer::create();
     if (!m_renderer)
         return false;

@@ -74,8 +74,9 @@ bool DesktopWindow::open(const std::string& title, const WindowPlace& place)
     bool placed = place.positioned && isOnAScreen(place.x, place.y, width, height);
     int x = placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     int y = placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    m_window = SDL_CreateWindow(title.c_str(), x, y, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_window =
+        SDL_CreateWindow(title.c_str(), x, y, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!m_window)
     {
         engine::logError("Cannot open a window: %s", SDL_GetError());
@@ -88,6 +89,12 @@ bool DesktopWindow::open(const std::string& title, const WindowPlace& place)
         return false;
     }
     return true;
+}
+
+void DesktopWindow::show()
+{
+    if (m_window)
+        SDL_ShowWindow(m_window);
 }
 
 void DesktopWindow::setIcon(const std::string& pngPath)

@@ -24,10 +24,12 @@ public:
     static constexpr int MinimumWidth = 240;
     static constexpr int MinimumHeight = 320;
 
-    /// Opens the window (of the place's size when it has one, else the largest 3:4 that fits the
-    /// screen; at its position when that is on a screen now, else centred) and makes its context
-    /// current. Logs and returns false on failure.
+    /// Opens the window hidden (of the place's size when it has one, else the largest 3:4 that
+    /// fits the screen; at its position when that is on a screen now, else centred) and makes its
+    /// context current. Logs and returns false on failure.
     bool open(const std::string& title, const WindowPlace& place = {});
+    /// Shows the window, once its icon and full screen are set, so that it appears as it is.
+    void show();
     /// Sets the icon that the desktop shows for the window, from a PNG; logs when it cannot.
     void setIcon(const std::string& pngPath);
     /// Full screen (the desktop's own resolution) or back to the window as it was.
