@@ -359,13 +359,18 @@ void GrownUpsCorner::drawPage()
     CornerPainter& p = *m_painter;
     using Type = CornerPainter::Type;
     p.text(20, 14, "Grown-ups' corner", Type::Title, CornerPainter::Ink);
+    p.picture(CornerPicture::Sound, 34, 62);
+    p.text(52, 52, "How loud the game is when its sound button is on.", Type::Note, CornerPainter::Ink);
     drawSliders();
+    p.picture(CornerPicture::Fresh, 34, 254);
     if (m_confirming)
     {
-        p.text(20, 244, "Progress and settings go; the paintings stay.", Type::Note, CornerPainter::Ink);
+        p.text(52, 244, "Progress and settings go; the paintings stay.", Type::Note, CornerPainter::Ink);
         p.button(kYes, "Yes, afresh", CornerPainter::Pink);
         p.button(kNo, "Cancel", CornerPainter::White);
     }
+    else
+        p.text(52, 244, "Starts as the first time; the paintings stay.", Type::Note, CornerPainter::Ink);
     p.button(kFresh, "Start fresh", m_confirming ? CornerPainter::White : CornerPainter::Green);
     p.picture(CornerPicture::Paintings, 34, kListTop - 12);
     std::string heading = "Paintings, newest first";
