@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 namespace host
 {
@@ -11,7 +12,25 @@ namespace host
 namespace
 {
 
-constexpr int kLargestSide = 16384; // beyond any screen, and far from an int's end
+constexpr int kLargestSide = 16384;   // beyond any screen, and far from an int's end
+constexpr std::size_t kColumns = 100; // a terminal's width, less a little
+
+/// Words broken into lines of at most kColumns.
+std::string wrapped(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string out, line;
+    for (std::string word; words >> word;)
+    {
+        if (!line.empty() && line.size() + 1 + word.size() > kColumns)
+        {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line;
+}
 
 } // namespace
 
@@ -154,7 +173,7 @@ std::string CommandLine::usage() const
     std::size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.first.size());
-    std::string text = "Usage: " + m_program + " [OPTION]...\n" + m_purpose + "\n\nOptions:\n";
+    std::string text = "Usage: " + m_program + " [OPTION]...\n" + wrapped(m_purpose) + "\n\nOptions:\n";
     for (const auto& [left, help] : rows)
         text += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
     return text;
