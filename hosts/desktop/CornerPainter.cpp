@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Image.h"
+#include "hosts/desktop/SdlPictures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -282,16 +283,7 @@ void CornerPainter::picture(CornerPicture which, float cx, float cy)
         engine::Image image;
         if (!art.data || !image.loadMemory(art.data, art.size, "the grown-ups' corner's pictures"))
             return;
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormatFrom(image.getData().data(), image.getWidth(), image.getHeight(), 32,
-                                               image.getWidth() * 4, SDL_PIXELFORMAT_ABGR8888);
-        if (surface)
-        {
-            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            SDL_FreeSurface(surface);
-        }
-        if (texture)
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        texture = textureOf(m_renderer, image);
     }
     int w = 0, h = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)

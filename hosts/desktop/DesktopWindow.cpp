@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
+#include "hosts/desktop/SdlPictures.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -108,14 +109,9 @@ void DesktopWindow::setIcon(const std::string& pngPath)
     }
     if (!image.loadFile(pngPath))
         return; // the image has logged why
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(image.getData().data(), image.getWidth(), image.getHeight(), 32,
-                                           image.getWidth() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = surfaceOver(image);
     if (!surface)
-    {
-        engine::logError("Cannot make the window's icon from %s: %s", pngPath.c_str(), SDL_GetError());
         return;
-    }
     SDL_SetWindowIcon(m_window, surface); // SDL keeps a copy
     SDL_FreeSurface(surface);
 }

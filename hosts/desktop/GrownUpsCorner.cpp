@@ -4,6 +4,7 @@
 #include "engine/resources/Image.h"
 #include "hosts/desktop/CornerPainter.h"
 #include "hosts/desktop/PicturesFolder.h"
+#include "hosts/desktop/SdlPictures.h"
 
 #include <SDL.h>
 
@@ -286,16 +287,9 @@ void GrownUpsCorner::loadThumbnails()
         engine::Image image;
         if (image.loadFile(painting.path))
         {
-            SDL_Surface* surface =
-                SDL_CreateRGBSurfaceWithFormatFrom(image.getData().data(), image.getWidth(), image.getHeight(), 32,
-                                                   image.getWidth() * 4, SDL_PIXELFORMAT_ABGR8888);
-            if (surface)
-            {
-                thumb.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-                thumb.width = image.getWidth();
-                thumb.height = image.getHeight();
-                SDL_FreeSurface(surface);
-            }
+            thumb.texture = textureOf(m_renderer, image);
+            thumb.width = image.getWidth();
+            thumb.height = image.getHeight();
         }
         m_thumbnails.push_back(thumb);
     }
