@@ -14,6 +14,7 @@ enum class CornerPicture
     Sound,
     Music,
     Effects,
+    Usage, // the switch for usage hits
     Fresh
 };
 

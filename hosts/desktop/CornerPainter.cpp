@@ -235,17 +235,33 @@ void CornerPainter::roundedRect(float x, float y, float w, float h, float radius
 
 void CornerPainter::button(const SDL_Rect& rect, const std::string& label, Colour fill)
 {
+    drawButton(rect, label, fill, 0);
+}
+
+void CornerPainter::button(const SDL_Rect& rect, const std::string& label, Colour fill, CornerPicture icon)
+{
+    const float iconSpace = 32;
+    float labelLeft = drawButton(rect, label, fill, iconSpace);
+    picture(icon, labelLeft - iconSpace / 2, static_cast<float>(rect.y) + static_cast<float>(rect.h) / 2);
+}
+
+float CornerPainter::drawButton(const SDL_Rect& rect, const std::string& label, Colour fill, float iconSpace)
+{
     float x = static_cast<float>(rect.x), y = static_cast<float>(rect.y);
     float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
     roundedRect(x, y, w, h, h / 2, Ink);
     roundedRect(x + 2.5f, y + 2.5f, w - 5, h - 5, h / 2 - 2.5f, fill);
     int tw = 0, th = 0;
-    if (SDL_Texture* texture = words(label, Type::Body, Ink, tw, th))
+    SDL_Texture* texture = words(label, Type::Body, Ink, tw, th);
+    // The label, and the icon before it when there is one, are centred together.
+    float left = std::round(x + (w - static_cast<float>(tw) - iconSpace) / 2 + iconSpace);
+    if (texture)
     {
-        SDL_FRect at{std::round(x + (w - static_cast<float>(tw)) / 2), std::round(y + (h - static_cast<float>(th)) / 2),
-                     static_cast<float>(tw), static_cast<float>(th)};
+        SDL_FRect at{left, std::round(y + (h - static_cast<float>(th)) / 2), static_cast<float>(tw),
+                     static_cast<float>(th)};
         SDL_RenderCopyF(m_renderer, texture, nullptr, &at);
     }
+    return left;
 }
 
 void CornerPainter::ring(float cx, float cy, float inner, float outer, float fraction, Colour colour)

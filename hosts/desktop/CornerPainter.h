@@ -52,6 +52,8 @@ public:
     int textWidth(const std::string& words, Type type);
     /// A rounded button as the web corner's: an ink edge, a fill and its label in the middle.
     void button(const SDL_Rect& rect, const std::string& label, Colour fill);
+    /// The same with one of the icons before the label.
+    void button(const SDL_Rect& rect, const std::string& label, Colour fill, CornerPicture icon);
     void roundedRect(float x, float y, float w, float h, float radius, Colour colour);
     /// A ring (a disc when `inner` is 0) from the top, clockwise over `fraction` of the turn.
     void ring(float cx, float cy, float inner, float outer, float fraction, Colour colour);
@@ -63,6 +65,8 @@ private:
     _TTF_Font* font(Type type);
     SDL_Texture* words(const std::string& text, Type type, Colour colour, int& w, int& h);
     void drawShape(const Shape& shape);
+    /// A button whose label leaves `iconSpace` before it; returns where the label starts.
+    float drawButton(const SDL_Rect& rect, const std::string& label, Colour fill, float iconSpace);
 
     SDL_Renderer* m_renderer;
     std::map<int, _TTF_Font*> m_fonts;

@@ -1,5 +1,6 @@
 #include "hosts/desktop/GrownUpsCorner.h"
 
+#include "Classes/platform/GoogleAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Image.h"
 #include "hosts/desktop/CornerPainter.h"
@@ -29,6 +30,8 @@ constexpr int kSliderY[2] = {92, 150}; // music, effects
 constexpr SDL_Rect kFresh{20, 196, 170, 40};
 constexpr SDL_Rect kYes{200, 196, 140, 40};
 constexpr SDL_Rect kNo{350, 196, 100, 40};
+// Beside the fresh start, whose Yes and No take its place while they are asked.
+constexpr SDL_Rect kUsageHits{200, 196, 250, 40};
 constexpr int kListTop = 300, kRowHeight = 124, kVisibleRows = 3;
 constexpr int kThumbWidth = 150, kThumbHeight = 112;
 
@@ -125,6 +128,11 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             return false;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             close();
+        // The hold is the button staying down on the padlock: the window losing the focus or the
+        // pointer, or going out of sight, ends it, as letting go does.
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE ||
+                 event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            release();
         return true;
     case SDL_KEYDOWN:
         if (event.key.windowID != id)
@@ -145,8 +153,12 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             drag(event.motion.x);
         return true;
     case SDL_MOUSEBUTTONUP:
+        // Let go over another window, the button still ends the hold begun here.
         if (event.button.windowID != id)
+        {
+            release();
             return false;
+        }
         release();
         return true;
     case SDL_FINGERDOWN:
@@ -197,6 +209,14 @@ void GrownUpsCorner::click(int x, int y)
             setSlider(which, x);
             return;
         }
+    if (!m_confirming && offersUsageHits() && inside(kUsageHits, x, y))
+    {
+        m_settings.usageHits = !m_settings.usageHits;
+        engine::log("The grown-ups' corner turns usage hits %s", m_settings.usageHits ? "on" : "off");
+        if (m_actions.settingsChanged)
+            m_actions.settingsChanged(m_settings);
+        return;
+    }
     if (!m_confirming && inside(kFresh, x, y))
         m_confirming = true;
     else if (m_confirming && inside(kNo, x, y))
@@ -316,6 +336,11 @@ void GrownUpsCorner::draw()
     SDL_RenderPresent(m_renderer);
 }
 
+bool GrownUpsCorner::offersUsageHits()
+{
+    return !GoogleAnalytics::getProperty().empty();
+}
+
 void GrownUpsCorner::drawGate()
 {
     // No words: a padlock in a ring that fills while it is held, as the web corner's door.
@@ -366,6 +391,10 @@ void GrownUpsCorner::drawPage()
     else
         p.text(52, 244, "Starts as the first time; the paintings stay.", Type::Note, CornerPainter::Ink);
     p.button(kFresh, "Start fresh", m_confirming ? CornerPainter::White : CornerPainter::Green);
+    // Only a build that would send usage hits at all offers the switch; it is off until turned on.
+    if (!m_confirming && offersUsageHits())
+        p.button(kUsageHits, m_settings.usageHits ? "Usage counts: on" : "Usage counts: off",
+                 m_settings.usageHits ? CornerPainter::Green : CornerPainter::White, CornerPicture::Usage);
     p.picture(CornerPicture::Paintings, 34, kListTop - 12);
     std::string heading = "Paintings, newest first";
     if (!m_thumbnails.empty())

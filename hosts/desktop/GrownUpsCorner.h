@@ -72,6 +72,7 @@ private:
     void loadThumbnails();
     void dropThumbnails();
     void setSlider(int which, int x);
+    static bool offersUsageHits();
 
     PaintingGallery& m_gallery;
     CornerSettings m_settings;

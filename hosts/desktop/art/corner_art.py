@@ -13,7 +13,7 @@ import tempfile
 from pathlib import Path
 
 INK = "#3B2A4A"
-ICONS = ["Paintings", "Sound", "Music", "Effects", "Fresh"]  # as the page's headings and sliders
+ICONS = ["Paintings", "Sound", "Music", "Effects", "Usage", "Fresh"]  # as the page shows them
 ICON_SIZE = 28
 # The door's ring has a radius of 21 of its 48 units; the desktop's ring is 80 pixels.
 PADLOCK_SIZE = round(48 * 80 / 21)
