@@ -36,7 +36,8 @@ host::CommandLine commandLine(Arguments& a)
     line.addText("writable", "DIR", "the per-user writable folder", a.options.writableDir);
     line.addText("analytics-endpoint", "BASE", "where analytics hits go (\"/collect?...\" is appended)",
                  a.options.analyticsEndpoint);
-    line.addText("analytics-property", "ID", "the analytics property id", a.options.analyticsProperty);
+    line.addText("analytics-property", "ID", "the analytics property id; naming one turns hits on (no corner asks)",
+                 a.options.analyticsProperty);
     line.addFlag("no-preload", "decode no picture or sound ahead in the background", a.options.preload, false);
     line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
                  a.sceneResources);
