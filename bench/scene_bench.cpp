@@ -4,6 +4,7 @@
 // scene change of the script the frames of its transition.
 //
 // Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources DIR] [--seed N]
+//                    [--window WxH]
 // The default script is bench/scene/scenes.play. The session is played N times (default 3), each
 // from launch with nothing cached; as the headless game is frame-exact, every frame is the same
 // work in each run, and the fastest of its N times is kept, which leaves out what other processes
@@ -65,6 +66,8 @@ host::CommandLine commandLine(Arguments& a)
     line.addFlag("no-list", "know nothing of the scenes' files ahead", a.listed, false);
     line.addText("resources", "DIR", "the game's resources", a.options.resourceDir);
     line.addUnsigned("seed", "N", "seed of the one random source (default 7)", a.options.seed);
+    line.addSize("window", "play the session in a frame of this size (default 768x1024)", a.options.windowWidth,
+                 a.options.windowHeight);
     return line;
 }
 
@@ -151,6 +154,9 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
     engine::Renderer* gl = director.getRenderer();
     fill = std::max(fill, bench::measureFillMegapixelsPerSecond(*gl));
     bench::MeasuringRenderer measuring(*gl);
+    measuring.setFramePixels(
+        engine::Size(static_cast<float>(args.options.windowWidth), static_cast<float>(args.options.windowHeight)));
+    measuring.setFrameViewport(director.getView().getViewport(), director.getWinSize());
     director.setRenderer(&measuring);
     timeEveryFrame(game, measuring, log);
     bool ok = host::ScenarioRunner(game).run(commands);
@@ -190,7 +196,7 @@ int main(int argc, char** argv)
         }
     }
 
-    bench::SceneReport report(best, fill, 768.0 * 1024.0);
+    bench::SceneReport report(best, fill, args.options.windowWidth, args.options.windowHeight);
     report.printTable(stdout);
     if (!args.json.empty())
     {

@@ -39,6 +39,8 @@ host::CommandLine commandLine(Arguments& a)
     line.addText("analytics-property", "ID", "the analytics property id; naming one turns hits on (no corner asks)",
                  a.options.analyticsProperty);
     line.addFlag("no-preload", "decode no picture or sound ahead in the background", a.options.preload, false);
+    line.addSize("window", "the frame's size in pixels (default 768x1024), the scene drawn to its edges",
+                 a.options.windowWidth, a.options.windowHeight);
     line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
                  a.sceneResources);
     return line;
