@@ -15,9 +15,9 @@ class ThermometerTool;
 /// come through the gesture layer.
 ///
 /// Each tool is a small drag-and-drop game and a class of its own (Classes/phases/phase1/):
-/// touching its picture in the bag starts it (and puts away the tools its row does not leave out), the finger
-/// drags it onto its target on the patient, an automatic sequence runs with touches off, the
-/// treatment's board entry is set and the tool goes back into the bag. The scene holds the table
+/// touching its picture in the bag starts it (and puts away the tools its row does not leave out),
+/// the finger drags it onto its target on the patient, an automatic sequence runs with touches
+/// off, the treatment's board entry is set and the tool goes back into the bag. The scene holds the table
 /// of its tools and hands them its touches; the tools are nodes on the scene layer.
 class CharacterPhase1 : public TreatmentFrame<XTLayer>
 {
