@@ -72,7 +72,7 @@ void CharacterPhase5::createSceneArt()
     createPatientCast();
     m_medicine = addTool<MedicineSpoon>(context());
     m_view = addTool<CastColouringView>(context(), m_cast);
-    m_scissors = addTool<CastScissors>(context(), m_cast, *m_view);
+    m_scissors = addTool<CastScissors>(context(), m_cast);
     CastScissors* scissors = m_scissors;
     m_view->setKnifeHandler([scissors](engine::Object* sender) { scissors->Scissor_Selected(sender); });
     m_view->setControlsAside([this] { colourControlsAway(); }, [this] { colourControlsBack(); });

@@ -58,6 +58,14 @@ engine::Action* markerPulse()
                                    QelScaleTo::applyScale(0.5f, s * 0.85f), QelScaleTo::applyScale(0.5f, s), nullptr));
 }
 
+engine::FiniteTimeAction* buttonPulse()
+{
+    float s = layoutScale();
+    return QelSequence::applySequence(QelScaleTo::applyScale(0.2f, s * 1.15f), QelScaleTo::applyScale(0.2f, s),
+                                      QelScaleTo::applyScale(0.2f, s * 1.15f), QelScaleTo::applyScale(0.2f, s),
+                                      nullptr);
+}
+
 engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, engine::Vec2 design)
 {
     return QelSequence::applySequence(QelDelayTime::applyDelayTime(delaySeconds), moveToDesign(seconds, design),

@@ -37,6 +37,8 @@ void placeAt(engine::Node* node, engine::Vec2 design);
 engine::FiniteTimeAction* toolHop(float stepSeconds);
 /// A marker breathing for ever: s × 0.85 and back, twice a round, half a second a step.
 engine::Action* markerPulse();
+/// A button pressed: s × 1.15, s, s × 1.15, s, 0.2 s a step.
+engine::FiniteTimeAction* buttonPulse();
 /// Waits `delaySeconds`, glides to a design point in `seconds`, then hides.
 engine::FiniteTimeAction* glideHomeAndHide(float delaySeconds, float seconds, engine::Vec2 design);
 /// A particle burst of `file` at a node-space point, scaled to the window, added to `parent` at z.

@@ -72,18 +72,13 @@ void removeNode(engine::Node* node)
 
 } // namespace
 
-engine::FiniteTimeAction* CastColouringView::buttonPulse()
-{
-    float s = layoutScale();
-    return QelSequence::applySequence(QelScaleTo::applyScale(0.2f, s * 1.15f), QelScaleTo::applyScale(0.2f, s),
-                                      QelScaleTo::applyScale(0.2f, s * 1.15f), QelScaleTo::applyScale(0.2f, s),
-                                      nullptr);
-}
-
 void CastColouringView::knifeSelected(engine::Object* sender)
 {
-    if (m_knifeHandler)
-        m_knifeHandler(sender);
+    if (!m_knifeHandler)
+        return;
+    m_knifeHandler(sender);
+    // The scissors are out: the brush stops painting.
+    brushAtRest();
 }
 
 void CastColouringView::create()
@@ -129,6 +124,8 @@ void CastColouringView::createButtons()
     m_knifeItem = QelButtonImage::imageAdd("knife.png", "knife.png", this,
                                            engine::menuSelector(&CastColouringView::knifeSelected));
     scaleToWindow(m_knifeItem);
+    m_cast.knife = m_knifeItem;
+    m_cast.castCutOff = [this] { dropStrokesAndMask(); };
     m_knifePanel = QelMenuPanel::create(m_knifeItem, nullptr);
     placeAt(m_knifePanel, {kKnifeShown.x, kButtonsBelow});
     layer->addChild(m_knifePanel, 40);
@@ -190,16 +187,16 @@ void CastColouringView::removeViewPictures()
     removeNode(Crop_Bg_Belt);
     removeNode(m_maskBoard);
     removeNode(m_castOutline);
-    removeNode(m_bigCast);
+    removeNode(m_cast.bigCast);
     m_strokes = nullptr;
     Crop_Bg_Belt = nullptr;
-    m_maskBoard = m_castOutline = m_bigCast = nullptr;
+    m_maskBoard = m_castOutline = m_cast.bigCast = nullptr;
 }
 
 void CastColouringView::addViewPictures()
 {
     engine::Layer* layer = m_context.toolLayer();
-    m_bigCast = windowScaledPicture(layer, kCast, kCastAt, 31);
+    m_cast.bigCast = windowScaledPicture(layer, kCast, kCastAt, 31);
     m_maskBoard = windowScaledPicture(layer, kBoard, kCentre, 27);
     m_castOutline = windowScaledPicture(layer, kCast, kCastAt, 27);
 }
@@ -209,7 +206,7 @@ void CastColouringView::continueFromPatientCast()
     QelImage* patientCast = m_cast.patientCast;
     if (!patientCast || !patientCast->getTexture())
         return;
-    for (QelImage* copy : {m_bigCast, m_castOutline})
+    for (QelImage* copy : {m_cast.bigCast, m_castOutline})
     {
         copy->setTexture(patientCast->getTexture());
         copy->setTextureRect(patientCast->getTextureRect());
@@ -295,7 +292,7 @@ void CastColouringView::paint(engine::Vec2 at, engine::Vec2 current, engine::Vec
         return;
     m_brush->setPosition(at);
     // Once the cast is cut there is nothing left to paint into.
-    if (!m_bigCast || !m_strokes || !boxesMeet(m_brush, m_bigCast))
+    if (!m_cast.bigCast || !m_strokes || !boxesMeet(m_brush, m_cast.bigCast))
         return;
     fresh_start = 0;
     m_trail->setPosition(at);
@@ -351,8 +348,8 @@ void CastColouringView::RightTick_Selected(engine::Object*)
     castStarsBurst(m_context, designPoint(kCastAt.x, kCastAt.y));
     m_cast.colour_active = 0;
     m_cast.scissor_mode = 0;
-    if (m_bigCast)
-        m_bigCast->setOpacity(255);
+    if (m_cast.bigCast)
+        m_cast.bigCast->setOpacity(255);
 
     engine::Sprite* painting = flattenPainting();
     QelImage* cutter = unscaledPicture(m_context.toolLayer(), kCast, kCastAt, 27);
@@ -366,9 +363,9 @@ void CastColouringView::RightTick_Selected(engine::Object*)
     removeNode(painting);
     dropStrokesAndMask();
     removeNode(m_maskBoard);
-    removeNode(m_bigCast);
+    removeNode(m_cast.bigCast);
     removeNode(m_castOutline);
-    m_maskBoard = m_bigCast = m_castOutline = nullptr;
+    m_maskBoard = m_cast.bigCast = m_castOutline = nullptr;
     Hide_ColorMenu();
     view_open = 0;
 }
@@ -385,11 +382,11 @@ engine::Sprite* CastColouringView::flattenPainting()
     flat->beginWithoutClear();
     if (m_cast.cut_done == 0)
     {
-        flat->visitNode(m_bigCast);
+        flat->visitNode(m_cast.bigCast);
         flat->visitNode(m_strokes);
     }
-    if (m_bigCast)
-        placeAt(m_bigCast, kToolParked);
+    if (m_cast.bigCast)
+        placeAt(m_cast.bigCast, kToolParked);
     flat->end();
 
     engine::Sprite* painting = engine::Sprite::createWithTexture(cache.addImage(flat->newImage(), "Image_Key"));

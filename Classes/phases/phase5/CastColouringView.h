@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/phases/phase5/CastState.h"
 #include "Classes/treatment/TreatmentTool.h"
 #include "engine/core/Selectors.h"
 
@@ -12,7 +13,6 @@ class FiniteTimeAction;
 class RenderTexture;
 class Sprite;
 } // namespace engine
-struct CastState;
 class QelButton;
 class QelButtonImage;
 class QelImage;
@@ -68,15 +68,12 @@ public:
     void maskedSpriteWithSprite(engine::Sprite* texture, engine::Sprite* mask, float dx, float dy);
 
     // For the scissors.
-    QelImage* bigCast() const { return m_bigCast; }
+    QelImage* bigCast() const { return m_cast.bigCast; }
     QelButtonImage* knifeItem() const { return m_knifeItem; }
     /// The brush stops painting (the scissors are out): the blend that paints nothing visible.
     void brushAtRest();
     /// The cast is gone: strokes and mask leave the scene.
     void dropStrokesAndMask();
-
-    /// s × 1.15, s, s × 1.15, s, 0.2 s a step: the eraser, knife and tick when pressed.
-    static engine::FiniteTimeAction* buttonPulse();
 
     // Read by tests.
     QelImage* brush() const { return m_brush; }
@@ -115,7 +112,6 @@ private:
     QelImage* m_brush = nullptr;
     QelImage* m_viewBoard = nullptr;
     QelParticle* m_trail = nullptr;
-    QelImage* m_bigCast = nullptr;
     QelImage* m_maskBoard = nullptr;
     QelImage* m_castOutline = nullptr;
     engine::RenderTexture* m_strokes = nullptr;

@@ -4,7 +4,6 @@
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/CastStars.h"
 #include "Classes/phases/phase5/CastState.h"
 #include "Classes/treatment/PictureNames.h"
@@ -46,19 +45,16 @@ void CastScissors::Scissor_Selected(engine::Object*)
     m_snips.push_back(QelSound::playEffect("Scissor.m4a", true));
     m_cast.colour_active = 0;
     m_cast.scissor_mode = 1;
-    QelButtonImage* knife = m_view.knifeItem();
-    knife->stopAllActions();
-    knife->runAction(CastColouringView::buttonPulse());
+    m_cast.knife->stopAllActions();
+    m_cast.knife->runAction(buttonPulse());
     knifeShows(kEmptySlot);
     m_scissors->setVisible(true);
-    m_view.brushAtRest();
 }
 
 void CastScissors::knifeShows(const char* picture)
 {
-    QelButtonImage* knife = m_view.knifeItem();
-    knife->changeNormalImage(picture);
-    knife->changeSelectedImage(picture);
+    m_cast.knife->changeNormalImage(picture);
+    m_cast.knife->changeSelectedImage(picture);
 }
 
 bool CastScissors::touchMoved(const ToolTouch& touch)
@@ -70,7 +66,7 @@ bool CastScissors::touchMoved(const ToolTouch& touch)
     if (m_cast.cut_done != 0)
         return false;
     engine::log("%s", kCutLog);
-    QelImage* cast = m_view.bigCast();
+    QelImage* cast = m_cast.bigCast;
     if (!cast || !boxesMeet(m_scissors, cast))
         return false;
     if (cast->getOpacity() >= kCutBelow)
@@ -84,7 +80,7 @@ void CastScissors::cut()
 {
     QelSound::stopAllEffects();
     m_snips.clear();
-    QelImage* cast = m_view.bigCast();
+    QelImage* cast = m_cast.bigCast;
     castStarsBurst(m_context, cast->getPosition());
     m_scissors->stopAllActions();
     m_scissors->imageChange("ani01.png");
@@ -95,7 +91,8 @@ void CastScissors::cut()
     cast->setVisible(false);
     if (m_cast.patientCast)
         m_cast.patientCast->setVisible(false);
-    m_view.dropStrokesAndMask();
+    if (m_cast.castCutOff)
+        m_cast.castCutOff();
 }
 
 void CastScissors::touchEnded(const ToolTouch&)

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-class CastColouringView;
 struct CastState;
 class QelImage;
 
@@ -15,10 +14,8 @@ class QelImage;
 class CastScissors : public TreatmentTool
 {
 public:
-    CastScissors(ToolContext& context, CastState& cast, CastColouringView& view)
-        : TreatmentTool(context), m_cast(cast), m_view(view)
-    {
-    }
+    /// The knife and the large cast come from `cast`, where the colouring view puts them.
+    CastScissors(ToolContext& context, CastState& cast) : TreatmentTool(context), m_cast(cast) {}
 
     /// The scissors picture, snipping for ever, out of sight.
     void create() override;
@@ -38,7 +35,6 @@ private:
     void knifeShows(const char* picture);
 
     CastState& m_cast;
-    CastColouringView& m_view;
     QelImage* m_scissors = nullptr;
     /// The snipping loops started in the current touch (the knife may fire more than once).
     std::vector<unsigned int> m_snips;
