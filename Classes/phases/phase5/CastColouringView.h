@@ -9,7 +9,6 @@
 
 namespace engine
 {
-class FiniteTimeAction;
 class RenderTexture;
 class Sprite;
 } // namespace engine
