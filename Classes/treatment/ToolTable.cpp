@@ -17,8 +17,10 @@ bool ToolTable::underTouch(const ToolRow& row) const
 {
     if (row.slot < 0)
         return false;
+    // Only a picture the child can see starts its tool: in the closed bag they wait hidden, all
+    // in one place under the bag button.
     QelImage* picture = m_host.bagToolPicture(row.slot);
-    return picture && picture->boundingBox().containsPoint(m_host.toolTouchPoint());
+    return picture && picture->isVisible() && picture->boundingBox().containsPoint(m_host.toolTouchPoint());
 }
 
 void ToolTable::start(const ToolRow& row)
