@@ -92,9 +92,10 @@ TEST_F(Dropper, SixDropsFillTheHolesInOrderAndTickEntryNineOnce)
     // only a tap.
     Injury_Complete[9] = false;
     tap(kSlot.x, kSlot.y);
+    ASSERT_GT(framesUntil([&] { return bagPicture(0)->isVisible(); }), 0);
     down(kSlot.x, kSlot.y);
     frames(30);
-    EXPECT_EQ(dropper()->droper_state, 1) << "a put-away still pending from the tap is over";
+    EXPECT_EQ(dropper()->droper_state, 1);
     EXPECT_EQ(dropper()->marker()->getPosition(), kParked);
     moveTo(kSlot, {449, 835});
     EXPECT_EQ(dropper()->droper_state, 1);
