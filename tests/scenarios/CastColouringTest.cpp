@@ -8,6 +8,7 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
 #include "Classes/shell/GameState.h"
+#include "Classes/shell/ViewZoom.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/scenarios/CastStage.h"
@@ -121,6 +122,20 @@ TEST_F(CastColouringTest, PaintShowsAndIsKeptOnlyInsideTheCastsOutline)
     EXPECT_EQ(patientCast()->getPosition(), engine::Vec2(375, 781));
     EXPECT_EQ(patientCast()->getScaleX(), 0.75f);
     EXPECT_EQ(patientCast()->getScaleY(), 0.9f);
+}
+
+TEST_F(CastColouringTest, UnderAViewZoomThePaintLandsUnderTheFinger)
+{
+    openView();
+    pickBottle(4);
+    ScalePixels = 90;
+    applyViewZoomAtOnce(m_layer);
+    // The finger on the drawn cast: the layer is drawn squeezed towards the top.
+    auto drawn = [&](engine::Vec2 point) { return m_layer->convertToWorldSpace(point); };
+    stroke(drawn({321, 365}), drawn({441, 365}));
+    engine::Image strokes = view().strokes()->newImage();
+    EXPECT_TRUE(colorNear(at(strokes, kCastMiddle), kRed, 2));
+    EXPECT_EQ(at(strokes, drawn(kCastMiddle)).a, 0) << "none where the raw touch was";
 }
 
 TEST_F(CastColouringTest, ABrushOffTheCastPaintsNothingAndLeavesTheTrail)

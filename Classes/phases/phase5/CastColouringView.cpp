@@ -283,12 +283,17 @@ void CastColouringView::paint(engine::Vec2 current, engine::Vec2 previous)
 {
     if (m_cast.colour_active != 1)
         return;
-    m_brush->setPosition(m_host.toolTouchPoint());
+    // The touch's points are in drawing coordinates; the strokes, like the brush and the cast,
+    // are in the layer's, which a view zoom squeezes: stamps must land where the brush is.
+    engine::Node* layer = m_host.toolLayer();
+    current = layer->convertToNodeSpace(current);
+    previous = layer->convertToNodeSpace(previous);
+    m_brush->setPosition(current);
     // Once the cast is cut there is nothing left to paint into.
     if (!m_bigCast || !m_strokes || !boxesMeet(m_brush, m_bigCast))
         return;
     fresh_start = 0;
-    m_trail->setPosition(m_host.toolTouchPoint());
+    m_trail->setPosition(current);
     stampChain(current, previous);
 }
 
