@@ -191,9 +191,8 @@ template <typename Base> void TreatmentFrame<Base>::pressAnimation(QelButtonImag
 
 template <typename Base> void TreatmentFrame<Base>::press_setting(engine::Object*)
 {
-    QelSound::playEffect(kButtonSound);
     m_settingsMenu->stopAllActions();
-    pressAnimation(m_settingsItem);
+    pressAnimation(m_settingsItem); // with the button sound
     for (QelButton* menu : m_panelMenus)
         menu->stopAllActions();
     if (setting_open == 0)

@@ -241,6 +241,24 @@ TEST_F(TreatmentFrameTest, GoingOnceAroundTheChainLeavesNoNodeBehind)
     EXPECT_EQ(engine::Node::getLiveNodeCount(), before);
 }
 
+TEST(TreatmentPanel, OpeningItSoundsTheButtonOnce)
+{
+    using namespace framescripts;
+    for (int phase : {1, 5})
+    {
+        SCOPED_TRACE(phase);
+        std::string dir = makeTempDir("panel");
+        auto run = runScenario(launchToSelection() + selectionToPhase(phase) + "wait 1\n" + openPanel(), dir);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        std::vector<int> frames;
+        for (const json& event : run.trace.ofType("effect"))
+            if (event["action"] == "play" && event["file"] == "button sound.mp3")
+                frames.push_back(event["frame"]);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), frames.back()), 1);
+    }
+}
+
 TEST(TreatmentBag, OpensByItselfHalfASecondAfterTheBuildAndShowsOpenUntilTheLastPress)
 {
     using namespace framescripts;
