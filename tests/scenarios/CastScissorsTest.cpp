@@ -81,6 +81,40 @@ TEST_F(CastScissorsTest, ADragFromTheKnifeSnipsAndFadesTheCastOnlyWhileOverIt)
     EXPECT_EQ(castOpacity(), 230);
 }
 
+TEST_F(CastScissorsTest, ATapOnTheKnifeShowsTheScissorsSnippingForAMoment)
+{
+    QelImage* scissors = castScene()->castScissors()->scissors();
+    tap(kKnife.x, kKnife.y);
+    frames(30);
+    EXPECT_TRUE(scissors->isVisible());
+    EXPECT_LT(scissors->getPosition().distance(kKnife), 120) << "out of the knife, above it";
+    EXPECT_EQ(effectCount("play", "Scissor.m4a"), 1);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 0);
+    EXPECT_EQ(castOpacity(), 255) << "a tap cuts nothing";
+    ASSERT_GT(framesUntil([&] { return scissors->getPosition() == engine::Vec2(10000, 10000); }, 120), 0);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 1);
+    EXPECT_EQ(knifePicture(), "knife.png");
+
+    // Then dragged from the knife, they snip as ever.
+    takeScissors();
+    EXPECT_EQ(castOpacity(), 250);
+    up(kOverCast.x, kOverCast.y);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 2);
+}
+
+TEST_F(CastScissorsTest, ADragFromTheKnifeWhileTheTappedScissorsShowTakesThem)
+{
+    QelImage* scissors = castScene()->castScissors()->scissors();
+    tap(kKnife.x, kKnife.y);
+    frames(10);
+    takeScissors();
+    frames(90);
+    EXPECT_EQ(scissors->getPosition(), kOverCast) << "the tap's going back is over";
+    EXPECT_EQ(cast().scissor_mode, 1);
+    up(kOverCast.x, kOverCast.y);
+    EXPECT_EQ(effectCount("play", "Scissor.m4a"), effectCount("stop", "Scissor.m4a"));
+}
+
 TEST_F(CastScissorsTest, TheEraserBringsTheCastBackAtFullStrength)
 {
     takeScissors();
