@@ -8,8 +8,10 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/shell/GameState.h"
 #include "engine/core/Log.h"
+#include "engine/scene/RenderTexture.h"
 #include "tests/scenarios/CastStage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace
 {
@@ -113,6 +115,28 @@ TEST_F(CastScissorsTest, ADragFromTheKnifeWhileTheTappedScissorsShowTakesThem)
     EXPECT_EQ(cast().scissor_mode, 1);
     up(kOverCast.x, kOverCast.y);
     EXPECT_EQ(effectCount("play", "Scissor.m4a"), effectCount("stop", "Scissor.m4a"));
+}
+
+TEST_F(CastScissorsTest, ThePaintFadesWithTheCast)
+{
+    pickBottle(4);
+    stroke({321, 365}, {441, 365});
+    frames(120); // the star trail's sparkles are gone
+    auto paintShown = [&]
+    {
+        engine::Image shown = screen();
+        return testsupport::pixelAtFromBottom(shown, static_cast<int>(testsupport::kCastMiddle.x),
+                                              static_cast<int>(testsupport::kCastMiddle.y));
+    };
+    ASSERT_TRUE(testsupport::colorNear(paintShown(), testsupport::kRed, 2));
+    takeScissors();
+    snip(30);
+    move(kOffCast.x, kOffCast.y);
+    ASSERT_EQ(castOpacity(), 100);
+    EXPECT_FALSE(testsupport::colorNear(paintShown(), testsupport::kRed, 60)) << "the paint fades too";
+    up(kOffCast.x, kOffCast.y);
+    erase();
+    EXPECT_EQ(view().strokes()->getSprite()->getOpacity(), 255) << "the eraser starts afresh at full strength";
 }
 
 TEST_F(CastScissorsTest, TheEraserBringsTheCastBackAtFullStrength)

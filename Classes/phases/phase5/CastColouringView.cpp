@@ -313,6 +313,14 @@ void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
     m_strokes->end();
 }
 
+void CastColouringView::fadeCast(std::uint8_t opacity)
+{
+    if (m_bigCast)
+        m_bigCast->setOpacity(opacity);
+    if (m_strokes)
+        m_strokes->getSprite()->setOpacity(opacity);
+}
+
 void CastColouringView::parkTrail()
 {
     m_trail->setPosition(kToolParked);
@@ -346,8 +354,7 @@ void CastColouringView::RightTick_Selected(engine::Object*)
     m_scene.starsBurst(designPoint(kCastAt.x, kCastAt.y));
     m_cast.colour_active = 0;
     m_cast.scissor_mode = 0;
-    if (m_bigCast)
-        m_bigCast->setOpacity(255);
+    fadeCast(255);
 
     engine::Sprite* painting = flattenPainting();
     QelImage* cutter = unscaledPicture(m_host.toolLayer(), kCast, kCastAt, 27);

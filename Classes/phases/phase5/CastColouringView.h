@@ -63,6 +63,8 @@ public:
 
     // For the scissors.
     QelImage* bigCast() const { return m_bigCast; }
+    /// The large cast and the paint on it at this opacity: they fade together under the scissors.
+    void fadeCast(std::uint8_t opacity);
     QelButtonImage* knifeItem() const { return m_knifeItem; }
     /// The brush stops painting (the scissors are out): the blend that paints nothing visible.
     void brushAtRest();

@@ -82,7 +82,7 @@ bool CastScissors::touchMoved()
     if (!cast || !boxesMeet(m_scissors, cast))
         return false;
     if (cast->getOpacity() >= kCutBelow)
-        cast->setOpacity(static_cast<std::uint8_t>(cast->getOpacity() - kFadeStep));
+        m_view.fadeCast(static_cast<std::uint8_t>(cast->getOpacity() - kFadeStep));
     else
         cut();
     return false;
