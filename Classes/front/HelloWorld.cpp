@@ -73,8 +73,14 @@ bool HelloWorld::init()
 
     addBackground();
     addTitle();
-    m_moreItem = QelButtonImage::imageAdd("more.png", "more.png", this, engine::menuSelector(&HelloWorld::press_more));
-    m_moreMenu = addSlidingButton(m_moreItem, 402);
+    // The more button leads to the platform's cross-promotion: without one it would invite a tap
+    // that does nothing.
+    if (demoClass::QelPromotion_HasMoreButton())
+    {
+        m_moreItem =
+            QelButtonImage::imageAdd("more.png", "more.png", this, engine::menuSelector(&HelloWorld::press_more));
+        m_moreMenu = addSlidingButton(m_moreItem, 402);
+    }
     m_soundItem = QelButtonImage::imageAdd(soundPicture(), soundPicture(), this,
                                            engine::menuSelector(&HelloWorld::press_soundbtn));
     m_soundMenu = addSlidingButton(m_soundItem, 664);
@@ -165,7 +171,8 @@ void HelloWorld::random_Effect(float)
         m_effectState = 2;
         break;
     case 2:
-        m_moreItem->applyAction(highlight(layoutScale()));
+        if (m_moreItem)
+            m_moreItem->applyAction(highlight(layoutScale()));
         m_effectState = 1;
         break;
     default:
