@@ -19,11 +19,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/PlatformCalls.h"
 
+#include <algorithm>
+
 using engine::scheduleSelector;
 
 namespace
 {
 const char* const kButtonSound = "button sound.mp3";
+/// The hospital on the background's far hill, in the drawing's 768 x 1024 points (y up), with a
+/// little room for a child's finger: it looks like a button beside the play button, so it is one.
+const engine::Rect kHospital{548, 204, 160, 140};
 
 const char* soundPicture()
 {
@@ -195,6 +200,18 @@ void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches)
     QelMemoryManagement::releaseUnusedImageCatch();
     if (m_title->boundingBox().containsPoint(m_touchLocation))
         wobbleTitle();
+    else if (onHospital())
+        press_play(nullptr);
+}
+
+bool HelloWorld::onHospital() const
+{
+    // The background shows its drawing scaled to cover the picture (the tall form crops its sides).
+    engine::Vec2 at = m_background->convertToNodeSpace(convertToWorldSpace(m_touchLocation));
+    engine::Size size = m_background->getContentSize();
+    float k = std::max(size.width / 768, size.height / 1024);
+    engine::Vec2 inDrawing{(at.x + (768 * k - size.width) / 2) / k, (at.y + (1024 * k - size.height) / 2) / k};
+    return kHospital.containsPoint(inDrawing);
 }
 
 void HelloWorld::wobbleTitle()
