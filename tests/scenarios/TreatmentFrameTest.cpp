@@ -123,6 +123,21 @@ TEST_F(TreatmentFrameTest, TheSwitchTurnsTheLightOnAndOff)
     EXPECT_EQ(overlays(), 0u) << "the switch takes its touch from the lamp under it";
 }
 
+TEST_F(TreatmentFrameTest, TheSwitchAnswersAFingerAnywhereInAtLeastNinetyPoints)
+{
+    // Points 44 from the switch's middle, left and below it, clear of the lamp.
+    for (const LampCase& c : kLampCases)
+    {
+        SCOPED_TRACE(c.phase);
+        enter(kPhases[c.phase - 1]());
+        frames(100);
+        tap(c.switchRest.x - 44, c.switchRest.y);
+        EXPECT_TRUE(light()->isVisible());
+        tap(c.switchRest.x, c.switchRest.y - 44);
+        EXPECT_FALSE(light()->isVisible());
+    }
+}
+
 TEST_F(TreatmentFrameTest, ToolsHidingTheMenusCloseAnOpenPanelAndDisableIt)
 {
     auto* layer = enter<CharacterPhase1>();

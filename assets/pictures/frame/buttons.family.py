@@ -20,8 +20,8 @@ BUTTONS = [
     ("next.png", 150, "mint", "next"),
     ("share.png", 150, "sky", "share"),
     ("playarea_injury_complete_close.png", 110, "coral", "close"),
-    ("playarea_light_btn_Off.png", 64, "steel", "power_off"),
-    ("playarea_light_btn_On.png", 64, "sun", "power_on"),
+    ("playarea_light_btn_Off.png", 96, "steel", "power_off"),
+    ("playarea_light_btn_On.png", 96, "sun", "power_on"),
 ]
 
 
