@@ -2,6 +2,8 @@
 
 #include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelButton.h"
+#include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelParticle.h"
@@ -82,6 +84,7 @@ bool InjurySelection::init()
     setKeypadEnabled(true);
 
     addBackground();
+    addBackButton();
     for (int i = 0; i < 4; ++i)
     {
         engine::Vec2 start = designPoint(kCards[i].start.x, kCards[i].start.y);
@@ -109,6 +112,21 @@ void InjurySelection::addBackground()
     m_background = QelImage::imageAdd(this, "injuryselection_Bg.png", 384 * layoutFx(), 512 * layoutFy());
     m_background->applyScaleX(layoutFx());
     m_background->applyScaleY(layoutFy());
+}
+
+void InjurySelection::addBackButton()
+{
+    // Top left, above the first card: wordless, an arrow back.
+    QelButtonImage* item =
+        QelButtonImage::imageAdd("back.png", "back.png", this, engine::menuSelector(&InjurySelection::press_back));
+    item->applyScale(layoutScale());
+    QelButton::btnAdd(item, this, 70 * layoutFx(), 960 * layoutFy(), nullptr);
+}
+
+void InjurySelection::press_back(engine::Object*)
+{
+    QelSound::playEffect("button sound.mp3");
+    backKeyPressed();
 }
 
 void InjurySelection::ScaleMyView(float)

@@ -28,11 +28,14 @@ public:
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
     void touchesEnded(const std::vector<engine::Touch*>& touches) override;
     void backKeyPressed() override;
+    /// The back button: what the back key does here, for a child who has no back key.
+    void press_back(engine::Object* sender);
 
     int getSelection() const { return m_selection; }
 
 private:
     void addBackground();
+    void addBackButton();
     void storeLocation(const std::vector<engine::Touch*>& touches);
 
     engine::Vec2 m_location;

@@ -114,6 +114,19 @@ TEST_F(FrontEndTest, TheHospitalBesideThePlayButtonPlaysToo)
     }
 }
 
+TEST_F(FrontEndTest, TheBackButtonOfTheCardsLeadsToTheMainMenuAsTheBackKeyDoes)
+{
+    auto run = runScenario("wait 2.5\ntap 402 292\nwait 3\ndump " + dir + "/cards.json\ntap 70 960\nwait 0.5\n", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    json cards = readJson(dir + "/cards.json");
+    EXPECT_NE(findByFile(cards, "back.png"), nullptr);
+    auto scenes = run.trace.ofType("scene");
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2]["from"], "InjurySelection");
+    EXPECT_EQ(scenes[2]["to"], "HelloWorld");
+    EXPECT_EQ(scenes[2]["transition"], "none");
+}
+
 TEST_F(FrontEndTest, EveryEntryOfTheMainMenuSendsOneScreenHit)
 {
     // Play, back, play, back: the main menu is entered three times. Nothing listens on the

@@ -20,6 +20,7 @@ BUTTONS = [
     ("next.png", 150, "mint", "next"),
     ("share.png", 150, "sky", "share"),
     ("playarea_injury_complete_close.png", 110, "coral", "close"),
+    ("back.png", 110, "sun", "back"),
     ("playarea_light_btn_Off.png", 96, "steel", "power_off"),
     ("playarea_light_btn_On.png", 96, "sun", "power_on"),
 ]
@@ -62,6 +63,8 @@ def symbol(kind, w):
         return "".join('<rect x="10" y="%d" width="80" height="20" rx="10" %s/>' % (y, white) for y in (12, 40, 68))
     if kind == "next":
         return '<path d="M12 38 H50 V14 L90 50 L50 86 V62 H12 Z" %s/>' % white
+    if kind == "back":
+        return '<path d="M88 38 H50 V14 L10 50 L50 86 V62 H88 Z" %s/>' % white
     if kind == "share":
         dots = "".join('<circle cx="%d" cy="%d" r="14" %s/>' % (x, y, white) for x, y in ((26, 50), (74, 20), (74, 80)))
         links = '<path d="M26 50 L74 20 M26 50 L74 80" fill="none" %s/>' % line.replace('width="%g"' % w, 'width="%g"' % (w + 8))
