@@ -73,8 +73,7 @@ bool HelloWorld::init()
     m_effectState = 1;
 
     // Every visit to the main menu starts a new series of treatments.
-    for (bool& done : Injury_Complete)
-        done = false;
+    startNewSeries();
 
     addBackground();
     addTitle();

@@ -36,6 +36,8 @@ public:
 private:
     void addBackground();
     void addBackButton();
+    /// The dots of card k (0 to 3) for its treatments done in this series.
+    void fillDots(int card);
     void storeLocation(const std::vector<engine::Touch*>& touches);
 
     engine::Vec2 m_location;

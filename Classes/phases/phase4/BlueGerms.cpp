@@ -6,6 +6,7 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BinFlight.h"
 #include "Classes/phases/phase4/PestHost.h"
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
@@ -213,6 +214,7 @@ void BlueGerms::BigGermsHide(float)
     m_pests.starsBurst();
     for (QelImage* germ : m_germs)
         placeAt(germ, kToolParked);
+    Pests_Complete[1] = true; // the cards screen fills a dot for it
     m_pests.checkCompletionGate();
 }
 

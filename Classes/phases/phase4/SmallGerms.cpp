@@ -5,6 +5,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/PestHost.h"
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolHost.h"
@@ -123,6 +124,7 @@ void SmallGerms::SmallGermsHide(float)
 {
     m_pests.starsBurst();
     std::fill(std::begin(m_state), std::end(m_state), Cleared);
+    Pests_Complete[0] = true; // the cards screen fills a dot for it
     m_pests.checkCompletionGate();
     m_blast->stopAllActions();
     placeAt(m_blast, kToolParked);

@@ -205,6 +205,7 @@ void Thorns::ThornsHide(float)
         placeAt(m_thorns[k], kToolParked);
         placeAt(m_bumps[k], kToolParked);
     }
+    Pests_Complete[2] = true; // the cards screen fills a dot for it
     m_pests.checkCompletionGate();
 }
 
