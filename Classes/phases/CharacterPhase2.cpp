@@ -18,6 +18,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
+    setup.firstEntry = 5;
+    setup.entryCount = 4;
     setup.nextScene = &CharacterPhase3::scene;
     setup.nextSceneName = "CharacterPhase3";
     return setup;

@@ -61,6 +61,7 @@ protected:
     void createBag() override;
     void createSceneArt() override;
     void createContent() override;
+    void happiestFace() override { m_view.showJoy(); }
 
 private:
     void listTools();

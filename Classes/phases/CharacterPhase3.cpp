@@ -16,6 +16,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
+    setup.firstEntry = 9;
+    setup.entryCount = 4;
     setup.nextScene = &CharacterPhase4::scene;
     setup.nextSceneName = "CharacterPhase4";
     return setup;

@@ -55,6 +55,7 @@ public:
 protected:
     void createSceneArt() override;
     void createContent() override;
+    void happiestFace() override { m_view.showJoy(); }
 
 private:
     BrainTopView m_view;

@@ -58,6 +58,7 @@ public:
 protected:
     void createSceneArt() override;
     void createContent() override;
+    void happiestFace() override { m_brainTop.showJoy(); }
     void startSceneTimers() override;
 
 private:

@@ -53,4 +53,6 @@ public:
 
     /// Ticks board entry `boardIndex` and has the small board pulse `particleDelaySeconds` later.
     virtual void completeTreatment(int boardIndex, float particleDelaySeconds) = 0;
+    /// The scene's last treatment is done (for a scene whose treatments are no board entries).
+    virtual void celebrateSceneDone() = 0;
 };

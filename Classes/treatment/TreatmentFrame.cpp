@@ -16,8 +16,10 @@
 #include "Classes/shell/GameState.h"
 #include "Classes/shell/Layout.h"
 #include "Classes/shell/ViewZoom.h"
+#include "Classes/treatment/Celebration.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LightGlobalView.h"
+#include "Classes/treatment/LivePatient.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -78,6 +80,8 @@ template <typename Base> bool TreatmentFrame<Base>::buildFrame()
     createBag();
     addSettings();
     addPanel();
+    m_celebration = engine::autoreleased(new Celebration(m_settingsItem, [this] { happiestFace(); }));
+    this->addChild(m_celebration);
     addLamp();
     createSceneArt();
 
@@ -197,6 +201,8 @@ template <typename Base> void TreatmentFrame<Base>::press_setting(engine::Object
         menu->stopAllActions();
     if (setting_open == 0)
     {
+        // After a celebration the button that leads on takes over the settings button's nudge.
+        m_celebration->panelOpening(m_setup.nextShown ? m_panelItems[3] : m_panelItems[0]);
         openPanel();
         auto enable = engine::scheduleSelector<TreatmentFrame>(&TreatmentFrame::enable_SettingButtons);
         this->unschedule(enable);
@@ -341,8 +347,28 @@ template <typename Base> engine::Node* TreatmentFrame<Base>::patientLayer()
 
 template <typename Base> void TreatmentFrame<Base>::completeTreatment(int boardIndex, float)
 {
-    if (boardIndex >= 0 && boardIndex < static_cast<int>(std::size(Injury_Complete)))
-        Injury_Complete[boardIndex] = true;
+    if (boardIndex < 0 || boardIndex >= static_cast<int>(std::size(Injury_Complete)) || Injury_Complete[boardIndex])
+        return;
+    Injury_Complete[boardIndex] = true;
+    // Only the tick that completes the scene celebrates: a treatment done again ticks nothing new.
+    bool owned = boardIndex >= m_setup.firstEntry && boardIndex < m_setup.firstEntry + m_setup.entryCount;
+    if (!owned)
+        return;
+    for (int k = m_setup.firstEntry; k < m_setup.firstEntry + m_setup.entryCount; ++k)
+        if (!Injury_Complete[k])
+            return;
+    celebrateSceneDone();
+}
+
+template <typename Base> void TreatmentFrame<Base>::celebrateSceneDone()
+{
+    m_celebration->celebrate();
+}
+
+template <typename Base> void TreatmentFrame<Base>::happiestFace()
+{
+    if (LivePatient* live = livePatient())
+        live->happyExpression();
 }
 
 template <typename Base> void TreatmentFrame<Base>::lightOnOff(engine::Object*)

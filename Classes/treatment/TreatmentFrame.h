@@ -12,6 +12,7 @@ namespace engine
 {
 class Touch;
 }
+class Celebration;
 class QelButton;
 class QelButtonImage;
 class QelImage;
@@ -71,8 +72,10 @@ public:
     void showSlotEmpty(int) override {}
     void showToolInSlot(int) override {}
     void putToolBack(int) override {}
-    /// Ticks the entry (a scene with a board also has the small board pulse).
+    /// Ticks the entry (a scene with a board also has the small board pulse); the tick that
+    /// completes the scene's entries has it celebrate.
     void completeTreatment(int boardIndex, float particleDelaySeconds) override;
+    void celebrateSceneDone() override;
 
     engine::Size win_size;
     /// Last touch point in drawing coordinates (y up).
@@ -117,6 +120,8 @@ protected:
 
     /// The button sound, then the item bounces 0.7 · 0.8 · 0.7 · 0.8 of the design scale.
     void pressAnimation(QelButtonImage* item);
+    /// The patient's happiest face, as the scene celebrates (the live patient's happy face).
+    virtual void happiestFace();
 
     const TreatmentSetup& setup() const { return m_setup; }
 
@@ -132,6 +137,7 @@ protected:
     QelButtonImage* m_switchItem = nullptr;
     QelButton* m_switchMenu = nullptr;
     QelParticle* m_light = nullptr;
+    Celebration* m_celebration = nullptr;
 
 private:
     void addBackground();

@@ -66,4 +66,8 @@ struct TreatmentSetup
     const char* nextSceneName = nullptr;
     QelTransition nextTransition = PageCurl;
     LampSetup lamp;
+    /// The board entries of the scene's treatments; once the last of them is ticked the scene
+    /// celebrates. A scene without any (none counted) celebrates when its tools say so.
+    int firstEntry = 0;
+    int entryCount = 0;
 };
