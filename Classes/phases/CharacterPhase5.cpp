@@ -155,6 +155,7 @@ void CharacterPhase5::xtDoubleTapGesture(engine::Vec2 point)
 void CharacterPhase5::onExit()
 {
     m_scissors->sceneExit();
+    m_view->sceneExit();
     // The mask dies with this scene; the global must not point at it afterwards.
     Crop_Bg_Belt = nullptr;
     InjuryBoardFrame<XTLayer>::onExit();

@@ -138,6 +138,28 @@ TEST_F(CastColouringTest, UnderAViewZoomThePaintLandsUnderTheFinger)
     EXPECT_EQ(at(strokes, drawn(kCastMiddle)).a, 0) << "none where the raw touch was";
 }
 
+TEST_F(CastColouringTest, EachPaintingStrokeBrushesWithOneLoopStoppedAtItsEnd)
+{
+    openView();
+    pickBottle(4);
+    m_effects.clear();
+    stroke({700, 700}, {720, 720});
+    EXPECT_EQ(effectCount("play", "brush.mp3"), 0) << "off the cast nothing is painted";
+    for (int n = 1; n <= 2; ++n)
+    {
+        SCOPED_TRACE(n);
+        dragTo({321, 365}, {441, 365});
+        EXPECT_EQ(effectCount("play", "brush.mp3"), n);
+        EXPECT_TRUE(m_effects.back().loop || m_effects.back().file != "brush.mp3");
+        EXPECT_EQ(effectCount("stop", "brush.mp3"), n - 1) << "it sounds while the stroke goes on";
+        up(441, 365);
+        EXPECT_EQ(effectCount("stop", "brush.mp3"), n);
+    }
+    dragTo({321, 365}, {441, 365});
+    enterNewScene(); // the scene left mid-stroke
+    EXPECT_EQ(effectCount("stop", "brush.mp3"), 3) << "a loop must not outlive its scene";
+}
+
 TEST_F(CastColouringTest, ABrushOffTheCastPaintsNothingAndLeavesTheTrail)
 {
     openView();

@@ -295,6 +295,9 @@ void CastColouringView::paint(engine::Vec2 current, engine::Vec2 previous)
     fresh_start = 0;
     m_trail->setPosition(current);
     stampChain(current, previous);
+    // One soft brush loop a stroke, from its first stamp to the finger's lifting.
+    if (m_brushSound == 0)
+        m_brushSound = QelSound::playEffect("brush.mp3", true);
 }
 
 void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
@@ -324,6 +327,12 @@ void CastColouringView::fadeCast(std::uint8_t opacity)
 void CastColouringView::parkTrail()
 {
     m_trail->setPosition(kToolParked);
+    stopLoop(m_brushSound);
+}
+
+void CastColouringView::sceneExit()
+{
+    stopLoop(m_brushSound);
 }
 
 void CastColouringView::Earser_Selected(engine::Object*)

@@ -47,8 +47,9 @@ public:
     /// Paints while a colour is active: a chain of stamps from `previous` to `current` (drawing
     /// coordinates of the touch) when the brush is over the large cast.
     void paint(engine::Vec2 current, engine::Vec2 previous);
-    /// The star trail leaves the window (every touch end).
+    /// The star trail leaves the window and the stroke's brush sound stops (every touch end).
     void parkTrail();
+    void sceneExit() override;
 
     /// (Re)builds the large cast, the mask board, the cast outline, the strokes and the mask.
     void PlasterColor_ViewCreate();
@@ -106,6 +107,8 @@ private:
     engine::MenuSelector m_knifeHandler = nullptr;
 
     QelImage* m_brush = nullptr;
+    /// The brush loop of the stroke under way (0 while no stroke paints).
+    unsigned int m_brushSound = 0;
     QelImage* m_viewBoard = nullptr;
     QelParticle* m_trail = nullptr;
     QelImage* m_bigCast = nullptr;
