@@ -52,6 +52,7 @@ TEST(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
     auto run = testsupport::runScenario(script, work, "--writable " + work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     EXPECT_EQ(count(run.trace, "file", "name", "Save_Temp.png"), 1);
     EXPECT_EQ(count(run.trace, "effect", "file", "Cyrup Sip.mp3"), 3);
