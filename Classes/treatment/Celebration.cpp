@@ -31,7 +31,9 @@ engine::Action* nudge(engine::Node* item)
 
 void Celebration::celebrate()
 {
-    QelSound::playEffect("cheer.mp3");
+    // The cheer comes once the touch that finished the scene is handled: a scene may silence its
+    // effects as a touch ends, and the cheer must not be cut by the touch that earned it.
+    scheduleOnce(engine::scheduleSelector(&Celebration::cheer), 0);
     engine::Node* layer = getParent();
     if (layer)
     {
@@ -46,6 +48,11 @@ void Celebration::celebrate()
     if (m_settingsItem && !m_nudging)
         m_settingsItem->runAction(nudge(m_settingsItem));
     m_nudging = true;
+}
+
+void Celebration::cheer(float)
+{
+    QelSound::playEffect("cheer.mp3");
 }
 
 void Celebration::panelOpening(engine::Node* leadsOn)

@@ -26,6 +26,8 @@ public:
     void panelOpening(engine::Node* leadsOn);
 
 private:
+    void cheer(float dt);
+
     engine::Node* m_settingsItem;
     std::function<void()> m_happiestFace;
     bool m_nudging = false;

@@ -36,6 +36,7 @@ TEST_F(CheckUpCelebration, TheLastCheckUpCheersOnceWithConfettiAndTheHappiestFac
     EXPECT_TRUE(bursts("confetti.plist").empty());
 
     host().completeTreatment(4, 1.2f);
+    frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     auto confetti = bursts("confetti.plist");
     ASSERT_EQ(confetti.size(), 1u);
@@ -48,6 +49,7 @@ TEST_F(CheckUpCelebration, TheLastCheckUpCheersOnceWithConfettiAndTheHappiestFac
     tap(700, 950);
     EXPECT_EQ(childrenOfClass(m_layer, "LightGlobalView").size(), 1u);
     host().completeTreatment(4, 1.2f); // done again: nothing new
+    frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     EXPECT_EQ(bursts("confetti.plist").size(), 1u);
     ASSERT_GT(framesUntil([&] { return bursts("confetti.plist").empty(); }, 400), 0) << "the confetti is gone";
@@ -75,6 +77,7 @@ class CastCelebration : public CastStage
 TEST_F(CastCelebration, TheMedicineCheersAndTheLastSceneNudgesTowardsHome)
 {
     host().completeTreatment(13, 1.0f);
+    frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     EXPECT_EQ(bursts("confetti.plist").size(), 1u);
     tap(660, 787);
@@ -92,6 +95,7 @@ TEST_F(GermsCelebration, ThePlasterGoingOnSoundsAndCheers)
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 0) << "the pests alone are not the end";
     stroke({543, 182}, {350, 650});
     EXPECT_EQ(effectCount("play", "plaster on.mp3"), 1);
+    frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     EXPECT_EQ(bursts("confetti.plist").size(), 1u);
     frames(60);
