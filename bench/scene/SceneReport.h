@@ -13,8 +13,9 @@ namespace bench
 class SceneReport
 {
 public:
-    SceneReport(const FrameLog& log, double fillMegapixelsPerSecond, double windowPixels)
-        : m_log(log), m_fill(fillMegapixelsPerSecond), m_window(windowPixels)
+    SceneReport(const FrameLog& log, double fillMegapixelsPerSecond, int windowWidth, int windowHeight)
+        : m_log(log), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
+          m_windowWidth(windowWidth), m_windowHeight(windowHeight)
     {
     }
 
@@ -32,6 +33,7 @@ private:
     const FrameLog& m_log;
     double m_fill;
     double m_window;
+    int m_windowWidth, m_windowHeight;
 };
 
 } // namespace bench
