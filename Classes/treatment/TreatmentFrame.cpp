@@ -160,6 +160,9 @@ template <typename Base> void TreatmentFrame<Base>::addLamp()
     m_switchItem = QelButtonImage::imageAdd("playarea_light_btn_Off.png", "playarea_light_btn_Off.png", this,
                                             engine::menuSelector(&TreatmentFrame::lightOnOff));
     m_switchItem->setScale(layoutScale());
+    // The switch's picture is a finger-sized box with the button at its top right, reaching out
+    // away from the lamp: its anchor is the button's centre, where the switch stands.
+    m_switchItem->setAnchorPoint(engine::Vec2(0.62f, 0.62f));
     m_switchMenu = frameMenu(this, m_switchItem, lamp.lightSwitch, lamp.switchZ);
 
     m_light = frameParticle(this, "Light_Particals.plist", lamp.light, lamp.lightZ);

@@ -21,9 +21,13 @@ BUTTONS = [
     ("share.png", 150, "sky", "share"),
     ("playarea_injury_complete_close.png", 110, "coral", "close"),
     ("back.png", 110, "sun", "back"),
-    ("playarea_light_btn_Off.png", 96, "steel", "power_off"),
-    ("playarea_light_btn_On.png", 96, "sun", "power_on"),
+    ("playarea_light_btn_Off.png", 76, "steel", "power_off"),
+    ("playarea_light_btn_On.png", 76, "sun", "power_on"),
 ]
+# The light switch's button sits at the top right of a larger, clear picture: a finger-sized box
+# that reaches out below and left of the button, away from the lamp it stands on (the scene puts
+# the picture's anchor on the button's centre).
+SWITCH_BOX = 100
 
 
 def symbol(kind, w):
@@ -88,7 +92,11 @@ def button(size, colour, kind):
     w = svgkit.STROKE / k
     if size < 100:
         w = w * 0.6  # tiny buttons keep their symbol readable with a finer inner line
-    return svgkit.document(size, size, svgkit.round_button(size, colour, symbol(kind, w)))
+    face = svgkit.round_button(size, colour, symbol(kind, w))
+    if kind in ("power_off", "power_on"):
+        return svgkit.document(SWITCH_BOX, SWITCH_BOX,
+                               '<g transform="translate(%g 0)">%s</g>' % (SWITCH_BOX - size, face))
+    return svgkit.document(size, size, face)
 
 
 def main():
