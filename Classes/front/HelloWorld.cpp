@@ -205,11 +205,12 @@ void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches)
 
 bool HelloWorld::onHospital() const
 {
-    // The background shows its drawing scaled to cover the picture (the tall form crops its sides).
+    // The background's picture has the drawing's box at its centre: with scenery around it (the
+    // standard form), or scaled to cover a smaller picture (the tall form).
     engine::Vec2 at = m_background->convertToNodeSpace(convertToWorldSpace(m_touchLocation));
     engine::Size size = m_background->getContentSize();
-    float k = std::max(size.width / 768, size.height / 1024);
-    engine::Vec2 inDrawing{(at.x + (768 * k - size.width) / 2) / k, (at.y + (1024 * k - size.height) / 2) / k};
+    float k = size.width >= 768 ? 1.0f : std::max(size.width / 768, size.height / 1024);
+    engine::Vec2 inDrawing{384 + (at.x - size.width / 2) / k, 512 + (at.y - size.height / 2) / k};
     return kHospital.containsPoint(inDrawing);
 }
 
