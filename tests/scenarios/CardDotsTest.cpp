@@ -2,7 +2,7 @@
 
 #include "Classes/front/HelloWorld.h"
 #include "Classes/front/InjurySelection.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "tests/scenarios/FrameStage.h"
 
 #include <string>

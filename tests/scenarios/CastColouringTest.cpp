@@ -7,8 +7,9 @@
 #include "Classes/kit/SpriteMask.h"
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/ViewZoom.h"
+#include "Classes/treatment/SettingsPanel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/scenarios/CastStage.h"
@@ -70,7 +71,7 @@ TEST_F(CastColouringTest, OpensOnTheCastBringsItsButtonsAndPutsTheSceneAway)
     auto* settings = static_cast<engine::Layer*>(menusShowing(m_layer, "settings.png").front());
     EXPECT_FALSE(settings->isTouchEnabled());
     tap(660, 787);
-    EXPECT_EQ(castScene()->setting_open, 0);
+    EXPECT_EQ(castScene()->panel().setting_open, 0);
 
     tick();
     EXPECT_EQ(view().view_open, 0);

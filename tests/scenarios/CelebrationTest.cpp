@@ -1,7 +1,7 @@
 // A treatment scene all done celebrates: a cheer, confetti over the whole window, the patient's
 // happiest face and the settings button nudging on; once per completion, and never in the way.
 
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "tests/scenarios/CastStage.h"
 #include "tests/scenarios/CheckUpStage.h"
 #include "tests/scenarios/GermsAndThornsStage.h"
@@ -31,11 +31,11 @@ class CheckUpCelebration : public CheckUpStage
 TEST_F(CheckUpCelebration, TheLastCheckUpCheersOnceWithConfettiAndTheHappiestFace)
 {
     for (int entry = 0; entry < 4; ++entry)
-        host().completeTreatment(entry, 1.2f);
+        context().completeTreatment(entry, 1.2f);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 0);
     EXPECT_TRUE(bursts("confetti.plist").empty());
 
-    host().completeTreatment(4, 1.2f);
+    context().completeTreatment(4, 1.2f);
     frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     auto confetti = bursts("confetti.plist");
@@ -48,7 +48,7 @@ TEST_F(CheckUpCelebration, TheLastCheckUpCheersOnceWithConfettiAndTheHappiestFac
     // It takes no touch: the lamp answers under the falling confetti.
     tap(700, 950);
     EXPECT_EQ(childrenOfClass(m_layer, "LightGlobalView").size(), 1u);
-    host().completeTreatment(4, 1.2f); // done again: nothing new
+    context().completeTreatment(4, 1.2f); // done again: nothing new
     frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     EXPECT_EQ(bursts("confetti.plist").size(), 1u);
@@ -60,7 +60,7 @@ TEST_F(CheckUpCelebration, TheSettingsButtonNudgesUntilPressedAndThenNextDoes)
     engine::Node* settings = buttonShowing(m_layer, "settings.png");
     engine::Node* next = buttonShowing(m_layer, "next.png");
     for (int entry = 0; entry < 5; ++entry)
-        host().completeTreatment(entry, 1.2f);
+        context().completeTreatment(entry, 1.2f);
     frames(90);
     EXPECT_TRUE(nudging(settings));
     EXPECT_FALSE(nudging(next));
@@ -76,7 +76,7 @@ class CastCelebration : public CastStage
 
 TEST_F(CastCelebration, TheMedicineCheersAndTheLastSceneNudgesTowardsHome)
 {
-    host().completeTreatment(13, 1.0f);
+    context().completeTreatment(13, 1.0f);
     frames(1);
     EXPECT_EQ(effectCount("play", "cheer.mp3"), 1);
     EXPECT_EQ(bursts("confetti.plist").size(), 1u);

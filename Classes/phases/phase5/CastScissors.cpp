@@ -6,10 +6,10 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase5/CastColouringView.h"
+#include "Classes/phases/phase5/CastStars.h"
 #include "Classes/phases/phase5/CastState.h"
-#include "Classes/phases/phase5/Phase5Host.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
@@ -40,7 +40,7 @@ engine::Action* snipping()
 
 void CastScissors::create()
 {
-    m_scissors = windowScaledPicture(m_host.toolLayer(), "ani01.png", kToolParked, 700);
+    m_scissors = windowScaledPicture(m_context.toolLayer(), "ani01.png", kToolParked, 700);
     m_scissors->runAction(snipping());
 }
 
@@ -68,13 +68,13 @@ void CastScissors::knifeShows(const char* picture)
     knife->changeSelectedImage(picture);
 }
 
-bool CastScissors::touchMoved()
+bool CastScissors::touchMoved(const ToolTouch& touch)
 {
     if (m_cast.scissor_mode != 1)
         return false;
     m_dragged = true;
     engine::log("%s", kCutLog);
-    m_scissors->setPosition(m_host.toolTouchPoint());
+    m_scissors->setPosition(touch.point);
     if (m_cast.cut_done != 0)
         return false;
     engine::log("%s", kCutLog);
@@ -93,7 +93,7 @@ void CastScissors::cut()
     QelSound::stopAllEffects();
     m_snips.clear();
     QelImage* cast = m_view.bigCast();
-    m_scene.starsBurst(cast->getPosition());
+    castStarsBurst(m_context, cast->getPosition());
     m_scissors->stopAllActions();
     m_scissors->imageChange("ani01.png");
     m_scissors->runAction(glideHomeAndHide(1.0f, 0.3f, kKnifeAt));
@@ -106,7 +106,7 @@ void CastScissors::cut()
     m_view.dropStrokesAndMask();
 }
 
-void CastScissors::touchEnded()
+void CastScissors::touchEnded(const ToolTouch&)
 {
     // A tap on the knife: the scissors come out above it and snip for a moment, so the child sees
     // what is in there to drag.
