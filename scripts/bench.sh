@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (one program per bench/*.cpp) in Release and runs each, then the web page
 # load benchmark (bench/web_first_frame.mjs) when the web build is there. Extra arguments go to
-# every C++ benchmark but the scene benchmark (sprite_bench takes the number of timed frames per
-# case); the scene and web benchmarks write their findings to build-bench/*.json as well.
+# the sprite benchmark (--frames N, timed frames per case; --screenshot FILE); the scene and web
+# benchmarks write their findings to build-bench/*.json as well.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -14,11 +14,11 @@ for source in "$root"/bench/*.cpp; do
 done
 ninja -C "$build" "${names[@]}"
 for name in "${names[@]}"; do
-    if [ "$name" = scene_bench ]; then
-        "$build/bench/$name" --json "$build/scene_bench.json"
-    else
-        "$build/bench/$name" "$@"
-    fi
+    case "$name" in
+        scene_bench) "$build/bench/$name" --json "$build/scene_bench.json" ;;
+        sprite_bench) "$build/bench/$name" "$@" ;;
+        *) "$build/bench/$name" ;;
+    esac
 done
 # The web build's first frame on loopback and on a throttled phone link; it skips, saying why,
 # when the web site is not built (bash scripts/web.sh --build) or no browser is installed.

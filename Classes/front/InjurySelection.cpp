@@ -105,6 +105,7 @@ bool InjurySelection::init()
         fillDots(i);
     }
     scheduleOnce(scheduleSelector(&InjurySelection::character_Entry), 0.5f);
+    m_picker = std::make_unique<PatientPicker>(this);
 
     if (checkwinsize == 1)
         setPosition(getPosition().x, getPosition().y + static_cast<float>(I5_Heigt));
@@ -195,6 +196,8 @@ void InjurySelection::storeLocation(const std::vector<engine::Touch*>& touches)
 void InjurySelection::touchesBegan(const std::vector<engine::Touch*>& touches)
 {
     storeLocation(touches);
+    if (m_picker->touchBegan(m_location))
+        return;
     int chosen = 0;
     for (int i = 0; i < 4 && chosen == 0; ++i)
         if (m_cards[i]->boundingBox().containsPoint(m_location))

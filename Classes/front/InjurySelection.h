@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Classes/front/PatientPicker.h"
 #include "engine/scene/Layer.h"
+
+#include <memory>
 
 namespace engine
 {
@@ -10,7 +13,7 @@ class QelImage;
 class QelParticle;
 
 /// The injury selection: four cards slide in; touching one sends them all away and, 1.5 s later,
-/// opens the treatment scene of that phase.
+/// opens the treatment scene of that phase. Below the cards the child picks the patient.
 class InjurySelection : public engine::Layer
 {
 public:
@@ -45,4 +48,5 @@ private:
     QelImage* m_background = nullptr;
     QelImage* m_cards[4] = {};
     QelParticle* m_sparkle = nullptr;
+    std::unique_ptr<PatientPicker> m_picker;
 };

@@ -119,7 +119,7 @@ void CharacterPhase5::placeByCharacter()
     placeAt(m_cast.patientCast, kCastAt[Character_Selected - 1]);
     if (Character_Selected >= 3)
         m_cast.patientCast->setScale(layoutFx(), layoutFy());
-    m_medicine->placeSipTarget(Character_Selected);
+    m_medicine->placeSipTarget();
 }
 
 void CharacterPhase5::startSceneTimers()

@@ -10,7 +10,7 @@ class Node;
 }
 
 extern int sound_flag;               // 1 = music and effects audible, 0 = muted (through volumes only)
-extern int Character_Selected;       // fills "char%d_" in every character picture name
+extern int Character_Selected;       // the patient picked (1 to 4); fills "char%d_" in its picture names
 extern bool Injury_Complete[14];     // one flag per board treatment, cleared by the main menu
 extern bool Pests_Complete[3];       // small germs, blue germs, thorns cleared; cleared by the main menu
 extern engine::Node* image_tick[14]; // tick pictures of the current scene's board; non-owning

@@ -80,11 +80,11 @@ void MedicineSpoon::create()
     m_bottle->setScale(layoutFx() * 0.6f, layoutFy() * 0.6f);
 }
 
-void MedicineSpoon::placeSipTarget(int character)
+void MedicineSpoon::placeSipTarget()
 {
-    static const engine::Vec2 kTargets[4] = {{381, 320}, {385, 450}, {426, 438}, {365, 380}};
-    if (character >= 1 && character <= 4)
-        placeAt(m_sipTarget, kTargets[character - 1]);
+    // Just under the resting mouth, where the syrup hangs when the spoon is held to the lips.
+    // Every patient's mouth rests at the same place, so the target is the same for all four.
+    placeAt(m_sipTarget, {381, 320});
 }
 
 void MedicineSpoon::standAside()
