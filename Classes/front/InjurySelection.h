@@ -31,11 +31,16 @@ public:
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
     void touchesEnded(const std::vector<engine::Touch*>& touches) override;
     void backKeyPressed() override;
+    /// The back button: what the back key does here, for a child who has no back key.
+    void press_back(engine::Object* sender);
 
     int getSelection() const { return m_selection; }
 
 private:
     void addBackground();
+    void addBackButton();
+    /// The dots of card k (0 to 3) for its treatments done in this series.
+    void fillDots(int card);
     void storeLocation(const std::vector<engine::Touch*>& touches);
 
     engine::Vec2 m_location;

@@ -18,6 +18,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
+    setup.firstEntry = 5;
+    setup.entryCount = 4;
     // Each tool over an empty slot that shows while the tool is out.
     setup.bag = true;
     setup.bagSlotPicture = "playarea_button_0.png";

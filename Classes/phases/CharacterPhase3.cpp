@@ -16,6 +16,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
+    setup.firstEntry = 9;
+    setup.entryCount = 4;
     setup.bag = true;
     setup.bagSlotPicture = "playarea_button_0.png";
     return setup;

@@ -25,6 +25,8 @@ TreatmentSetup phase5Setup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase5";
+    setup.firstEntry = 13;
+    setup.entryCount = 1;
     setup.background = engine::Vec2(383, 511);
     setup.settingsZ = 24;
     setup.homeZ = 21;

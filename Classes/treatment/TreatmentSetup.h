@@ -46,6 +46,10 @@ struct TreatmentSetup
     /// Whether the menu button stops what it is running before its press animation.
     bool menuStopsFirst = false;
     LampSetup lamp;
+    /// The board entries of the scene's treatments; once the last of them is ticked the scene
+    /// celebrates. A scene without any (none counted) celebrates when its tools say so.
+    int firstEntry = 0;
+    int entryCount = 0;
     /// Whether the scene has the medical bag; its tool pictures come from the rows of the tool table.
     bool bag = false;
     /// In a scene that shows an empty slot while a tool is out, the slot picture under each tool

@@ -79,7 +79,7 @@ bool DesktopHost::start(const DesktopOptions& options)
         return false;
     engine::Director::getInstance().setRenderer(m_renderer.get());
     installDesktopAudio();
-    installNativeServices(PlatformCallLogging::On);
+    installNativeServices(PlatformCallLogging::On, Promotion::None);
     setUpCorner();
     m_started = true;
 

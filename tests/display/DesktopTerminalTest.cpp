@@ -37,7 +37,7 @@ TEST(DesktopTerminal, LogLinesGoToTheLogFileAndOnlyVerboseShowsThem)
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display (the test command runs these under a virtual one)";
     std::string dir = testsupport::makeTempDir("terminal");
-    // The main menu's first frames tell the platform to show its promotion button.
+    // The main menu's first frames tell the platform that the home screen shows.
     const std::string gameLine = "Platform call ";
 
     EXPECT_EQ(terminalOf(dir, ""), "") << "a player's terminal stays quiet";

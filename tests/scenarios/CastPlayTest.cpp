@@ -67,6 +67,8 @@ TEST_P(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
     script += "tap 655 312\nwait 1.6\n" + shot("cast-board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work, "--writable " + work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     EXPECT_EQ(count(run.trace, "file", "name", "Save_Temp.png"), 1);
     EXPECT_EQ(count(run.trace, "effect", "file", "Cyrup Sip.mp3"), 3);

@@ -116,6 +116,8 @@ TEST_P(CheckUpPlayByPatient, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
         EXPECT_EQ(effectEvents(run.trace, "stop", sound).size(), 1u) << sound << " is stopped";
     EXPECT_EQ(effectEvents(run.trace, "play", "Injection point increase sound.mp3").size(), 6u);
     EXPECT_EQ(effectEvents(run.trace, "play", "electric shock.mp3").size(), 1u);
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the last check-up cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     engine::Image plain, before, after;
     ASSERT_TRUE(plain.loadFile(dir + "/plain-" + patient + ".png"));

@@ -105,6 +105,8 @@ TEST_P(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStay
     script += "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     json tree = readJson(work + "/board.json");
     auto board = boardTicks(tree);

@@ -104,6 +104,8 @@ TEST_P(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     script += shot("done") + "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     auto scenes = run.trace.ofType("scene");
     ASSERT_GE(scenes.size(), 5u);

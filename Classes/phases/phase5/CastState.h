@@ -24,6 +24,8 @@ struct CastState
     /// The large copy of the cast in the colouring view, which the scissors cut (null while the
     /// view has none).
     QelImage* bigCast = nullptr;
+    /// The large cast and the paint on it at this opacity, as the scissors fade them (set by the view).
+    std::function<void(std::uint8_t)> fadeCast;
     /// What the colouring view does once the cast is cut off (set by the view).
     std::function<void()> castCutOff;
 };
