@@ -4,6 +4,7 @@
 #include "engine/render/GLCheck.h"
 #include "engine/resources/Image.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,6 +118,7 @@ bool Texture2D::uploadRows(int firstRow, int rowCount, const std::uint8_t* premu
         return false;
     if (!m_name)
         return true; // the context is lost: the texture is made whole from its source when it is back
+    markContentChanged();
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
@@ -155,6 +157,7 @@ Texture2D::~Texture2D()
 
 bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
 {
+    markContentChanged();
     m_width = width;
     m_height = height;
     // Without a context the texture is made when it comes back, from its source.
@@ -189,11 +192,18 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
 {
     if (!m_name || !premultipliedRgba)
         return false;
+    markContentChanged();
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
     return gl::checkErrors("glTexSubImage2D", __FILE__, __LINE__);
+}
+
+void Texture2D::markContentChanged()
+{
+    static std::atomic<std::uint64_t> lastVersion{0};
+    m_version = ++lastVersion;
 }
 
 void Texture2D::forgetGLObjects()
@@ -223,12 +233,14 @@ void Texture2D::remakeGLObjects()
 void Texture2D::setAliasTexParameters()
 {
     m_filter = GL_NEAREST;
+    markContentChanged();
     setFilter(m_name, GL_NEAREST);
 }
 
 void Texture2D::setAntiAliasTexParameters()
 {
     m_filter = GL_LINEAR;
+    markContentChanged();
     setFilter(m_name, GL_LINEAR);
 }
 

@@ -67,6 +67,13 @@ public:
     /// the picture, the first in memory). False, with a log line, when GL refuses.
     bool uploadRows(int firstRow, int rowCount, const std::uint8_t* premultipliedRows);
 
+    /// Changes whenever what the texture shows may have changed (pixels sent, drawn into as a
+    /// render target, sampling changed, made again); never repeats, even for a new texture that
+    /// gets the GL name of an old one. A frame compares it to tell whether a picture still looks
+    /// the same.
+    std::uint64_t getContentVersion() const { return m_version; }
+    void markContentChanged();
+
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
 
@@ -81,6 +88,7 @@ private:
     int m_height = 0;
     int m_filter = 0; // the GL filter, linear unless aliased
     bool m_placeholder = false;
+    std::uint64_t m_version = 0;
     Source m_source;     // empty for render targets, which start cleared
     std::string m_label; // what the texture shows, for log lines
 };

@@ -243,7 +243,10 @@ bool Director::mainLoop(float dt, bool draw)
     TextureCache::getInstance().uploadPreloaded();
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
+    {
         drawScene();
+        drawn = m_renderer->changedLastFrame(); // a frame that changed no pixel is not presented
+    }
     SceneResources::shared().endFrame();
     return drawn;
 }

@@ -104,7 +104,8 @@ public:
 
     /// Runs one frame of `dt` seconds; draws when `draw` is set and a renderer is present.
     /// Returns true when it drew a new picture for the host to show. False when it drew nothing,
-    /// also when the picture on screen already is what the frame would draw: a transition whose
+    /// also when the picture on screen already is what the frame would draw: a frame in which
+    /// nothing visible changed (the renderer draws only what changed), or a transition whose
     /// first frame shows only the old scene, drawn whole in the last picture, which the renderer
     /// still holds. The host then keeps that picture (a window host does not swap).
     bool mainLoop(float dt, bool draw);

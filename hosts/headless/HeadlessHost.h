@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "hosts/headless/EglContext.h"
+#include "hosts/headless/FrameHashes.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,12 @@ struct HeadlessOptions
     /// Off: no picture or sound is decoded ahead in the background; each is decoded when first used.
     /// What the game does and draws is the same either way (tests compare the two).
     bool preload = true;
+    /// Draws every frame, as a window host does, instead of only for screenshots.
+    bool drawEveryFrame = false;
+    /// Draws every frame whole instead of only what changed (the pictures are the same).
+    bool fullRedraw = false;
+    /// Where to write a hash of the picture after every frame (drawing every frame), if anywhere.
+    std::string frameHashes;
 };
 
 /// The game with no window and no sound card: an EGL context without a display, a recording
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<engine::GLRenderer> m_renderer;
     std::function<void()> m_beforeFrame;
     std::function<void()> m_afterFrame;
+    FrameHashes m_frameHashes;
     bool m_drawEveryFrame = false;
     bool m_started = false;
 };

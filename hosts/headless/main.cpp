@@ -26,7 +26,8 @@ struct Arguments
 
 const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
                      "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
-                     "                        [--no-preload] [--scene-resources FILE]\n";
+                     "                        [--no-preload] [--scene-resources FILE] [--draw-every-frame]\n"
+                     "                        [--full-redraw] [--frame-hashes FILE]\n";
 
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
@@ -34,9 +35,11 @@ bool parseArguments(int argc, char** argv, Arguments& args)
     for (int i = 1; i < argc; ++i)
     {
         std::string flag = argv[i];
-        if (flag == "--no-preload")
+        if (flag == "--no-preload" || flag == "--draw-every-frame" || flag == "--full-redraw")
         {
-            args.options.preload = false;
+            args.options.preload = args.options.preload && flag != "--no-preload";
+            args.options.drawEveryFrame = args.options.drawEveryFrame || flag == "--draw-every-frame";
+            args.options.fullRedraw = args.options.fullRedraw || flag == "--full-redraw";
             continue;
         }
         if (flag == "--help" || flag == "-h" || i + 1 >= argc)
@@ -53,6 +56,8 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             if (!end || *end != '\0')
                 return false;
         }
+        else if (flag == "--frame-hashes")
+            args.options.frameHashes = value;
         else if (flag == "--scene-resources")
             args.sceneResources = value;
         else if (flag == "--resources")
