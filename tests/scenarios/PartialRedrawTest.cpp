@@ -31,8 +31,8 @@ std::string readFile(const std::string& path)
     return buffer.str();
 }
 
-/// Every check-up tool, then next through the treatment into phase 5, where the cast is painted
-/// and the medicine spooned: particles, grids, masks and painting into render targets.
+/// Every check-up tool; back to the cards, into phase 4 and on to phase 5, where the cast is
+/// painted and the medicine spooned: particles, grids, masks and painting into render targets.
 std::string toolSession()
 {
     std::string script = launchToSelection() + selectionToPhase(1);
@@ -40,11 +40,11 @@ std::string toolSession()
                              "drag 80 425 240 157 1\nwait 6\n", "drag 80 258 514 229 1\nwait 6\n",
                              "tap 80 744\nwait 1\ndrag 200 150 183 697 0.8\ndrag 600 150 584 714 0.8\nwait 3\n"})
         script += tool;
-    for (int phase = 2; phase <= 5; ++phase)
-        script += openPanel() + tapPanel(NextY) + "wait 4\ndrag 80 91 449 135 1\nwait 2\n";
+    script += "back\nwait 3\n" + selectionToPhase(4) + "tap 385 490\nwait 1\ndrag 333 480 333 540 0.3\nwait 1.5\n";
+    script += openPanel() + tapPanel(NextY) + "wait 3\n";
     script += "tap 375 781\nwait 1.6\ntap 465 775\nwait 0.3\ndrag 260 330 500 330 0.5\nwait 0.3\n"
-              "drag 300 420 460 260 0.5\nwait 2\ndown 565 150\nmove 560 250\nmove 554 384\nwait 1.2\n"
-              "up 554 384\nwait 2\n";
+              "drag 300 420 460 260 0.5\nwait 2\ntap 375 781\nwait 1.6\ndown 565 150\nmove 560 250\n"
+              "move 554 384\nwait 1.2\nup 554 384\nwait 2\n";
     return script;
 }
 
