@@ -13,8 +13,11 @@ namespace bench
 class SceneReport
 {
 public:
-    SceneReport(const FrameLog& log, double fillMegapixelsPerSecond, double windowPixels)
-        : m_log(log), m_fill(fillMegapixelsPerSecond), m_window(windowPixels)
+    /// `log`: the session drawn whole each frame; `partial`: the same drawing only what changed.
+    SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, double windowPixels,
+                double peakTextureBytes)
+        : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(windowPixels),
+          m_peakTextureBytes(peakTextureBytes)
     {
     }
 
@@ -28,10 +31,19 @@ private:
     void printScenes(std::FILE* out) const;
     void printEntries(std::FILE* out) const;
     void printTransitions(std::FILE* out) const;
+    void printTapFrames(std::FILE* out) const;
+    /// The worst of every tap, building and transition frame against its scene's static median.
+    double worstInputRatio(std::string& where) const;
+    void printGoals(std::FILE* out) const;
+
+    /// The partial run's static frames of `scene` (empty when it has none).
+    const std::vector<FrameSample>& partialFrames(const std::string& scene) const;
 
     const FrameLog& m_log;
+    const FrameLog& m_partial;
     double m_fill;
     double m_window;
+    double m_peakTextureBytes;
 };
 
 } // namespace bench

@@ -15,6 +15,9 @@ namespace engine
 namespace
 {
 
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
 std::vector<std::uint8_t> premultiplied(const Image& image)
 {
     Image copy(image);
@@ -151,6 +154,7 @@ Texture2D* Texture2D::createPlaceholder()
 
 Texture2D::~Texture2D()
 {
+    liveBytes -= m_countedBytes;
     if (m_name)
         GL_CALL(glDeleteTextures(1, &m_name));
 }
@@ -160,6 +164,12 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
     markContentChanged();
     m_width = width;
     m_height = height;
+    liveBytes += getMemoryBytes() - m_countedBytes;
+    m_countedBytes = getMemoryBytes();
+    std::size_t live = liveBytes;
+    for (std::size_t peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);)
+    {
+    }
     // Without a context the texture is made when it comes back, from its source.
     if (GLResource::isContextLost())
         return true;
@@ -198,6 +208,21 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
     return gl::checkErrors("glTexSubImage2D", __FILE__, __LINE__);
+}
+
+std::size_t Texture2D::getLiveBytes()
+{
+    return liveBytes;
+}
+
+std::size_t Texture2D::getPeakBytes()
+{
+    return peakBytes;
+}
+
+void Texture2D::resetPeakBytes()
+{
+    peakBytes = liveBytes.load();
 }
 
 void Texture2D::markContentChanged()

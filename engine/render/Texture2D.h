@@ -76,6 +76,11 @@ public:
 
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
+    /// Bytes of every texture alive (pictures, render targets, placeholders), and the most there
+    /// were at once since `resetPeakBytes`.
+    static std::size_t getLiveBytes();
+    static std::size_t getPeakBytes();
+    static void resetPeakBytes();
 
 private:
     Texture2D();
@@ -89,8 +94,9 @@ private:
     int m_filter = 0; // the GL filter, linear unless aliased
     bool m_placeholder = false;
     std::uint64_t m_version = 0;
-    Source m_source;     // empty for render targets, which start cleared
-    std::string m_label; // what the texture shows, for log lines
+    std::size_t m_countedBytes = 0; // what this texture adds to getLiveBytes
+    Source m_source;                // empty for render targets, which start cleared
+    std::string m_label;            // what the texture shows, for log lines
 };
 
 } // namespace engine

@@ -36,7 +36,8 @@ enum class Projection
 ///   4. the running actions (skipped while paused);
 ///   5. a pending scene change: the old scene exits and is released with all its nodes,
 ///      the new one enters;
-///   6. the autorelease pool is drained;
+///   6. the autorelease pool is drained; after a scene change, pictures no node holds are let go
+///      (but for those preloaded for the scene to come);
 ///   7. pictures preloaded in the background are uploaded, a few a frame (TextureCache);
 ///   8. drawing, when the host asks for it, unless the window already shows what this frame
 ///      would draw (see mainLoop).

@@ -91,11 +91,13 @@ void HeadlessHost::touch(engine::TouchPhase phase, engine::Vec2 p)
 {
     engine::Director& director = engine::Director::getInstance();
     director.queueTouch(phase, 0, director.convertToUI(p));
+    ++m_inputCount;
 }
 
 void HeadlessHost::backKey()
 {
     engine::Director::getInstance().queueBackKey();
+    ++m_inputCount;
 }
 
 void HeadlessHost::enterBackground()

@@ -61,6 +61,8 @@ public:
     void setFrameHooks(std::function<void()> before, std::function<void()> after);
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void backKey();
+    /// Touches and back keys sent so far (a frame that delivers input starts after a change).
+    std::uint64_t getInputCount() const { return m_inputCount; }
     void enterBackground();
     void enterForeground();
     /// Draws the current frame and writes it as a PNG.
@@ -79,6 +81,7 @@ private:
     std::function<void()> m_afterFrame;
     FrameHashes m_frameHashes;
     bool m_drawEveryFrame = false;
+    std::uint64_t m_inputCount = 0;
     bool m_started = false;
 };
 
