@@ -27,6 +27,12 @@ struct DrawState
     bool operator!=(const DrawState& o) const { return !(*this == o); }
 };
 
+/// The part of a texture, in texture coordinates, outside which it is fully transparent.
+struct UvBox
+{
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 /// One frame's drawing into the window, kept rather than sent: quads, triangle calls and clears
 /// in order, each with its state and the window pixels it can touch. Comparing two records gives
 /// the pixels whose colour may differ between the two pictures (`damageSince`), and the renderer
@@ -55,7 +61,10 @@ public:
     /// Starts an empty record of a frame cleared to `background`, whose default projection maps
     /// onto `viewport` (pixels) of a target of `frameArea`.
     void begin(Color4F background, const PixelRect& frameArea, const Rect& viewport);
-    void addQuad(const DrawState& state, const Quad& quad);
+    /// `visible`, if given, is where the quad's texture is not fully transparent, and the blend
+    /// pair leaves the target as it was under a transparent source: the pixels the quad can change
+    /// then lie only over that part of it.
+    void addQuad(const DrawState& state, const Quad& quad, const UvBox* visible = nullptr);
     /// Vertices are in the space that `state.mvp` maps to clip space.
     void addTriangles(const DrawState& state, const Vertex* vertices, std::size_t vertexCount,
                       const std::uint16_t* indices, std::size_t indexCount);
@@ -80,6 +89,7 @@ public:
 private:
     std::uint32_t stateIndex(const DrawState& state);
     PixelRect boundsOf(const DrawState& state, const Vertex* vertices, std::size_t count) const;
+    PixelRect visibleBoundsOf(const DrawState& state, const Quad& quad, const UvBox& visible) const;
     bool sameItem(const Item& mine, const FrameRecord& other, const Item& theirs) const;
     bool sameFrame(const FrameRecord& other) const;
 

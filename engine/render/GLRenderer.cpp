@@ -246,7 +246,9 @@ void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
 {
     if (isRecordingFrame())
     {
-        m_record.addQuad(stateFor(texture, blend, m_projection), quad);
+        UvBox visible;
+        bool trimmed = visibleCoordinates(texture, blend, visible);
+        m_record.addQuad(stateFor(texture, blend, m_projection), quad, trimmed ? &visible : nullptr);
         return;
     }
     std::uint32_t name = textureName(texture);

@@ -120,6 +120,9 @@ private:
     PixelRect frameArea() const;
     PixelRect clipPixels() const;
     DrawState stateFor(Texture2D* texture, BlendFunc blend, const Mat4& mvp) const;
+    /// Where a picture drawn with `blend` can change anything, in texture coordinates; false when
+    /// it may anywhere.
+    static bool visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& visible);
     void startRecording(Color4F clear);
     void finishRecordedFrame();
     DamageRegion damageToDraw();

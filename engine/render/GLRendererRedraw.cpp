@@ -15,8 +15,8 @@ namespace engine
 namespace
 {
 
-/// Past this share of the frame, one whole redraw costs less than several scissored ones.
-constexpr double FullRedrawShare = 0.5;
+/// Past this share of the frame, one whole redraw costs about what the scissored areas would.
+constexpr double FullRedrawShare = 0.75;
 /// The oldest back buffer whose damage is still remembered.
 constexpr std::size_t MaxBufferAge = 4;
 
@@ -47,6 +47,23 @@ DrawState GLRenderer::stateFor(Texture2D* texture, BlendFunc blend, const Mat4& 
     state.mask = m_colorMask;
     state.depthTest = m_depthTest;
     return state;
+}
+
+bool GLRenderer::visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& visible)
+{
+    PixelRect texels;
+    if (!texture || !blend.keepsTargetForClearSource() || !texture->getVisibleTexels(texels))
+        return false;
+    if (texels.isEmpty())
+    {
+        visible = {1, 1, 0, 0};
+        return true;
+    }
+    // A texel more on each side: linear filtering blends a visible texel into its neighbours.
+    auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    visible = {static_cast<float>(texels.x0 - 1) / w, static_cast<float>(texels.y0 - 1) / h,
+               static_cast<float>(texels.x1 + 1) / w, static_cast<float>(texels.y1 + 1) / h};
+    return true;
 }
 
 void GLRenderer::startRecording(Color4F clear)

@@ -81,6 +81,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, Source source, const s
     auto* texture = new Texture2D();
     texture->m_source = std::move(source);
     texture->m_label = name;
+    texture->m_tracksVisible = true;
     if (!texture->upload(image.getWidth(), image.getHeight(), premultiplied(image).data()))
     {
         texture->release();
@@ -96,6 +97,7 @@ Texture2D* Texture2D::createForRows(int width, int height, Source source, const 
     auto* texture = new Texture2D();
     texture->m_source = std::move(source);
     texture->m_label = name;
+    texture->m_tracksVisible = true;
     if (!texture->upload(width, height, nullptr)) // storage only: the rows come later
     {
         texture->release();
@@ -122,6 +124,7 @@ bool Texture2D::uploadRows(int firstRow, int rowCount, const std::uint8_t* premu
     if (!m_name)
         return true; // the context is lost: the texture is made whole from its source when it is back
     markContentChanged();
+    noteVisibleRows(premultipliedRows, firstRow, rowCount);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
@@ -164,6 +167,9 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
     markContentChanged();
     m_width = width;
     m_height = height;
+    m_visible = {};
+    if (premultipliedRgba)
+        noteVisibleRows(premultipliedRgba, 0, height);
     liveBytes += getMemoryBytes() - m_countedBytes;
     m_countedBytes = getMemoryBytes();
     std::size_t live = liveBytes;
@@ -203,6 +209,8 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
     if (!m_name || !premultipliedRgba)
         return false;
     markContentChanged();
+    m_visible = {};
+    noteVisibleRows(premultipliedRgba, 0, m_height);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
@@ -223,6 +231,30 @@ std::size_t Texture2D::getPeakBytes()
 void Texture2D::resetPeakBytes()
 {
     peakBytes = liveBytes.load();
+}
+
+bool Texture2D::getVisibleTexels(PixelRect& box) const
+{
+    box = m_visible;
+    return m_tracksVisible;
+}
+
+void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows)
+{
+    if (!m_tracksVisible)
+        return;
+    for (int row = 0; row < rows; ++row)
+    {
+        const std::uint8_t* alpha = premultipliedRows + static_cast<std::size_t>(row) * m_width * 4 + 3;
+        int first = 0, last = m_width - 1;
+        while (first < m_width && alpha[first * 4] == 0)
+            ++first;
+        if (first == m_width)
+            continue; // a transparent row
+        while (alpha[last * 4] == 0)
+            --last;
+        m_visible = m_visible.united({first, firstRow + row, last + 1, firstRow + row + 1});
+    }
 }
 
 void Texture2D::markContentChanged()
