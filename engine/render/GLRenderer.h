@@ -51,8 +51,8 @@ public:
     bool isPartialRedraw() const { return m_partialRedraw; }
     /// How many presented frames ago the frame target's contents were drawn: 1 for an offscreen
     /// target or a window whose back buffer is preserved across swaps, N for a swap chain reporting
-    /// its buffer age, 0 when unknown (the next frame is then drawn whole). Hosts drawing into a
-    /// window set it before every frame; with a frame target it is 1.
+    /// its buffer age, 0 when unknown (every frame is then drawn whole, the default). Hosts
+    /// drawing into a window set it (before every frame, if it varies); a frame target is always 1.
     void setBackBufferAge(int frames) { m_backBufferAge = frames; }
 
     /// Rebuilds the shader, buffers and white texture and invalidates the cached GL state,
@@ -170,7 +170,7 @@ private:
     // Partial redraw: the frame being recorded, the record of what the frame target shows, and the
     // damage of the last presented frames (newest last), for back buffers older than one frame.
     bool m_partialRedraw = true;
-    int m_backBufferAge = 1;
+    int m_backBufferAge = 0; // of the window; a frame target's is 1
     bool m_recording = false;
     bool m_shownValid = false;
     FrameRecord m_record;

@@ -88,7 +88,7 @@ void GLRenderer::finishRecordedFrame()
 DamageRegion GLRenderer::damageToDraw()
 {
     DamageRegion damage;
-    auto age = static_cast<std::size_t>(std::max(0, m_backBufferAge));
+    auto age = static_cast<std::size_t>(m_frameTarget ? 1 : std::max(0, m_backBufferAge));
     bool known = m_shownValid && age >= 1 && age <= MaxBufferAge && m_history.size() + 1 >= age;
     if (known)
         m_record.damageSince(m_shown, damage);

@@ -118,6 +118,7 @@ bool WebHost::start()
         page::dispatch("nowebgl");
         return false;
     }
+    m_renderer->setBackBufferAge(1); // the canvas preserves its drawing buffer (WebCanvas)
     engine::Director::getInstance().setRenderer(m_renderer.get());
     quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
