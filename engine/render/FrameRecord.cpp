@@ -53,9 +53,16 @@ std::uint32_t FrameRecord::stateIndex(const DrawState& state)
 
 void FrameRecord::addQuad(const DrawState& state, const Quad& quad, const UvBox* visible)
 {
+    stateIndex(state);
+    addQuadInLastState(quad, visible);
+}
+
+void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible)
+{
     Item item;
     item.kind = Kind::Quad;
-    item.state = stateIndex(state);
+    item.state = static_cast<std::uint32_t>(m_states.size() - 1);
+    const DrawState& state = m_states.back();
     item.first = static_cast<std::uint32_t>(m_quads.size());
     item.bounds = visible ? visibleBoundsOf(state, quad, *visible) : boundsOf(state, &quad.bl, 4);
     m_quads.push_back(quad);
@@ -175,7 +182,7 @@ bool FrameRecord::sameFrame(const FrameRecord& other) const
            m_viewport == other.m_viewport;
 }
 
-void FrameRecord::damageSince(const FrameRecord& previous, DamageRegion& damage) const
+void FrameRecord::damageSince(const FrameRecord& previous, DamageRegion& damage, std::int64_t enough) const
 {
     if (!sameFrame(previous))
     {
@@ -189,6 +196,8 @@ void FrameRecord::damageSince(const FrameRecord& previous, DamageRegion& damage)
     std::size_t i = 0, j = 0;
     while (i < m_items.size() && j < old.size())
     {
+        if (damage.area() >= enough)
+            return;
         if (sameItem(m_items[i], previous, old[j]))
         {
             ++i, ++j;

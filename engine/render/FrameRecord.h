@@ -65,6 +65,8 @@ public:
     /// pair leaves the target as it was under a transparent source: the pixels the quad can change
     /// then lie only over that part of it.
     void addQuad(const DrawState& state, const Quad& quad, const UvBox* visible = nullptr);
+    /// The same in the state of the item added last (there must be one).
+    void addQuadInLastState(const Quad& quad, const UvBox* visible = nullptr);
     /// Vertices are in the space that `state.mvp` maps to clip space.
     void addTriangles(const DrawState& state, const Vertex* vertices, std::size_t vertexCount,
                       const std::uint16_t* indices, std::size_t indexCount);
@@ -73,7 +75,8 @@ public:
 
     /// Adds to `damage` every pixel whose colour may differ between this frame and `previous`.
     /// A pixel outside it is covered by the same items in the same order in both, so it is the same.
-    void damageSince(const FrameRecord& previous, DamageRegion& damage) const;
+    /// Stops early once the damage covers `enough` pixels (the frame is then drawn whole anyway).
+    void damageSince(const FrameRecord& previous, DamageRegion& damage, std::int64_t enough = INT64_MAX) const;
     /// Whether any item samples the texture with this GL name.
     bool usesTexture(std::uint32_t name) const;
     bool usesDepth() const;

@@ -246,9 +246,7 @@ void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
 {
     if (isRecordingFrame())
     {
-        UvBox visible;
-        bool trimmed = visibleCoordinates(texture, blend, visible);
-        m_record.addQuad(stateFor(texture, blend, m_projection), quad, trimmed ? &visible : nullptr);
+        recordQuad(quad, texture, blend);
         return;
     }
     std::uint32_t name = textureName(texture);
@@ -262,6 +260,7 @@ void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
 
 void GLRenderer::flush()
 {
+    m_recordStateValid = false; // every change of state flushes first
     if (m_quadCount == 0)
         return;
     if (GLResource::isContextLost())

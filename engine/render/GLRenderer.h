@@ -124,6 +124,7 @@ private:
     /// it may anywhere.
     static bool visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& visible);
     void startRecording(Color4F clear);
+    void recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blend);
     void finishRecordedFrame();
     DamageRegion damageToDraw();
     void replay(const DamageRegion& damage);
@@ -175,6 +176,13 @@ private:
     bool m_shownValid = false;
     FrameRecord m_record;
     FrameRecord m_shown;
+    // What the last recorded quad was drawn with: a quad alike goes in the same state at once.
+    bool m_recordStateValid = false;
+    Texture2D* m_recordTexture = nullptr;
+    std::uint64_t m_recordVersion = 0;
+    BlendFunc m_recordBlend;
+    bool m_recordTrimmed = false;
+    UvBox m_recordVisible;
     std::deque<DamageRegion> m_history;
     bool m_changedLastFrame = true;
     float m_damagedFraction = 1;

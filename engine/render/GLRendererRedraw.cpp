@@ -66,9 +66,27 @@ bool GLRenderer::visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& 
     return true;
 }
 
+void GLRenderer::recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
+{
+    std::uint64_t version = texture ? texture->getContentVersion() : 0;
+    bool alike = m_recordStateValid && texture == m_recordTexture && version == m_recordVersion &&
+                 blend == m_recordBlend && !m_record.getItems().empty() &&
+                 m_record.getItems().back().kind == FrameRecord::Kind::Quad;
+    if (!alike)
+    {
+        m_recordTrimmed = visibleCoordinates(texture, blend, m_recordVisible);
+        m_record.addQuad(stateFor(texture, blend, m_projection), quad, m_recordTrimmed ? &m_recordVisible : nullptr);
+        m_recordStateValid = true;
+        m_recordTexture = texture, m_recordVersion = version, m_recordBlend = blend;
+        return;
+    }
+    m_record.addQuadInLastState(quad, m_recordTrimmed ? &m_recordVisible : nullptr);
+}
+
 void GLRenderer::startRecording(Color4F clear)
 {
     m_recording = true;
+    m_recordStateValid = false;
     m_record.begin(clear, frameArea(), m_frameViewport);
 }
 
@@ -90,8 +108,9 @@ DamageRegion GLRenderer::damageToDraw()
     DamageRegion damage;
     auto age = static_cast<std::size_t>(m_frameTarget ? 1 : std::max(0, m_backBufferAge));
     bool known = m_shownValid && age >= 1 && age <= MaxBufferAge && m_history.size() + 1 >= age;
+    auto enough = static_cast<std::int64_t>(FullRedrawShare * static_cast<double>(m_record.getFrameArea().area()));
     if (known)
-        m_record.damageSince(m_shown, damage);
+        m_record.damageSince(m_shown, damage, enough + 1);
     else
         damage.add(m_record.getFrameArea());
     if (damage.isEmpty())
