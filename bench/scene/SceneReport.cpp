@@ -124,6 +124,10 @@ void SceneReport::printGoals(std::FILE* out) const
                  "goal: every tap, building and transition frame at most 2.5x its scene's static median (on two "
                  "cores): worst %.2fx (%s) %s\n",
                  worst, where.c_str(), worst <= 2.5 ? "met" : "NOT met");
+    double curl = worstPartialPageCurl();
+    std::fprintf(out,
+                 "goal: every page curl frame at most 16.7 ms (on two cores, as the game draws it): worst %.2f ms %s\n",
+                 curl, curl <= 16.7 ? "met" : "NOT met");
     double mb = m_peakTextureBytes / 1e6;
     std::fprintf(out, "goal: peak texture memory over the session at most 40 MB: %.1f MB %s\n", mb,
                  mb <= 40 ? "met" : "NOT met");
@@ -167,18 +171,30 @@ void SceneReport::printEntries(std::FILE* out) const
 
 void SceneReport::printTransitions(std::FILE* out) const
 {
-    std::fprintf(out, "%-34s %-16s %6s %7s %7s %7s %8s\n", "transition", "name", "frames", "median", "p99", "max",
-                 "max x st");
-    for (const TransitionRecord& t : m_log.getTransitions())
+    std::fprintf(out, "%-34s %-16s %6s %7s %7s %7s %8s %8s\n", "transition", "name", "frames", "median", "p99", "max",
+                 "max x st", "partial");
+    const std::vector<TransitionRecord>& partial = m_partial.getTransitions();
+    for (std::size_t i = 0; i < m_log.getTransitions().size(); ++i)
     {
+        const TransitionRecord& t = m_log.getTransitions()[i];
         Spread s = spreadOf(t.frames);
         double base = std::max(staticMedian(t.from), staticMedian(t.to));
         std::string path = t.from + " > " + t.to;
-        std::fprintf(out, "%-34s %-16s %6zu %7.2f %7.2f %7.2f %8.2f\n", path.c_str(), t.name.c_str(), t.frames.size(),
-                     s.median, s.p99, s.max, ratio(s.max, base));
+        std::fprintf(out, "%-34s %-16s %6zu %7.2f %7.2f %7.2f %8.2f %8.2f\n", path.c_str(), t.name.c_str(),
+                     t.frames.size(), s.median, s.p99, s.max, ratio(s.max, base),
+                     i < partial.size() ? spreadOf(partial[i].frames).max : 0.0);
     }
     std::fprintf(out, "(frames after the building one; max x st: the worst frame against the static median of the\n"
-                      " costlier of the two scenes)\n");
+                      " costlier of the two scenes; partial: the worst frame drawing only what changed)\n");
+}
+
+double SceneReport::worstPartialPageCurl() const
+{
+    double worst = 0;
+    for (const TransitionRecord& t : m_partial.getTransitions())
+        if (t.name == "PageCurl")
+            worst = std::max(worst, spreadOf(t.frames).max);
+    return worst;
 }
 
 std::string SceneReport::toJson() const

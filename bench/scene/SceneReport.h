@@ -35,6 +35,8 @@ private:
     /// The worst of every tap, building and transition frame against its scene's static median.
     double worstInputRatio(std::string& where) const;
     void printGoals(std::FILE* out) const;
+    /// The slowest page curl frame of the run that draws only what changed, as the game does.
+    double worstPartialPageCurl() const;
 
     /// The partial run's static frames of `scene` (empty when it has none).
     const std::vector<FrameSample>& partialFrames(const std::string& scene) const;
