@@ -8,12 +8,16 @@ build="$root/build"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 ninja -C "$build" >/dev/null
-# The scenario tests, and random play of a few seeds (the test suite's monkey budget among them).
-QUILLON_SCENE_RESOURCES_OUT="$out" xvfb-run -a ctest --test-dir "$build" -L scenario -j "$(nproc)" >/dev/null ||
+jobs=${JOBS:-$(nproc)}
+# The scenario tests (which play on purpose the states random play seldom reaches), and random
+# play of many seeds (the test suite's monkey budget among them): a rare state that four seeds
+# missed (a bandaid design picked late, the lamp switched on in the cast scene) left its files
+# unlisted. SEEDS=N plays more.
+QUILLON_SCENE_RESOURCES_OUT="$out" xvfb-run -a ctest --test-dir "$build" -L scenario -j "$jobs" >/dev/null ||
     echo "scene-resources: some scenario tests failed; the list is made from what they read" >&2
-for seed in 1 2 3 4; do
+for seed in $(seq "${SEEDS:-16}"); do
     QUILLON_SCENE_RESOURCES_OUT="$out" "$build/tests/quillon-monkey" --seed "$seed" --events 20000 \
-        --script-events 500 --jobs "$(nproc)" --out "$out/monkey" >/dev/null ||
+        --script-events 500 --jobs "$jobs" --out "$out/monkey" >/dev/null ||
         echo "scene-resources: random play with seed $seed failed" >&2
 done
 python3 - "$out" "$root/assets/scene_resources.txt" <<'PY'

@@ -22,7 +22,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 echo "== web build and browser tests"
 # The web build packs the main build's resources; its tests play it in Chromium. Its own code
 # is held to -Werror by its CMake file (under clang); the shared code's warnings are the native builds'.
-QUILLON_RESOURCE_DIR="$root/build/Resources" bash scripts/web.sh --build
+QUILLON_RESOURCE_DIR="$root/build/Resources" QUILLON_WEB_TEST_HOOKS=ON bash scripts/web.sh --build
 node tests/web/run.mjs
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"

@@ -6,7 +6,8 @@
 #   bash scripts/web.sh --build   set up and build only (the test command uses this)
 #
 # QUILLON_RESOURCE_DIR=DIR reuses an already built resource folder instead of making one;
-# QUILLON_WERROR=ON makes warnings errors, as in CI.
+# QUILLON_WERROR=ON makes warnings errors, as in CI; QUILLON_WEB_TEST_HOOKS=ON builds for the
+# browser tests (a debug address may then point analytics hits at the tests' server).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,7 +19,7 @@ bash scripts/setup.sh web
 dir="$root/build-web"
 # Built for size: the page downloads the code before it can draw its first frame.
 options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
-         "-DQUILLON_WERROR=${QUILLON_WERROR:-OFF}")
+         "-DQUILLON_WERROR=${QUILLON_WERROR:-OFF}" "-DQUILLON_WEB_TEST_HOOKS=${QUILLON_WEB_TEST_HOOKS:-OFF}")
 if [ -n "${QUILLON_RESOURCE_DIR:-}" ]; then
     options+=(-DQUILLON_BUILD_ASSETS=OFF "-DQUILLON_RESOURCE_DIR=$QUILLON_RESOURCE_DIR")
 else

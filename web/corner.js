@@ -14,6 +14,10 @@
   var music = document.getElementById('corner-music');
   var effects = document.getElementById('corner-effects');
   var confirm = document.getElementById('corner-confirm');
+  var nothingKept = document.getElementById('corner-nothing-kept');
+  var unsaved = document.getElementById('corner-unsaved');
+  var usage = document.getElementById('corner-usage');
+  var usageHits = document.getElementById('corner-usage-hits');
   var urls = [];
 
   function host() {
@@ -56,13 +60,30 @@
   ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (name) {
     door.addEventListener(name, cancelHold);
   });
-  // The space or enter key held down works as a finger does.
+  // The space or enter key held down works as a finger does. The hold is the key staying down on
+  // the door: focus leaving it, that key coming up anywhere, the page hidden or the window left
+  // all end it (a key let go elsewhere sends the door no key-up).
+  var holdKey = null;
   door.addEventListener('keydown', function (event) {
-    if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) startHold(event);
-    else if (event.key === ' ' || event.key === 'Enter') event.preventDefault();
+    if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
+      startHold(event);
+      holdKey = event.key;
+    } else if (event.key === ' ' || event.key === 'Enter') event.preventDefault();
   });
-  door.addEventListener('keyup', function (event) {
-    if (event.key === ' ' || event.key === 'Enter') cancelHold();
+  window.addEventListener('keyup', function (event) {
+    if (event.key === holdKey) {
+      holdKey = null;
+      cancelHold();
+    }
+  }, { capture: true });
+  function endHold() {
+    holdKey = null;
+    cancelHold();
+  }
+  door.addEventListener('focusout', endHold);
+  window.addEventListener('blur', endHold);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') endHold();
   });
   door.addEventListener('click', function (event) { event.preventDefault(); });
 
@@ -76,6 +97,10 @@
     music.value = String(Math.round(volumes.music * 100));
     effects.value = String(Math.round(volumes.effects * 100));
     confirm.hidden = true;
+    nothingKept.hidden = !host().keepsNothing;
+    usage.hidden = !host().usageHitsConfigured();
+    usageHits.checked = host().usageHits();
+    showUnsaved();
     corner.hidden = false;
     corner.querySelector('.close').focus();
     showPaintings();
@@ -168,8 +193,24 @@
   }
 
   window.addEventListener('quillon:painting', function () {
+    showUnsaved();
     if (!corner.hidden) showPaintings();
   });
+
+  // A painting the gallery could not keep waits to be tried again with the next one.
+  function showUnsaved() {
+    var failure = host() && host().gallery.failure;
+    unsaved.hidden = !failure;
+    if (failure) {
+      unsaved.textContent = 'The last painting could not be kept here (' + failure + '). ' +
+        'It is tried again when your child paints the next one.';
+    }
+  }
+  window.addEventListener('quillon:paintingfailed', showUnsaved);
+
+  // ---- usage counts, only where the build sends them at all
+
+  usageHits.addEventListener('change', function () { host().setUsageHits(usageHits.checked); });
 
   // ---- the sound
 

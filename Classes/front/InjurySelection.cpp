@@ -205,6 +205,10 @@ void InjurySelection::touchesEnded(const std::vector<engine::Touch*>& touches)
 
 void InjurySelection::backKeyPressed()
 {
+    // A card chosen a moment ago is still leaving: the back key takes that choice back, or its
+    // scene would be made after the menu and replace it.
+    unschedule(engine::scheduleSelector(&InjurySelection::Phase1Screen));
+    m_selection = 0;
     QelNavigation::presentWhenReady("HelloWorld",
                                     [] { engine::Director::getInstance().replaceScene(HelloWorld::scene()); });
 }

@@ -22,10 +22,14 @@ const char* const kApplicationName = "Quillon"; // already URL-safe
 const char* const kApplicationId = "com.vantrel.quillon";
 const char* const kApplicationVersion = "33.1.1";
 const char* const kRequestTag = "POST test1";
+// A hit is fire-and-forget: one that has not been answered by then is given up.
+constexpr double kHitTimeLimitSeconds = 5.0;
 
 std::string g_endpointOverride;
 std::string g_propertyOverride;
 bool g_reportedNotConfigured = false;
+bool g_sendingAllowed = false;
+bool g_reportedNotAllowed = false;
 
 std::string withoutTrailingSlashes(std::string base)
 {
@@ -78,6 +82,12 @@ std::string GoogleAnalytics::getProperty()
     return g_propertyOverride.empty() ? QUILLON_ANALYTICS_PROPERTY : g_propertyOverride;
 }
 
+void GoogleAnalytics::setSendingAllowed(bool allowed)
+{
+    g_sendingAllowed = allowed;
+    g_reportedNotAllowed = false;
+}
+
 std::string GoogleAnalytics::buildHitUrl(const std::string& screenName)
 {
     std::string endpoint = getEndpoint();
@@ -104,10 +114,20 @@ void GoogleAnalytics::call_google_analytics(const std::string& screenName)
         g_reportedNotConfigured = true;
         return;
     }
+    if (!g_sendingAllowed)
+    {
+        if (!g_reportedNotAllowed)
+            engine::log("Analytics: usage hits are off until a grown-up turns them on, screen hits are not sent");
+        g_reportedNotAllowed = true;
+        return;
+    }
     auto request = engine::Ref<engine::HttpRequest>::adopt(new engine::HttpRequest());
     request->setUrl(url);
     request->setMethod(engine::HttpRequest::Method::Get);
     request->setTag(kRequestTag);
+    // Only the status is logged; what an endpoint sends back is never read, however long it is.
+    request->setKeepsResponseBody(false);
+    request->setTimeLimitSeconds(kHitTimeLimitSeconds);
     request->setResponseCallback(this, engine::httpResponseSelector(&GoogleAnalytics::onHttpRequestCompleted));
     engine::HttpClient::getInstance().send(request.get());
 }

@@ -12,7 +12,7 @@ class HttpResponse;
 
 /// Sends one analytics screen-view hit per scene shown. A scene adds one instance to its layer
 /// and calls `call_google_analytics` with its screen name; the outcome is only logged. A build
-/// with no property id sends nothing.
+/// with no property id sends nothing, and one that has one sends only once a grown-up allowed it.
 class GoogleAnalytics : public engine::Layer
 {
 public:
@@ -35,4 +35,8 @@ public:
     static void setPropertyOverride(const std::string& propertyId);
     static std::string getEndpoint();
     static std::string getProperty();
+
+    /// Whether a grown-up has turned usage hits on (the grown-ups' corner's switch); off until
+    /// then. A host without a corner, the scenario runner, turns it on when told where hits go.
+    static void setSendingAllowed(bool allowed);
 };

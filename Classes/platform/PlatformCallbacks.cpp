@@ -6,6 +6,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/MessageBox.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -44,9 +45,14 @@ void ScaleMyView(const char* text)
     engine::MainThreadQueue::shared().post(
         [n]
         {
-            ScalePixels = static_cast<float>(n) + 1.0f;
-            IsScaleWithAnimation = true;
             engine::log("%d View Scale", n);
+            // 0 to 99 give 1 % to 100 %: a scale of nothing hides the scene, and one past the
+            // screen puts every button out of reach, until the next report.
+            int kept = std::clamp(n, 0, 99);
+            if (kept != n)
+                engine::log("View Scale %d is outside 0 to 99: %d is used", n, kept);
+            ScalePixels = static_cast<float>(kept) + 1.0f;
+            IsScaleWithAnimation = true;
         });
 }
 

@@ -3,12 +3,15 @@
 #include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/shell/GameState.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 
 using engine::Director;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // A save cut short by a kill leaves its temporary beside the file; nothing else ever would.
+    engine::FileUtils::getInstance().removeStaleTemporaries();
     Director& director = Director::getInstance();
     director.setProjection(engine::Projection::TwoD);
     director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);

@@ -16,6 +16,9 @@ struct HttpTransportRequest
     std::string body;
     double connectTimeoutSeconds = 10.0;
     double totalTimeoutSeconds = 30.0;
+    /// False when only the status matters: the transport stops reading at the first byte of
+    /// the body and reports the answer with an empty one, whatever the server goes on sending.
+    bool keepBody = true;
 };
 
 /// The outcome of one exchange. `completed` is true when an HTTP answer arrived (whatever its

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -27,8 +29,11 @@ std::string format(const char* fmt, va_list args)
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
-void emit(LogLevel level, const std::string& line)
+void emit(LogLevel level, const std::string& raw)
 {
+    // A damaged file's bytes can reach a line (a decoder quoting what it read); every sink, the
+    // trace, the log file and the browser's console, gets valid text.
+    std::string line = validUtf8(raw);
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     if (g_sink)
         g_sink(level, line);

@@ -1,5 +1,7 @@
 #include "engine/core/Trace.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -16,7 +18,8 @@ Trace::Sink g_traceSink;
 std::string jsonQuote(const std::string& text)
 {
     std::string out = "\"";
-    for (unsigned char c : text)
+    // Bytes that are no UTF-8 would make the line invalid JSON: they arrive spelt out in hex.
+    for (unsigned char c : validUtf8(text))
     {
         switch (c)
         {

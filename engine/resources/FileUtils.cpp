@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +36,26 @@ void makeFolders(const std::string& folder)
     for (size_t i = 1; i <= folder.size(); ++i)
         if (i == folder.size() || folder[i] == '/')
             ::mkdir(folder.substr(0, i).c_str(), 0755);
+}
+
+const char* const kTemporaryMark = ".tmp";
+
+/// The process that wrote the temporary `name` ("<file>.tmp<pid>"), or 0 when it is not one.
+long writerOf(const std::string& name)
+{
+    std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0)
+        return 0;
+    std::string digits = name.substr(mark + std::char_traits<char>::length(kTemporaryMark));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::strtol(digits.c_str(), nullptr, 10);
+}
+
+/// Another game still running may be writing its temporary now.
+bool isAnotherLiveProcess(long pid)
+{
+    return pid != static_cast<long>(::getpid()) && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 std::string defaultWritablePath()
@@ -97,7 +120,7 @@ bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data) const
 {
-    std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    std::string temporary = path + kTemporaryMark + std::to_string(::getpid());
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
     {
@@ -115,6 +138,26 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<s
         return false;
     }
     return true;
+}
+
+void FileUtils::removeStaleTemporaries() const
+{
+    std::string folder = getWritablePath();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir))
+    {
+        std::string name = entry->d_name;
+        long writer = writerOf(name);
+        if (writer > 0 && !isAnotherLiveProcess(writer) && isRegularFile(folder + name))
+            stale.push_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale)
+        if (std::remove((folder + name).c_str()) == 0)
+            log("Removed %s, left by a save that was cut short", name.c_str());
 }
 
 } // namespace engine

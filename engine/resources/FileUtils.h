@@ -28,6 +28,10 @@ public:
     bool readFile(const std::string& path, std::vector<std::uint8_t>& out) const;
     /// Writes to a temporary name, then renames over `path`. Logs and returns false on failure.
     bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& data) const;
+    /// Removes what writes cut short left in the writable folder (a temporary name of
+    /// `writeFileAtomically` whose writer is gone: the game was killed while saving), logging each.
+    /// For the start, before anything is written: a temporary of this process is stale too.
+    void removeStaleTemporaries() const;
 
 private:
     std::string m_resourceRoot = "Resources";

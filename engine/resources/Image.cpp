@@ -14,8 +14,9 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// PNG only: the game ships nothing else, and every other decoder is more code that outside
+// bytes could reach.
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 // Refuses pictures whose declared size would need gigabytes, instead of trying to allocate them.
 #define STBI_MAX_DIMENSIONS 16384

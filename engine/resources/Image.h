@@ -16,7 +16,7 @@ public:
     /// Takes `rgba` (width * height * 4 bytes); a size that does not match gives an empty image.
     Image(int width, int height, std::vector<std::uint8_t> rgba);
 
-    /// Decodes a PNG (or JPEG) file or buffer. On failure returns false, leaves the image empty
+    /// Decodes a PNG file or buffer (no other format). On failure returns false, leaves the image empty
     /// and logs one line, "Cannot load picture: <name> (<reason>)", naming the path or
     /// `nameForErrors`.
     bool loadFile(const std::string& path);

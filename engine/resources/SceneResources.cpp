@@ -1,6 +1,7 @@
 #include "engine/resources/SceneResources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/resources/FileUtils.h"
 
 #include <algorithm>
@@ -133,8 +134,22 @@ bool SceneResources::loadShipped()
         parse(std::string());
         return false;
     }
-    parse(std::string(bytes.begin(), bytes.end()));
+    std::string text(bytes.begin(), bytes.end());
+    parse(text);
+    reportDamage(text);
     return true;
+}
+
+void SceneResources::reportDamage(const std::string& text) const
+{
+    // Without the list nothing breaks, scenes are made without their files ahead; but a broken
+    // list otherwise goes unnoticed until a browser shows a scene missing pictures.
+    bool binary = text.find('\0') != std::string::npos || validUtf8(text) != text;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        logError("%s is empty: no scene's files are known ahead", kListFile);
+    else if (m_shippedOrder.empty() || binary)
+        logError("%s is damaged (%s): %zu scene(s) read from it", kListFile,
+                 binary ? "it is not text" : "it names no scene", m_shippedOrder.size());
 }
 
 void SceneResources::loadOnFirstUse()
@@ -155,7 +170,7 @@ std::vector<std::string> SceneResources::filesOf(const std::string& scene)
 
 std::vector<std::string> SceneResources::picturesOf(const std::string& scene)
 {
-    return filtered(filesOf(scene), {"png", "jpg", "jpeg"});
+    return filtered(filesOf(scene), {"png"});
 }
 
 std::vector<std::string> SceneResources::soundsOf(const std::string& scene)

@@ -28,7 +28,7 @@ public:
     /// first section are ignored with a logged line; the learnt files stay.
     void parse(const std::string& text);
     /// Reads "scene_resources.txt" from the resource folder now, instead of on first use; false
-    /// (and an empty shipped list) when there is none.
+    /// (and an empty shipped list) when there is none. An empty or damaged list is logged.
     bool loadShipped();
 
     /// Every file `scene` is known to read: the shipped ones in their order, then the learnt
@@ -49,6 +49,8 @@ public:
     void beginBuild();
     /// ...until it is handed to the director, after which the scene on screen reads again.
     void endBuild();
+    /// The scene made last is dropped unseen (its change was cancelled): what it read is no one's.
+    void dropMade() { m_made.clear(); }
     /// The director's scene change: `shown` is now on screen (or coming in), and is given what
     /// was read while it was made; while a transition runs, `leaving` is the scene leaving, whose
     /// animations go on, so what is read meanwhile is marked with its name.
@@ -85,6 +87,8 @@ private:
     using Reads = std::map<std::string, std::vector<Read>>;
 
     void loadOnFirstUse();
+    /// One error line when the shipped list is empty or damaged; the game plays on without it.
+    void reportDamage(const std::string& text) const;
     std::vector<std::string> takePending();
     /// Gives `files` to `scene`, marked as read while `leaving` left if that is not empty.
     void give(const std::string& scene, const std::string& leaving, std::vector<std::string> files);

@@ -61,6 +61,20 @@ void Director::replaceScene(Scene* scene)
     m_cleanupRunning = true;
     m_stack.back() = Ref<Scene>(scene);
     m_next = scene;
+    m_replacing = true;
+}
+
+bool Director::cancelSceneChange()
+{
+    if (!m_next || !m_replacing || !m_running || m_stack.empty())
+        return false;
+    log("The scene change to %s is cancelled", sceneNameOf(shownOf(m_next.get())).c_str());
+    m_stack.back() = m_running;
+    Ref<Scene> dropped = std::move(m_next);
+    m_replacing = false;
+    dropped->cleanup(); // its timers and actions, waiting for it to enter, would keep it alive
+    SceneResources::shared().dropMade(); // read by the dropped scene only
+    return true;
 }
 
 void Director::pushScene(Scene* scene)
@@ -71,6 +85,7 @@ void Director::pushScene(Scene* scene)
     m_cleanupRunning = false;
     m_stack.emplace_back(scene);
     m_next = scene;
+    m_replacing = false;
 }
 
 void Director::popScene()
@@ -85,6 +100,7 @@ void Director::popScene()
     }
     m_cleanupRunning = true;
     m_next = m_stack.back();
+    m_replacing = false;
 }
 
 void Director::popToRootScene()
@@ -94,6 +110,7 @@ void Director::popToRootScene()
     m_stack.resize(1);
     m_cleanupRunning = true;
     m_next = m_stack.back();
+    m_replacing = false;
 }
 
 void Director::end()
@@ -162,6 +179,10 @@ void Director::keepSpareTarget(RenderTarget* target)
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint)
 {
+    // In the background the game is not on screen: nothing there can be aimed at. A finger that
+    // was down when it left may still be lifted, so that it is not stuck down on return.
+    if (!m_animating && (phase == TouchPhase::Began || phase == TouchPhase::Moved))
+        return;
     QueuedInput input;
     input.phase = phase;
     input.id = id;
@@ -171,6 +192,8 @@ void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint)
 
 void Director::queueBackKey()
 {
+    if (!m_animating)
+        return;
     QueuedInput input;
     input.back = true;
     m_input.push_back(input);
@@ -183,10 +206,19 @@ void Director::deliverInput()
     for (const QueuedInput& event : input)
     {
         if (event.back)
-            m_keypadDispatcher.dispatchBack();
+            deliverBackKey();
         else
             deliverTouch(event);
     }
+}
+
+void Director::deliverBackKey()
+{
+    // A scene change still to come is what the back key takes back; one under way (a
+    // transition) takes no key, as it takes no touch, so that no third scene is made meanwhile.
+    if (cancelSceneChange() || (m_running && m_running->isTransition()))
+        return;
+    m_keypadDispatcher.dispatchBack();
 }
 
 void Director::deliverTouch(const QueuedInput& input)
@@ -268,6 +300,7 @@ bool Director::windowShowsThisFrame() const
 void Director::setNextScene()
 {
     Ref<Scene> next = std::move(m_next);
+    m_replacing = false;
     Ref<Scene> old = m_running;
     bool nextIsTransition = next->isTransition();
     // A transition that ends hands over the scene it has already entered; any other change made

@@ -54,6 +54,9 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     void popToRootScene();
+    /// Takes back a replacement asked for since the last frame, before the running scene knew of
+    /// it: the scene made for it is dropped unseen. False when there is none to take back.
+    bool cancelSceneChange();
     /// Ends the game at the start of the next frame: every scene is exited and released.
     void end();
     bool isEnded() const { return m_ended; }
@@ -140,6 +143,7 @@ private:
     void deliverInput();
     void deliverTouch(const QueuedInput& input);
     void setNextScene();
+    void deliverBackKey();
     void traceSceneChange(Scene* from, Scene* to);
     void rememberResourcesOf(Scene* old, Scene* next);
     bool windowShowsThisFrame() const;
@@ -160,6 +164,7 @@ private:
     // the out-scene of the running transition, so it never outlives the scene.
     Scene* m_lastPictured = nullptr;
     bool m_cleanupRunning = true;
+    bool m_replacing = false; // m_next replaces the running scene (not a push or pop)
     bool m_purgePending = false;
     bool m_ended = false;
 

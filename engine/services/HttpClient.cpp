@@ -5,6 +5,7 @@
 #include "engine/core/Trace.h"
 #include "engine/services/HttpResponse.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine
@@ -20,8 +21,11 @@ HttpTransportRequest describe(const HttpRequest& request, double connectSeconds,
     out.url = request.getUrl();
     out.headers = request.getHeaders();
     out.body = request.getRequestData();
-    out.connectTimeoutSeconds = connectSeconds;
-    out.totalTimeoutSeconds = totalSeconds;
+    double limit = request.getTimeLimitSeconds();
+    out.totalTimeoutSeconds = limit > 0 && (totalSeconds <= 0 || limit < totalSeconds) ? limit : totalSeconds;
+    out.connectTimeoutSeconds =
+        out.totalTimeoutSeconds > 0 ? std::min(connectSeconds, out.totalTimeoutSeconds) : connectSeconds;
+    out.keepBody = request.checkKeepsResponseBody();
     return out;
 }
 

@@ -50,6 +50,12 @@ public:
     const std::vector<std::string>& getHeaders() const { return m_headers; }
     void setRequestData(const std::string& body) { m_body = body; }
     const std::string& getRequestData() const { return m_body; }
+    /// False: the response's body is not read (its data stays empty), only its status.
+    void setKeepsResponseBody(bool keep) { m_keepsBody = keep; }
+    bool checkKeepsResponseBody() const { return m_keepsBody; }
+    /// At most this long from start to answer, when shorter than the client's own limit (0: none).
+    void setTimeLimitSeconds(double seconds) { m_timeLimitSeconds = seconds; }
+    double getTimeLimitSeconds() const { return m_timeLimitSeconds; }
 
     /// Calls `selector` on `target` with the response; the target is retained until then.
     void setResponseCallback(Object* target, HttpResponseSelector selector);
@@ -67,6 +73,8 @@ private:
     std::string m_tag;
     std::vector<std::string> m_headers;
     std::string m_body;
+    bool m_keepsBody = true;
+    double m_timeLimitSeconds = 0;
     Ref<Object> m_target;
     HttpResponseSelector m_selector = nullptr;
     ResponseFunction m_function;

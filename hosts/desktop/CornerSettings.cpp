@@ -29,6 +29,8 @@ CornerSettings CornerSettings::load(const std::string& path)
             settings.music = level(value);
         else if (key == "effects")
             settings.effects = level(value);
+        else if (key == "usage-hits")
+            settings.usageHits = value == 1;
     }
     return settings;
 }
@@ -36,7 +38,7 @@ CornerSettings CornerSettings::load(const std::string& path)
 bool CornerSettings::save(const std::string& path) const
 {
     std::ofstream out(path, std::ios::trunc);
-    out << "music " << music << "\neffects " << effects << "\n";
+    out << "music " << music << "\neffects " << effects << "\nusage-hits " << (usageHits ? 1 : 0) << "\n";
     return static_cast<bool>(out.flush());
 }
 

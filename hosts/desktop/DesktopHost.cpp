@@ -1,5 +1,6 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/shell/ShellEntry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -87,10 +88,12 @@ void DesktopHost::setUpCorner()
     m_cornerSettingsPath = writable + "corner.txt";
     CornerSettings settings = CornerSettings::load(m_cornerSettingsPath);
     engine::AudioEngine::getInstance().getMixer().setHostGains(settings.music, settings.effects);
+    GoogleAnalytics::setSendingAllowed(settings.usageHits);
     GrownUpsCorner::Actions actions;
     actions.settingsChanged = [this](const CornerSettings& changed)
     {
         engine::AudioEngine::getInstance().getMixer().setHostGains(changed.music, changed.effects);
+        GoogleAnalytics::setSendingAllowed(changed.usageHits);
         if (!changed.save(m_cornerSettingsPath))
             engine::logError("Cannot keep the corner's settings in %s", m_cornerSettingsPath.c_str());
     };

@@ -1,5 +1,6 @@
 #include "hosts/desktop/GrownUpsCorner.h"
 
+#include "Classes/platform/GoogleAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Image.h"
 #include "hosts/desktop/PicturesFolder.h"
@@ -28,6 +29,7 @@ constexpr int kSliderY[2] = {92, 150}; // music, effects
 constexpr SDL_Rect kFresh{20, 196, 170, 40};
 constexpr SDL_Rect kYes{200, 196, 140, 40};
 constexpr SDL_Rect kNo{350, 196, 100, 40};
+constexpr SDL_Rect kUsageHits{20, 248, 300, 34};
 constexpr int kListTop = 300, kRowHeight = 124, kVisibleRows = 3;
 constexpr int kThumbWidth = 150, kThumbHeight = 112;
 
@@ -196,6 +198,11 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             return false;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             close();
+        // The hold is the button staying down on the padlock: the window losing the focus or the
+        // pointer, or going out of sight, ends it, as letting go does.
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE ||
+                 event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            release();
         return true;
     case SDL_KEYDOWN:
         if (event.key.windowID != id)
@@ -216,8 +223,12 @@ bool GrownUpsCorner::handle(const SDL_Event& event)
             drag(event.motion.x);
         return true;
     case SDL_MOUSEBUTTONUP:
+        // Let go over another window, the button still ends the hold begun here.
         if (event.button.windowID != id)
+        {
+            release();
             return false;
+        }
         release();
         return true;
     case SDL_FINGERDOWN:
@@ -268,6 +279,14 @@ void GrownUpsCorner::click(int x, int y)
             setSlider(which, x);
             return;
         }
+    if (!m_confirming && offersUsageHits() && inside(kUsageHits, x, y))
+    {
+        m_settings.usageHits = !m_settings.usageHits;
+        engine::log("The grown-ups' corner turns usage hits %s", m_settings.usageHits ? "on" : "off");
+        if (m_actions.settingsChanged)
+            m_actions.settingsChanged(m_settings);
+        return;
+    }
     if (!m_confirming && inside(kFresh, x, y))
         m_confirming = true;
     else if (m_confirming && inside(kNo, x, y))
@@ -394,6 +413,11 @@ void GrownUpsCorner::draw()
     SDL_RenderPresent(m_renderer);
 }
 
+bool GrownUpsCorner::offersUsageHits()
+{
+    return !GoogleAnalytics::getProperty().empty();
+}
+
 void GrownUpsCorner::drawGate()
 {
     // No words: a padlock in a ring that fills while it is held.
@@ -429,6 +453,10 @@ void GrownUpsCorner::drawPage()
         button(r, kNo, "Cancel", kWhite);
     }
     button(r, kFresh, "Start fresh", m_confirming ? kWhite : kGreen);
+    // Only a build that would send usage hits at all offers the switch; it is off until turned on.
+    if (!m_confirming && offersUsageHits())
+        button(r, kUsageHits, m_settings.usageHits ? "Usage counts: on" : "Usage counts: off",
+               m_settings.usageHits ? kGreen : kWhite);
     text(r, 20, kListTop - 10, "Paintings, newest first (" + std::to_string(m_thumbnails.size()) + ")", 2, kInk);
     if (!m_status.empty())
         text(r, 20, kListTop + 8, m_status.substr(0, 70), 1.2f, kInk);

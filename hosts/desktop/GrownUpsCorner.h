@@ -66,6 +66,7 @@ private:
     void loadThumbnails();
     void dropThumbnails();
     void setSlider(int which, int x);
+    static bool offersUsageHits();
 
     PaintingGallery& m_gallery;
     CornerSettings m_settings;

@@ -41,6 +41,8 @@ bool HeadlessHost::start(const HeadlessOptions& options)
         GoogleAnalytics::setEndpointOverride(options.analyticsEndpoint);
     if (!options.analyticsProperty.empty())
         GoogleAnalytics::setPropertyOverride(options.analyticsProperty);
+    // The runner has no grown-ups' corner: naming a property on its command line is the consent.
+    GoogleAnalytics::setSendingAllowed(!options.analyticsProperty.empty());
 
     engine::TextureCache::getInstance().setPreloading(options.preload);
     engine::AudioEngine::getInstance().setPreloading(options.preload);

@@ -12,6 +12,7 @@ struct CurlHttpTransport::Transfer
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::vector<char> body;
+    bool bodyRefused = false; // the answer came; its body was not wanted
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer()
@@ -28,8 +29,14 @@ namespace
 
 size_t appendBody(char* data, size_t size, size_t count, void* user)
 {
-    auto* body = static_cast<std::vector<char>*>(user);
-    body->insert(body->end(), data, data + size * count);
+    auto* transfer = static_cast<CurlHttpTransport::Transfer*>(user);
+    if (!transfer->request.keepBody)
+    {
+        // Refusing the first bytes ends the transfer: a server that streams gigabytes costs nothing.
+        transfer->bodyRefused = true;
+        return 0;
+    }
+    transfer->body.insert(transfer->body.end(), data, data + size * count);
     return size * count;
 }
 
@@ -58,7 +65,7 @@ bool configure(CurlHttpTransport::Transfer& transfer)
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(request.totalTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     if (request.method == "POST" || request.method == "PUT")
     {
@@ -178,7 +185,7 @@ void CurlHttpTransport::finishDone()
         curl_multi_remove_handle(m_multi, transfer->easy);
 
         engine::HttpTransportResult result;
-        result.completed = code == CURLE_OK;
+        result.completed = code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer->bodyRefused);
         if (result.completed)
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
         else

@@ -1,15 +1,25 @@
 #include "hosts/web/FetchHttpTransport.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
 #include <cstring>
+
+// clang-format off
+EM_JS(void, quillon_send_hit, (int id, const char* url, int timeoutMs), {
+    QuillonWeb.sendHit(id, UTF8ToString(url), timeoutMs);
+});
+// clang-format on
 
 namespace host
 {
 
 namespace
 {
+
+FetchHttpTransport* g_hitTransport = nullptr; // the transport whose hits are out
 
 /// "Name: value" becomes the pair the browser takes; a line without a colon is not a header.
 bool splitHeader(const std::string& line, std::string& name, std::string& value)
@@ -28,10 +38,44 @@ bool splitHeader(const std::string& line, std::string& name, std::string& value)
 FetchHttpTransport::~FetchHttpTransport()
 {
     shutdown();
+    if (g_hitTransport == this)
+        g_hitTransport = nullptr;
+}
+
+void FetchHttpTransport::sendHit(const engine::HttpTransportRequest& request, Completion completion)
+{
+    int id = m_nextHit++;
+    m_hits[id] = std::move(completion);
+    g_hitTransport = this;
+    quillon_send_hit(id, request.url.c_str(), static_cast<int>(std::max(0.0, request.totalTimeoutSeconds) * 1000.0));
+}
+
+void FetchHttpTransport::hitDone(int id, int status)
+{
+    auto found = m_hits.find(id);
+    if (found == m_hits.end())
+        return; // abandoned by shutdown
+    Completion completion = std::move(found->second);
+    m_hits.erase(found);
+    engine::HttpTransportResult result;
+    result.completed = status > 0;
+    result.statusCode = status > 0 ? status : 0;
+    if (status == -1)
+        result.error = "timed out";
+    else if (status <= 0)
+        result.error = "no answer from the server";
+    completion(std::move(result));
 }
 
 void FetchHttpTransport::send(const engine::HttpTransportRequest& request, Completion completion)
 {
+    // What needs no body goes through the page's fetch, which can leave the body unread and send
+    // no referrer and no credentials; a hit (GET, no headers) is the only such request.
+    if (!request.keepBody && request.method == "GET" && request.headers.empty())
+    {
+        sendHit(request, std::move(completion));
+        return;
+    }
     auto pending = std::make_unique<Pending>();
     pending->transport = this;
     pending->completion = std::move(completion);
@@ -119,6 +163,7 @@ void FetchHttpTransport::finish(Pending* key, emscripten_fetch_t* fetch)
 
 void FetchHttpTransport::shutdown()
 {
+    m_hits.clear();
     std::map<Pending*, std::unique_ptr<Pending>> abandoned;
     abandoned.swap(m_pending);
     for (auto& entry : abandoned)
@@ -127,3 +172,9 @@ void FetchHttpTransport::shutdown()
 }
 
 } // namespace host
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quillon_web_hit_done(int id, int status)
+{
+    if (host::g_hitTransport)
+        host::g_hitTransport->hitDone(id, status);
+}

@@ -40,6 +40,7 @@ EM_JS(void, quillon_prepare, (const char* writable), {
     var ready = function() {
         if (--left != 0) return;
         QuillonWeb.applyVolumes(); // the grown-ups' volumes, from the last visit
+        QuillonWeb.applyUsageHits(); // and their choice on usage hits
         Module._quillon_web_launch();
     };
     QuillonLoader.whenFirstIn(Module, ready);
@@ -53,7 +54,8 @@ EM_JS(void, quillon_watch_context, (), { QuillonWeb.watchContext(Module.canvas);
 // clang-format on
 
 /// Options for tests and development, read only when the page runs with "?debug": the random
-/// seed, and where analytics hits go (the build sends none unless it names a property).
+/// seed, and in a build for the browser tests only, where analytics hits go (any link could
+/// otherwise send a child's hits to any host).
 void applyDebugOptions()
 {
     if (!page::hasQueryParameter("debug"))
@@ -61,12 +63,14 @@ void applyDebugOptions()
     std::string seed = page::queryParameter("seed");
     if (!seed.empty())
         engine::Random::seed(std::strtoull(seed.c_str(), nullptr, 10));
+#ifdef QUILLON_WEB_TEST_HOOKS
     std::string endpoint = page::queryParameter("analytics-endpoint");
     if (!endpoint.empty())
         GoogleAnalytics::setEndpointOverride(endpoint);
     std::string property = page::queryParameter("analytics-property");
     if (!property.empty())
         GoogleAnalytics::setPropertyOverride(property);
+#endif
 }
 
 } // namespace
@@ -249,6 +253,11 @@ void WebHost::contextRestored()
 
 extern "C"
 {
+
+#ifdef QUILLON_WEB_TEST_HOOKS
+    /// Present only in a build for the browser tests, which takes the analytics debug query.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_test_hooks() {}
+#endif
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_launch()
     {

@@ -1,5 +1,6 @@
 #include "hosts/web/WebServices.h"
 
+#include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/platform/PlatformCallbacks.h"
 #include "Classes/platform/demoClass.h"
 #include "engine/core/Trace.h"
@@ -80,6 +81,18 @@ extern "C"
     EMSCRIPTEN_KEEPALIVE void quillon_web_video_shown()
     {
         AdColonyVideoShown();
+    }
+
+    /// 1 when this build sends usage hits at all (it names a property id), for the corner.
+    EMSCRIPTEN_KEEPALIVE int quillon_web_usage_hits_configured()
+    {
+        return GoogleAnalytics::getProperty().empty() ? 0 : 1;
+    }
+
+    /// The corner's switch: whether a grown-up allows usage hits.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_set_usage_hits(int on)
+    {
+        GoogleAnalytics::setSendingAllowed(on != 0);
     }
 
 } // extern "C"

@@ -1,3 +1,4 @@
+#include "hosts/desktop/CornerSettings.h"
 #include "hosts/desktop/GrownUpsCorner.h"
 #include "hosts/desktop/PaintingGallery.h"
 #include "hosts/desktop/PicturesFolder.h"
@@ -60,6 +61,21 @@ TEST(PaintingGallery, ListsNewestFirstAndKeepsTwoOfOneMillisecond)
     EXPECT_NE(saved, again) << "a second save never overwrites the first";
     EXPECT_TRUE(gallery.remove(list[1]));
     EXPECT_EQ(gallery.list().size(), 2u);
+}
+
+TEST(CornerSettings, UsageHitsAreOffUntilAGrownUpTurnsThemOnAndAreKept)
+{
+    fs::path dir = testsupport::makeTempDir("corner-settings");
+    std::string path = (dir / "corner.txt").string();
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "off on a first start";
+    writeText(dir / "corner.txt", "music 0.5\neffects 1\n");
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "off for settings kept before the switch existed";
+    host::CornerSettings settings;
+    settings.usageHits = true;
+    ASSERT_TRUE(settings.save(path));
+    EXPECT_TRUE(host::CornerSettings::load(path).usageHits);
+    writeText(dir / "corner.txt", "usage-hits 2\n");
+    EXPECT_FALSE(host::CornerSettings::load(path).usageHits) << "only a plain 1 turns them on";
 }
 
 TEST(PicturesFolder, ComesFromTheUserDirsFile)
@@ -237,6 +253,33 @@ TEST(DesktopCorner, KeepsEachPaintingNewestFirstAndItsSliderHalvesTheMusic)
     EXPECT_NEAR(full, 0.354f, 0.03f) << "the tone at full volume";
     EXPECT_NEAR(half / full, 0.5f, 0.03f) << "the slider at half halves it";
     EXPECT_NE(readBytes(dir / "w" / "corner.txt").find("music 0.5"), std::string::npos) << "kept for next time";
+}
+
+// The padlock pressed, then the game's window given the focus (a child clicking back to the game,
+// or any other window taking it): the button is still down, but it is no longer a grown-up's hold.
+TEST(DesktopCorner, TheHoldEndsWhenTheCornerLosesTheFocus)
+{
+    if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "needs a display and xdotool (the test command runs these under a virtual display)";
+    fs::path dir = testsupport::makeTempDir("corner-focus");
+    DesktopGame::Options options;
+    options.width = 480;
+    options.height = 640;
+    DesktopGame game(dir.string(), options);
+    ASSERT_TRUE(game.hasWindow()) << "no window appeared";
+    ASSERT_TRUE(game.waitFor([](const auto& t) { return sceneIs(t, "HelloWorld"); }));
+    runCommand("xdotool key --window " + game.window() + " F1");
+    std::string corner = cornerWindow();
+    ASSERT_FALSE(corner.empty()) << "F1 opened no corner";
+    pointer(corner, 240, 330, "mousedown 1");
+    sleepSeconds(0.3);
+    runCommand("xdotool windowfocus --sync " + game.window());
+    sleepSeconds(host::GrownUpsCorner::HoldSeconds + 0.5);
+    pointer(corner, 240, 330, "mouseup 1");
+    sleepSeconds(0.5);
+    EXPECT_TRUE(logged(game.trace(), "let go too soon"));
+    EXPECT_FALSE(logged(game.trace(), "corner is open")) << "the gate stays shut";
+    EXPECT_EQ(game.close(), 0);
 }
 
 } // namespace

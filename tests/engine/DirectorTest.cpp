@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/transitions/TransitionFactory.h"
+#include "engine/transitions/TransitionScene.h"
 #include "tests/support/DirectorFixture.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,75 @@ TEST_F(DirectorTest, EndReleasesEverythingAtTheNextFrame)
     EXPECT_TRUE(director().isEnded());
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_LT(engine::Node::getLiveNodeCount(), nodes);
+}
+
+/// A scene whose layer counts back keys and touches.
+class CountingLayer : public engine::Layer
+{
+public:
+    static CountingLayer* addTo(engine::Scene* scene)
+    {
+        auto* layer = engine::autoreleased(new CountingLayer());
+        layer->setKeypadEnabled(true);
+        layer->setTouchEnabled(true);
+        scene->addChild(layer);
+        return layer;
+    }
+    void backKeyPressed() override { ++backs; }
+    void touchesBegan(const std::vector<engine::Touch*>&) override { ++touches; }
+    void touchesEnded(const std::vector<engine::Touch*>&) override { ++lifts; }
+    int backs = 0, touches = 0, lifts = 0;
+};
+
+TEST_F(DirectorTest, TheBackKeyTakesBackASceneChangeStillToCome)
+{
+    CountingLayer* running = CountingLayer::addTo(scene());
+    engine::Scene* before = scene();
+    std::int64_t nodes = engine::Node::getLiveNodeCount();
+    director().replaceScene(BusyLayer::scene());
+    director().queueBackKey();
+    frames(2);
+    EXPECT_EQ(scene(), before) << "the running scene stays";
+    EXPECT_EQ(running->backs, 0) << "the key was the change's";
+    EXPECT_EQ(engine::Node::getLiveNodeCount(), nodes) << "the scene made for it is gone";
+    director().queueBackKey();
+    frames(1);
+    EXPECT_EQ(running->backs, 1) << "with no change to come, the key is the scene's";
+}
+
+TEST_F(DirectorTest, TheBackKeyReachesNoSceneWhileATransitionRuns)
+{
+    engine::Ref<CountingLayer> leaving(CountingLayer::addTo(scene())); // kept to be read after it left
+    engine::Scene* next = engine::Scene::create();
+    CountingLayer* coming = CountingLayer::addTo(next);
+    director().replaceScene(engine::createTransition(engine::TransitionKind::CrossFade, 1.0f, next));
+    frames(10);
+    ASSERT_TRUE(scene()->isTransition());
+    director().queueBackKey();
+    frames(80);
+    EXPECT_EQ(scene(), next);
+    EXPECT_EQ(leaving->backs + coming->backs, 0);
+}
+
+TEST_F(DirectorTest, InputInTheBackgroundReachesNothingButAFingerMayBeLifted)
+{
+    CountingLayer* layer = CountingLayer::addTo(scene());
+    touch(engine::TouchPhase::Began, 100, 100, 1);
+    frames(1);
+    director().stopAnimation(); // the application went to the background
+    touch(engine::TouchPhase::Began, 200, 200, 2);
+    touch(engine::TouchPhase::Ended, 200, 200, 2);
+    director().queueBackKey();
+    touch(engine::TouchPhase::Ended, 100, 100, 1);
+    frames(5);
+    director().startAnimation();
+    frames(1);
+    EXPECT_EQ(layer->touches, 1);
+    EXPECT_EQ(layer->backs, 0);
+    EXPECT_EQ(layer->lifts, 1) << "the finger down before is lifted, not stuck";
+    touch(engine::TouchPhase::Began, 100, 100, 1);
+    frames(1);
+    EXPECT_EQ(layer->touches, 2) << "and can touch again";
 }
 
 TEST_F(DirectorTest, ViewPointsConvertToDrawingCoordinatesWithYUp)

@@ -7,6 +7,7 @@
 #include "engine/transitions/TransitionFactory.h"
 #include "engine/transitions/TransitionScene.h"
 #include "tests/support/DirectorFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,37 @@ TEST_F(SceneResourcesRead, AChangeWithoutTransitionMarksNothingAndTwoMadeInOneFr
     resources().note("head.png");
     frames(1);
     EXPECT_EQ(resources().learntText(), "[" + first + "]\nhead.png\n[PlayLayer]\nMedical Box.m4a\nbg.png\nhead.png\n");
+}
+
+TEST_F(SceneResourcesRead, AnEmptyOrDamagedListIsReportedOnceNamingTheFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"blank lines only", "\n \r\n", true},
+        {"no scene", "bg.png\nhead.png\n", true},
+        {"binary", std::string("[PlayLayer]\nhe\0ad\xff.png\n", 24), true},
+        {"a good list", "# made by a script\n[PlayLayer]\nhead.png\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        std::ofstream(m_root + "/scene_resources.txt", std::ios::binary) << c.text;
+        resources().clearAll();
+        testsupport::LogCapture capture;
+        resources().filesOf("PlayLayer");
+        resources().isReady("PlayLayer");
+        std::vector<std::string> errors = capture.errors();
+        ASSERT_EQ(errors.size(), c.reported ? 1u : 0u) << c.what;
+        if (c.reported)
+        {
+            EXPECT_NE(errors[0].find("scene_resources.txt"), std::string::npos) << errors[0];
+        }
+    }
 }
 
 TEST(SceneResources, AReadIsCoveredByItsSceneOrWhileComingInByASceneLeaving)

@@ -1,5 +1,5 @@
 # Fuzz targets for every parser of outside bytes. Each target is one LLVMFuzzerTestOneInput:
-#   particles  particle descriptions        picture    the engine's PNG and JPEG path
+#   particles  particle descriptions        picture    the engine's PNG decoder
 #   keyvalue   the key-value store's file   scenario   the scenario script
 #   webxml     the web build's XML reader   webinflate the web build's inflater
 # With QUILLON_FUZZ (a clang build, scripts/fuzz.sh) each becomes a libFuzzer program

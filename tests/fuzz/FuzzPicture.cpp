@@ -1,4 +1,4 @@
-// Pictures through the engine's PNG and JPEG path: any bytes decode to a whole image or are
+// Pictures through the engine's PNG decoder: any bytes decode to a whole image or are
 // refused with one error line that gives a reason.
 
 #include "engine/resources/Image.h"

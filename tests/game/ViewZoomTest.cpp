@@ -3,6 +3,7 @@
 #include "Classes/shell/GameState.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/DirectorFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -81,6 +82,29 @@ TEST_F(ViewZoomTest, AReportIsAnimatedInHalfASecondTowardsTheTopEdge)
         EXPECT_EQ(layer->getScaleX(), 1.0f);
         EXPECT_NEAR(layer->boundingBox().getMaxY(), 1024.0f, 1e-3) << "the top edge stays put";
         layer->removeFromParent();
+    }
+}
+
+TEST_F(ViewZoomTest, AReportOutsideTheRangeIsKeptWithinOnePercentToWholeAndLogged)
+{
+    struct Case
+    {
+        const char* text;
+        float scaleY;
+        bool logged;
+    };
+    for (Case c : {Case{"-1", 0.01f, true}, Case{"-2147483648", 0.01f, true}, Case{"100", 1.0f, true},
+                   Case{"99999999999", 1.0f, true}, Case{"1e308", 0.02f, false}, Case{"99", 1.0f, false}})
+    {
+        testsupport::LogCapture capture;
+        reportFromPlatformThread(c.text);
+        frames(1);
+        ZoomedLayer* layer = ZoomedLayer::create();
+        EXPECT_NEAR(layer->getScaleY(), c.scaleY, 1e-6) << c.text;
+        bool logged = false;
+        for (const auto& line : capture.lines())
+            logged = logged || line.text.find("outside 0 to 99") != std::string::npos;
+        EXPECT_EQ(logged, c.logged) << c.text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/scenarios/FrameScripts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,42 @@ std::string openPanel()
 std::string tapPanel(int y)
 {
     return "tap 660 " + std::to_string(y) + "\n";
+}
+
+std::string movesTo(Point from, Point to)
+{
+    std::ostringstream out;
+    float gap = std::hypot(to.x - from.x, to.y - from.y);
+    int steps = std::max(1, static_cast<int>(std::ceil(gap / 8)));
+    for (int i = 1; i <= steps; ++i)
+    {
+        float k = static_cast<float>(i) / static_cast<float>(steps);
+        out << "move " << from.x + (to.x - from.x) * k << " " << from.y + (to.y - from.y) * k << "\n";
+    }
+    return out.str();
+}
+
+std::string bandaids(const std::vector<int>& wounds, const std::vector<int>& designs, const std::string& onShot,
+                     const std::string& pickerShot)
+{
+    const Point kWounds[6] = {{447, 711}, {260, 655}, {382, 608}, {290, 553}, {385, 505}, {483, 550}};
+    const Point kDesigns[10] = {{130, 640}, {255, 640}, {380, 640}, {505, 640}, {633, 640},
+                                {130, 400}, {255, 400}, {380, 400}, {505, 400}, {633, 400}};
+    std::string script;
+    for (std::size_t k = 0; k < wounds.size() && k < designs.size(); ++k)
+    {
+        Point wound = kWounds[wounds[k]];
+        script += "down 80 591\n" + movesTo({80, 591}, {80, 900}) + movesTo({80, 900}, {wound.x, 900}) +
+                  movesTo({wound.x, 900}, wound);
+        if (k == 2)
+            script += "wait 0.2\n" + onShot;
+        script += "up " + std::to_string(wound.x) + " " + std::to_string(wound.y) + "\nwait 0.9\n";
+        if (k == 2)
+            script += pickerShot;
+        Point design = kDesigns[designs[k]];
+        script += "tap " + std::to_string(design.x) + " " + std::to_string(design.y) + "\nwait 0.7\n";
+    }
+    return script + "wait 1.2\n";
 }
 
 std::string dumpTo(const std::string& path)

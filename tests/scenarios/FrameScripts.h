@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 // Pieces of scenario scripts that walk the game into and around the treatment scenes, and
 // readers for the node-tree dumps. Times leave room for every entry animation to settle.
@@ -25,6 +26,18 @@ std::string selectionToPhase(int phase);
 std::string openPanel();
 /// Taps the panel button standing at y.
 std::string tapPanel(int y);
+
+struct Point
+{
+    float x, y;
+};
+/// One finger's moves, a move every 8 points, from `from` through `to`.
+std::string movesTo(Point from, Point to);
+/// Wound care's bandaids: one each for the wounds in `wounds` (0 to 5), each taken from the bag,
+/// brought down onto its wound from above and given the picker's design in `designs` (0 to 9).
+/// `onShot` is put in while the third one lies on its wound, `pickerShot` while its picker shows.
+std::string bandaids(const std::vector<int>& wounds, const std::vector<int>& designs, const std::string& onShot = "",
+                     const std::string& pickerShot = "");
 std::string dumpTo(const std::string& path);
 std::string screenshotTo(const std::string& path);
 

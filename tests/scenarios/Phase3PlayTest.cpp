@@ -18,25 +18,6 @@ namespace
 
 using namespace framescripts;
 
-struct Point
-{
-    float x, y;
-};
-
-/// One finger's moves, a move every 8 points, from `from` through `to`.
-std::string movesTo(Point from, Point to)
-{
-    std::ostringstream out;
-    float gap = std::hypot(to.x - from.x, to.y - from.y);
-    int steps = std::max(1, static_cast<int>(std::ceil(gap / 8)));
-    for (int i = 1; i <= steps; ++i)
-    {
-        float k = static_cast<float>(i) / static_cast<float>(steps);
-        out << "move " << from.x + (to.x - from.x) * k << " " << from.y + (to.y - from.y) * k << "\n";
-    }
-    return out.str();
-}
-
 std::string rub(Point at, int moves)
 {
     std::ostringstream out;
@@ -46,10 +27,7 @@ std::string rub(Point at, int moves)
 }
 
 const Point kMarkers[6] = {{449, 835}, {328, 842}, {272, 770}, {420, 765}, {312, 675}, {460, 690}};
-const Point kWounds[6] = {{447, 711}, {260, 655}, {382, 608}, {290, 553}, {385, 505}, {483, 550}};
 const Point kStains[4] = {{321, 650}, {455, 760}, {294, 495}, {456, 595}};
-const Point kDesigns[10] = {{130, 640}, {255, 640}, {380, 640}, {505, 640}, {633, 640},
-                            {130, 400}, {255, 400}, {380, 400}, {505, 400}, {633, 400}};
 
 /// Six holes: the dropper carried onto each marker and its bulb tapped; a shot while the fourth
 /// drop falls.
@@ -70,27 +48,6 @@ std::string dropper(const std::string& shot)
         script += hole == 3 ? "wait 0.35\n" + shot + "wait 1.05\n" : std::string("wait 1.4\n");
     }
     return script + "wait 1\n";
-}
-
-/// Six bandaids, each brought down onto its wound from above, with a design each.
-std::string bandaids(const std::string& onShot, const std::string& pickerShot)
-{
-    const int order[6] = {0, 2, 4, 1, 3, 5};
-    std::string script;
-    for (int k = 0; k < 6; ++k)
-    {
-        Point wound = kWounds[order[k]];
-        script += "down 80 591\n" + movesTo({80, 591}, {80, 900}) + movesTo({80, 900}, {wound.x, 900}) +
-                  movesTo({wound.x, 900}, wound);
-        if (k == 2)
-            script += "wait 0.2\n" + onShot;
-        script += "up " + std::to_string(wound.x) + " " + std::to_string(wound.y) + "\nwait 0.9\n";
-        if (k == 2)
-            script += pickerShot;
-        Point design = kDesigns[(3 * k + 1) % 10];
-        script += "tap " + std::to_string(design.x) + " " + std::to_string(design.y) + "\nwait 0.7\n";
-    }
-    return script + "wait 1.2\n";
 }
 
 std::string cotton(const std::string& shot)
@@ -133,7 +90,8 @@ TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     std::string script = launchToSelection() + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
                          tapPanel(NextY) + "wait 3.5\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
     script += dropper(shot("dropper"));
-    script += bandaids(shot("bandaid"), shot("picker"));
+    // Six bandaids, a design each.
+    script += bandaids({0, 2, 4, 1, 3, 5}, {1, 4, 7, 0, 3, 6}, shot("bandaid"), shot("picker"));
     script += cotton(shot("cotton"));
     script += xray(shot("xray"), shot("vessel"));
     script += shot("done") + "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace
@@ -32,6 +33,7 @@ protected:
         engine::HttpClient::getInstance().setTimeouts(10, 30);
         GoogleAnalytics::setEndpointOverride(m_server.getBase());
         GoogleAnalytics::setPropertyOverride(kProperty);
+        GoogleAnalytics::setSendingAllowed(true);
     }
     void TearDown() override
     {
@@ -40,6 +42,7 @@ protected:
         engine::MainThreadQueue::shared().clear();
         GoogleAnalytics::setEndpointOverride("");
         GoogleAnalytics::setPropertyOverride("");
+        GoogleAnalytics::setSendingAllowed(false);
     }
 
     /// Sends one hit from a layer that nothing but the request holds, as when its scene is gone.
@@ -85,12 +88,29 @@ TEST_F(GoogleAnalyticsTest, UnconfiguredBuildSendsNothingAndSaysSoOnce)
     EXPECT_TRUE(m_server.getReceived().empty());
 }
 
+TEST_F(GoogleAnalyticsTest, NoHitLeavesUntilAGrownUpTurnsThemOn)
+{
+    GoogleAnalytics::setSendingAllowed(false);
+    sendHit("HelloWorld");
+    sendHit("InjurySelection");
+    servicestest::pumpFor(0.05);
+    auto lines = m_capture.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("until a grown-up") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(m_server.getReceived().empty());
+    GoogleAnalytics::setSendingAllowed(true);
+    sendHit("HelloWorld");
+    pumpUntil([&] { return m_server.getReceived().size() == 1; });
+    EXPECT_EQ(m_server.getReceived().size(), 1u);
+}
+
 struct OutcomeCase
 {
     const char* name;
     const char* path;    // prefix of "/collect" on the loopback server; null: a refused connection
     int status;          // logged status code
-    const char* dump;    // expected body dump; null: the request failed
+    const char* dump;    // expected body dump (never the body: it is not read); null: the request failed
     const char* failure; // text the error line must contain
 };
 
@@ -143,13 +163,53 @@ TEST_P(GoogleAnalyticsOutcome, LogsTheResponseWithoutHoldingUpTheGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(GoogleAnalytics, GoogleAnalyticsOutcome,
-                         ::testing::Values(OutcomeCase{"Ok", "", 200, "ok", nullptr},
-                                           OutcomeCase{"NotFound", "/missing", 404, "gone", nullptr},
+                         ::testing::Values(OutcomeCase{"Ok", "", 200, "", nullptr},
+                                           OutcomeCase{"NotFound", "/missing", 404, "", nullptr},
                                            OutcomeCase{"NoContent", "/empty", 204, "", nullptr},
                                            OutcomeCase{"EmptyOk", "/blank", 200, "", nullptr},
                                            OutcomeCase{"SlowPastTimeout", "/slow", 0, nullptr, "timed out"},
                                            OutcomeCase{"Refused", nullptr, 0, nullptr, "connect"}),
                          [](const ::testing::TestParamInfo<OutcomeCase>& item) { return item.param.name; });
+
+TEST_F(GoogleAnalyticsTest, AnEndpointThatStreamsWithoutEndCostsNothing)
+{
+    GoogleAnalytics::setEndpointOverride(m_server.getBase() + "/stream");
+    testing::internal::CaptureStdout();
+    sendHit("HelloWorld");
+    pumpUntil([&] { return hasLine("response code: HTTP"); });
+    std::string dumped = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(hasLine("Success. Thank You"));
+    EXPECT_FALSE(hasLine("response failed"));
+    EXPECT_EQ(dumped, "Http Test, dump data: \n") << "the body is never read, so never kept";
+    EXPECT_LT(m_server.getStreamedBytes(), std::size_t{16} << 20) << "the client stops the stream at once";
+}
+
+TEST_F(GoogleAnalyticsTest, AHitIsGivenUpAfterFiveSecondsWhateverTheClientAllows)
+{
+    engine::HttpClient::getInstance().setTimeouts(10, 30);
+    GoogleAnalytics::setEndpointOverride(m_server.getBase() + "/slow");
+    auto start = std::chrono::steady_clock::now();
+    sendHit("HelloWorld");
+    pumpUntil([&] { return hasLine("error buffer: "); }, 20);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(hasLine("response failed"));
+    EXPECT_GT(seconds, 4.5);
+    EXPECT_LT(seconds, 8.0);
+}
+
+TEST_F(GoogleAnalyticsTest, AnHttpsEndpointIsSpokenToOverTls)
+{
+    // The loopback server speaks plain HTTP: the hit fails in the TLS handshake, which it would
+    // not reach if the scheme were refused.
+    std::string base = m_server.getBase();
+    GoogleAnalytics::setEndpointOverride("https" + base.substr(base.find(':')));
+    sendHit("HelloWorld");
+    pumpUntil([&] { return hasLine("error buffer: "); });
+    auto lines = m_capture.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().find("rotocol"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("SSL"), std::string::npos) << lines.back();
+}
 
 TEST_F(GoogleAnalyticsTest, ThreeMainMenuBuildsSendThreeHits)
 {

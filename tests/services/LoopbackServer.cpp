@@ -56,6 +56,24 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
                       hold();
                       response.set_content("late", "text/plain");
                   });
+    // A body that goes on and on (up to kStreamLimit), as a misbehaving endpoint's does.
+    m_server->Get("/stream/collect",
+                  [this](const httplib::Request& request, httplib::Response& response)
+                  {
+                      record(request.target);
+                      response.set_chunked_content_provider("text/plain",
+                                                            [this](std::size_t, httplib::DataSink& sink)
+                                                            {
+                                                                static const std::string chunk(64 * 1024, 'x');
+                                                                if (m_streamed >= kStreamLimit)
+                                                                {
+                                                                    sink.done();
+                                                                    return true;
+                                                                }
+                                                                m_streamed += chunk.size();
+                                                                return sink.write(chunk.data(), chunk.size());
+                                                            });
+                  });
     m_server->Post("/echo",
                    [this](const httplib::Request& request, httplib::Response& response)
                    {

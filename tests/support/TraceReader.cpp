@@ -54,8 +54,6 @@ std::vector<std::string> TraceReader::logTexts() const
     return texts;
 }
 
-namespace
-{
 std::string readAll(const std::string& path)
 {
     std::ifstream file(path);
@@ -63,7 +61,6 @@ std::string readAll(const std::string& path)
     buffer << file.rdbuf();
     return buffer.str();
 }
-} // namespace
 
 RunResult runScenario(const std::string& script, const std::string& workDir, const std::string& extraArguments)
 {

@@ -39,5 +39,7 @@ struct RunResult
 /// Runs quillon-headless with `script` (written to a file in `workDir`) and the given extra
 /// arguments, and reads its trace.
 RunResult runScenario(const std::string& script, const std::string& workDir, const std::string& extraArguments = "");
+/// The whole of a file as text (empty when it cannot be read).
+std::string readAll(const std::string& path);
 
 } // namespace testsupport

@@ -156,6 +156,87 @@ describe('the grown-ups corner', () => {
     });
   }
 
+  it('keeps its gate shut when a key hold on the door ends anywhere, or the page or window is left', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const game = await GamePage.open(context, site.base);
+    await game.waitForFirstFrame();
+    await game.page.waitForSelector('#corner-door:not([hidden])');
+    const keyboard = game.page.keyboard;
+    const endings = [
+      // Enter held on the door, Tab moves on, Enter let go elsewhere: the door sees no key-up.
+      ['focus moves on', async () => { await keyboard.press('Tab'); await game.page.waitForTimeout(100); await keyboard.up('Enter'); }],
+      ['the key comes up on another element', async () => {
+        await game.page.evaluate(() => document.getElementById('canvas').dispatchEvent(new KeyboardEvent('keyup', { key: 'Enter', bubbles: true })));
+      }],
+      ['the window loses focus', async () => { await game.page.evaluate(() => window.dispatchEvent(new Event('blur'))); }],
+      ['the page is hidden', async () => {
+        await game.page.evaluate(() => {
+          Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+          document.dispatchEvent(new Event('visibilitychange'));
+          delete document.visibilityState;
+        });
+      }],
+    ];
+    for (const [what, end] of endings) {
+      await game.page.focus('#corner-door');
+      await keyboard.down('Enter');
+      await end();
+      await game.page.waitForTimeout(HoldMs + 500);
+      assert.equal(await game.page.isHidden('#corner'), true, `shut when ${what}`);
+      await keyboard.up('Enter');
+    }
+    // Held the whole time, it opens.
+    await game.page.focus('#corner-door');
+    await keyboard.down('Enter');
+    await game.page.waitForTimeout(HoldMs + 300);
+    await keyboard.up('Enter');
+    assert.equal(await game.page.isVisible('#corner'), true, 'a real hold opens it');
+    await context.close();
+  });
+
+  it('plays where the browser has no IndexedDB, and says in the corner that nothing is kept', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+    await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+    const game = await GamePage.open(context, site.base);
+    await game.waitForFirstFrame();
+    assert.equal(await game.page.isHidden('#problem'), true, 'no "cannot show the game"');
+    await playToCastScene(game);
+    await tickTheCast(game);
+    await openCorner(game);
+    assert.equal(await game.page.isVisible('#corner-nothing-kept'), true);
+    await game.page.waitForFunction(() => document.querySelectorAll('#corner-paintings li').length === 1, null, { timeout: 5000 });
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  it('tells the grown-up when a painting cannot be kept, names the error, and keeps it with the next one', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+    // The gallery's first write is aborted, as a full disk or a closing tab does.
+    await context.addInitScript(() => {
+      const add = IDBObjectStore.prototype.add;
+      let failures = 1;
+      IDBObjectStore.prototype.add = function (...args) {
+        const request = add.apply(this, args);
+        if (this.name === 'paintings' && failures-- > 0) this.transaction.abort();
+        return request;
+      };
+    });
+    const game = await GamePage.open(context, site.base);
+    await game.waitForFirstFrame();
+    await playToCastScene(game);
+    await tickTheCast(game);
+    await game.page.waitForFunction(() => Module.QuillonWeb.gallery.failure !== null, null, { timeout: 5000 });
+    assert.ok(game.warnings.some((w) => /could not be kept in the gallery: .*aborted/.test(w)), game.warnings.join('\n'));
+    await openCorner(game);
+    assert.equal(await game.page.isVisible('#corner-unsaved'), true, 'the corner says so');
+    await game.page.click('#corner .close');
+    await tickTheCast(game);
+    await openCorner(game);
+    await game.page.waitForFunction(() => document.querySelectorAll('#corner-paintings li').length === 2, null, { timeout: 5000 });
+    assert.equal(await game.page.isHidden('#corner-unsaved'), true, 'both are kept now');
+    await context.close();
+  });
+
   describe('on one visitor\'s browser', () => {
     let context;
     let game;

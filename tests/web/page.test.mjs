@@ -120,15 +120,45 @@ describe('the page and its services', () => {
     await game.page.close();
   });
 
-  it('sends analytics hits through the browser when a debug page names an endpoint', async () => {
-    const url = `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${encodeURIComponent(site.base.replace(/\/$/, ''))}`;
-    const game = await GamePage.open(context, url);
+  it('sends analytics hits only once a grown-up turns them on, with no referrer, no cookie and the body unread', async () => {
+    const endpoint = encodeURIComponent(site.base.replace(/\/$/, ''));
+    const url = `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${endpoint}`;
+    const hooks = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    await hooks.addCookies([{ name: 'visitor', value: 'someone', url: site.base }]);
+    const game = await GamePage.open(hooks, url);
+    await game.waitForFirstFrame();
+    if (!(await game.page.evaluate(() => typeof Module._quillon_web_test_hooks === 'function'))) {
+      // A build people play: a link cannot point hits anywhere, so none leaves.
+      await game.waitGameSeconds(2);
+      assert.equal(site.hits.length, 0, 'the debug query moves no hit');
+      assert.equal(game.trace.filter((e) => e.type === 'http').length, 0);
+      await hooks.close();
+      return;
+    }
+    await game.waitForScene('HelloWorld', 0);
+    await game.waitGameSeconds(1);
+    assert.equal(site.hits.length, 0, 'off until a grown-up turns them on');
+    assert.ok(await game.page.evaluate(() => Module.QuillonWeb.usageHitsConfigured()), 'the corner offers the switch');
+    await game.page.evaluate(() => Module.QuillonWeb.setUsageHits(true));
+    await game.page.reload();
+    game.trace.length = 0;
     await game.waitForFirstFrame();
     const answer = await game.waitForTrace((e) => e.type === 'http' && 'status' in e, 10000, 'an HTTP response');
     assert.equal(answer.status, 200);
     assert.equal(answer.success, true);
-    assert.ok(site.requests.some((p) => p === '/collect'), 'the hit reached the server');
-    await game.page.close();
+    assert.equal(site.hits.length, 1, 'the hit reached the server');
+    assert.equal(site.hits[0].referer, undefined, 'no referrer');
+    assert.equal(site.hits[0].cookie, undefined, 'no credentials');
+
+    // An endpoint that streams on and on: the answer's status is taken and the body left unread.
+    const streaming = encodeURIComponent(site.base + 'stream');
+    const again = await GamePage.open(hooks, `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${streaming}`);
+    await again.waitForFirstFrame();
+    const streamed = await again.waitForTrace((e) => e.type === 'http' && 'status' in e, 10000, 'the streaming answer');
+    assert.equal(streamed.status, 200);
+    await again.page.waitForTimeout(500);
+    assert.ok(site.stream.closed && site.stream.bytes < 64 * 1024 * 1024, `the stream was cut off (${site.stream.bytes} bytes)`);
+    await hooks.close();
   });
 
   it('plays its sound through the page\'s thread where the browser has no audio worklets', async () => {

@@ -29,7 +29,8 @@ const types = {
 };
 
 /// Serves the site on a free loopback port, and takes analytics hits at /collect; `requests`
-/// lists the paths asked for. Options, for the tests and benchmarks of loading:
+/// lists the paths asked for, `hits` each hit's headers, and `stream` what /stream/collect sent:
+/// a body that goes on (up to 256 MiB) while the client reads it. Options, for the tests and benchmarks of loading:
 ///   answer(name, count)  called before a site file is sent (count: how often it was asked for,
 ///                        1 the first time); it may return a promise to hold the answer back, a
 ///                        status code (a number) to send instead of the file, { cut: n } to send
@@ -40,12 +41,30 @@ const types = {
 export async function serveSite(options = {}) {
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
   const requests = [];
+  const hits = [];
+  const stream = { bytes: 0, closed: false };
   const counts = new Map();
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push(url.pathname);
     if (url.pathname === '/collect') {
+      hits.push(request.headers);
       response.writeHead(200, { 'Content-Type': 'image/gif' }).end(); // an analytics hit, taken
+      return;
+    }
+    if (url.pathname === '/stream/collect') {
+      hits.push(request.headers);
+      response.writeHead(200, { 'Content-Type': 'text/plain' });
+      const chunk = Buffer.alloc(64 * 1024, 120);
+      const more = () => {
+        while (!response.destroyed && stream.bytes < 256 * 1024 * 1024) {
+          stream.bytes += chunk.length;
+          if (!response.write(chunk)) return response.once('drain', more);
+        }
+        response.end();
+      };
+      response.on('close', () => { stream.closed = true; });
+      more();
       return;
     }
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
@@ -81,7 +100,7 @@ export async function serveSite(options = {}) {
     server.closeAllConnections();
     server.close(resolve);
   });
-  return { base, requests, counts, close };
+  return { base, requests, hits, stream, counts, close };
 }
 
 /// The site's download groups, as its manifest resources.js describes them.

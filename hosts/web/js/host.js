@@ -240,13 +240,42 @@ var QuillonWeb = {
   persistentFolder: null,
   syncing: false,
   syncAgain: false,
+  /// Why nothing is kept past this visit (no IndexedDB here), or null while files are kept.
+  keepsNothing: null,
+
+  /// An error as a line can name it: IndexedDB often fails with a null error, or a bare DOMException.
+  describeError: function (error) {
+    if (!error) return 'no reason given (the write was aborted)';
+    return (error.name || 'Error') + (error.message ? ': ' + error.message : '');
+  },
+
+  /// Where the browser offers no IndexedDB (some private modes, locked-down browsers) the game
+  /// plays on in a folder that lives in memory, and the corner says nothing is kept.
+  playWithoutKeeping: function (folder, reason) {
+    QuillonWeb.keepsNothing = reason;
+    QuillonWeb.persistentFolder = null;
+    try {
+      FS.mkdirTree(folder);
+    } catch (e) {}
+    console.log('quillon: nothing is kept after this visit (' + reason + ')');
+    QuillonWeb.dispatch('keepsnothing', { reason: reason });
+  },
 
   mountPersistent: function (folder, done) {
-    FS.mkdirTree(folder);
-    FS.mount(IDBFS, {}, folder);
+    if (!window.indexedDB) {
+      QuillonWeb.playWithoutKeeping(folder, 'this browser offers no IndexedDB');
+      return done();
+    }
+    try {
+      FS.mkdirTree(folder);
+      FS.mount(IDBFS, {}, folder);
+    } catch (e) {
+      QuillonWeb.playWithoutKeeping(folder, QuillonWeb.describeError(e));
+      return done();
+    }
     QuillonWeb.persistentFolder = folder;
     FS.syncfs(true, function (error) {
-      if (error) console.warn('quillon: the saved files could not be read', error);
+      if (error) console.warn('quillon: the saved files could not be read: ' + QuillonWeb.describeError(error));
       done();
     });
     var persist = function () { QuillonWeb.persist(); };
@@ -266,7 +295,7 @@ var QuillonWeb = {
     QuillonWeb.syncing = true;
     FS.syncfs(false, function (error) {
       QuillonWeb.syncing = false;
-      if (error) console.warn('quillon: the saved files could not be stored', error);
+      if (error) console.warn('quillon: the saved files could not be stored: ' + QuillonWeb.describeError(error));
       else QuillonWeb.dispatch('saved', { folder: QuillonWeb.persistentFolder });
       if (QuillonWeb.syncAgain) {
         QuillonWeb.syncAgain = false;
@@ -286,11 +315,7 @@ var QuillonWeb = {
     } catch (e) {
       return console.warn('quillon: the painting could not be read for the gallery', e);
     }
-    QuillonWeb.gallery.add(new Blob([bytes], { type: 'image/png' })).then(function (entry) {
-      QuillonWeb.dispatch('painting', { id: entry.id, time: entry.time });
-    }, function (error) {
-      console.warn('quillon: the painting could not be kept in the gallery', error);
-    });
+    QuillonWeb.gallery.keep({ time: Date.now(), png: new Blob([bytes], { type: 'image/png' }) });
   },
 
   paintingName: 'Save_Temp.png',
@@ -299,9 +324,47 @@ var QuillonWeb = {
 
   gallery: {
     database: null,
+    /// Paintings not in the database yet: one it could not keep (storage full, a write aborted)
+    /// waits here, with the next save's, to be tried again.
+    unsaved: [],
+    /// The reason the last painting could not be kept, or null.
+    failure: null,
+    keeping: false,
+    /// Where there is no IndexedDB: this visit's paintings, in memory, and the last id given.
+    memory: null,
+    memoryId: 0,
+
+    /// Keeps `entry` ({ time, png }) after any that failed before, telling the page of each kept
+    /// one, and of a failure (which the corner shows the grown-up).
+    keep: function (entry) {
+      var gallery = QuillonWeb.gallery;
+      gallery.unsaved.push(entry);
+      if (gallery.keeping) return;
+      gallery.keeping = true;
+      var next = function () {
+        if (gallery.unsaved.length === 0) {
+          gallery.keeping = false;
+          return;
+        }
+        gallery.add(gallery.unsaved[0]).then(function (kept) {
+          gallery.unsaved.shift();
+          gallery.failure = null;
+          QuillonWeb.dispatch('painting', { id: kept.id, time: kept.time });
+          next();
+        }, function (error) {
+          gallery.keeping = false;
+          gallery.failure = QuillonWeb.describeError(error);
+          console.warn('quillon: the painting could not be kept in the gallery: ' + gallery.failure +
+            ' (tried again with the next painting)');
+          QuillonWeb.dispatch('paintingfailed', { error: gallery.failure, waiting: gallery.unsaved.length });
+        });
+      };
+      next();
+    },
 
     open: function () {
       if (QuillonWeb.gallery.database) return QuillonWeb.gallery.database;
+      if (!window.indexedDB) return Promise.reject(new Error('this browser offers no IndexedDB'));
       QuillonWeb.gallery.database = new Promise(function (resolve, reject) {
         var request = indexedDB.open('quillon-gallery', 1);
         request.onupgradeneeded = function () {
@@ -328,9 +391,16 @@ var QuillonWeb = {
       });
     },
 
-    /// Keeps a painting (a PNG blob) with the time it was made; resolves with its entry.
-    add: function (png) {
-      var entry = { time: Date.now(), png: png };
+    /// Keeps a painting ({ time, png }: a PNG blob and the time it was made); resolves with the
+    /// entry, its id added.
+    add: function (painting) {
+      var entry = { time: painting.time, png: painting.png };
+      var memory = QuillonWeb.gallery.inMemory();
+      if (memory) {
+        entry.id = ++QuillonWeb.gallery.memoryId;
+        memory.push(entry);
+        return Promise.resolve(entry);
+      }
       return QuillonWeb.gallery.transact('readwrite', function (store, result) {
         store.add(entry).onsuccess = function (event) {
           entry.id = event.target.result;
@@ -341,15 +411,29 @@ var QuillonWeb = {
 
     /// Every painting, newest first: { id, time, png }.
     list: function () {
+      var newestFirst = function (a, b) { return b.time - a.time || b.id - a.id; };
+      var memory = QuillonWeb.gallery.inMemory();
+      if (memory) return Promise.resolve(memory.slice().sort(newestFirst));
       return QuillonWeb.gallery.transact('readonly', function (store, result) {
-        store.getAll().onsuccess = function (event) {
-          result.value = event.target.result.sort(function (a, b) { return b.time - a.time || b.id - a.id; });
-        };
+        store.getAll().onsuccess = function (event) { result.value = event.target.result.sort(newestFirst); };
       });
     },
 
     remove: function (id) {
+      var memory = QuillonWeb.gallery.inMemory();
+      if (memory) {
+        var at = memory.findIndex(function (entry) { return entry.id === id; });
+        if (at >= 0) memory.splice(at, 1);
+        return Promise.resolve();
+      }
       return QuillonWeb.gallery.transact('readwrite', function (store) { store.delete(id); });
+    },
+
+    /// The in-memory gallery where the browser has no IndexedDB, else null.
+    inMemory: function () {
+      if (window.indexedDB) return null;
+      if (!QuillonWeb.gallery.memory) QuillonWeb.gallery.memory = [];
+      return QuillonWeb.gallery.memory;
     },
   },
 
@@ -380,12 +464,59 @@ var QuillonWeb = {
     Module._quillon_web_set_volumes(volumes.music, volumes.effects);
   },
 
+  // ---- usage hits: sent only by a build that names a property id, once a grown-up turned them on
+
+  usageHitsKey: 'quillon.usagehits',
+
+  /// Whether this build sends usage hits at all (it names a property id): only then does the
+  /// corner offer the switch.
+  usageHitsConfigured: function () {
+    return Module._quillon_web_usage_hits_configured() !== 0;
+  },
+
+  /// Whether a grown-up turned usage hits on (off until then, and where storage is refused).
+  usageHits: function () {
+    try {
+      return window.localStorage.getItem(QuillonWeb.usageHitsKey) === 'on';
+    } catch (e) {
+      return false;
+    }
+  },
+
+  setUsageHits: function (on) {
+    try {
+      if (on) window.localStorage.setItem(QuillonWeb.usageHitsKey, 'on');
+      else window.localStorage.removeItem(QuillonWeb.usageHitsKey);
+    } catch (e) {}
+    QuillonWeb.applyUsageHits();
+  },
+
+  applyUsageHits: function () {
+    Module._quillon_web_set_usage_hits(QuillonWeb.usageHits() ? 1 : 0);
+  },
+
+  /// One hit: no referrer and no credentials go with it, the answer's body is never read, and it
+  /// is given up after `timeoutMs` (0: never). Tells the game the status (0 no answer, -1 timed out).
+  sendHit: function (id, url, timeoutMs) {
+    var abort = new AbortController();
+    var timer = timeoutMs > 0 ? setTimeout(function () { abort.abort(); }, timeoutMs) : null;
+    var options = { method: 'GET', credentials: 'omit', referrerPolicy: 'no-referrer', cache: 'no-store', signal: abort.signal };
+    fetch(url, options).then(function (response) {
+      clearTimeout(timer);
+      if (response.body) response.body.cancel().catch(function () {});
+      Module._quillon_web_hit_done(id, response.status);
+    }, function (error) {
+      clearTimeout(timer);
+      Module._quillon_web_hit_done(id, error && error.name === 'AbortError' ? -1 : 0);
+    });
+  },
+
   // ---- a fresh start: as if installed anew, the gallery kept
 
   /// Forgets the key-value store, the volumes and the writable folder's files, stores the empty
   /// folder and reloads the page, so the game starts from its first state.
   startFresh: function () {
-    [QuillonWeb.volumesKey, QuillonWeb.storageKey].forEach(function (key) {
+    [QuillonWeb.volumesKey, QuillonWeb.storageKey, QuillonWeb.usageHitsKey].forEach(function (key) {
       try {
         window.localStorage.removeItem(key);
       } catch (e) {}
