@@ -4,6 +4,7 @@
 // scene change of the script the frames of its transition.
 //
 // Usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources DIR] [--seed N]
+//                    [--window WxH]
 // The default script is bench/scene/scenes.play. The session is played N times (default 3), each
 // from launch with nothing cached; as the headless game is frame-exact, every frame is the same
 // work in each run, and the fastest of its N times is kept, which leaves out what other processes
@@ -26,6 +27,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
+#include "hosts/native/WindowSize.h"
 
 #include <GLES2/gl2.h>
 
@@ -80,6 +82,11 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.options.resourceDir = value;
         else if (flag == "--seed")
             args.options.seed = std::strtoull(value.c_str(), nullptr, 10);
+        else if (flag == "--window")
+        {
+            if (!host::parseWindowSize(value, args.options.windowWidth, args.options.windowHeight))
+                return false;
+        }
         else
             return false;
     }
@@ -191,6 +198,9 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
     if (fillRates)
         fill = std::make_unique<bench::FillRate>(*fillRates);
     bench::MeasuringRenderer measuring(*gl);
+    measuring.setFramePixels(
+        engine::Size(static_cast<float>(args.options.windowWidth), static_cast<float>(args.options.windowHeight)));
+    measuring.setFrameViewport(director.getView().getViewport(), director.getWinSize());
     director.setRenderer(&measuring);
     timeEveryFrame(game, measuring, log, *gl, fill.get());
     engine::Texture2D::resetPeakBytes();
@@ -215,7 +225,7 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, args))
     {
         std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources "
-                   "DIR] [--seed N]\n",
+                   "DIR] [--seed N] [--window WxH]\n",
                    stderr);
         return 2;
     }
@@ -242,8 +252,8 @@ int main(int argc, char** argv)
     // Once more drawing only what changed, for the share of the window each frame draws again.
     if (!playOnce(args, commands, partial, nullptr, peakTextureBytes))
         return 1;
-    bench::SceneReport report(best, partial, bench::medianRate(fillRates), 768.0 * 1024.0,
-                              static_cast<double>(peakTextureBytes));
+    bench::SceneReport report(best, partial, bench::medianRate(fillRates), args.options.windowWidth,
+                              args.options.windowHeight, static_cast<double>(peakTextureBytes));
     report.printTable(stdout);
     if (!args.json.empty())
     {

@@ -14,7 +14,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     engine::FileUtils::getInstance().removeStaleTemporaries();
     Director& director = Director::getInstance();
     director.setProjection(engine::Projection::TwoD);
-    director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
+    director.getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ShowAll);
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
 

@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 // The design space is 768 x 1024 points, portrait, origin bottom-left. These factors turn design
 // points and sizes into node positions and scales; each call asks the director for the window
 // size afresh, as the layout rule wants. Under the launch configuration they are all exactly 1.
@@ -23,6 +25,14 @@ inline float layoutFy()
 inline float layoutScale()
 {
     return (layoutFx() + layoutFy()) * 0.5f;
+}
+
+/// A design point above the box kept as far above the top of what the window shows (which a tall
+/// window puts past 1024): where a picture waits out of sight before it comes down into the box.
+inline engine::Vec2 aboveWindow(engine::Vec2 design)
+{
+    float top = engine::Director::getInstance().getVisibleRect().getMaxY();
+    return engine::Vec2(design.x, design.y + std::max(0.0f, top - 1024));
 }
 
 /// The node position of design point (x, y) for a node placed on the scene root.

@@ -70,8 +70,9 @@ engine::Rect MeasuringRenderer::limitPixels() const
     engine::Rect area = m_clip.area;
     if (!m_inner.getCurrentTarget() && m_designSize.width > 0 && m_designSize.height > 0)
     {
-        float sx = size.width / m_designSize.width, sy = size.height / m_designSize.height;
-        area = engine::Rect(area.origin.x * sx, area.origin.y * sy, area.size.width * sx, area.size.height * sy);
+        float sx = m_box.size.width / m_designSize.width, sy = m_box.size.height / m_designSize.height;
+        area = engine::Rect(m_box.origin.x + area.origin.x * sx, m_box.origin.y + area.origin.y * sy,
+                            area.size.width * sx, area.size.height * sy);
     }
     float x0 = std::max(0.0f, area.getMinX()), y0 = std::max(0.0f, area.getMinY());
     float x1 = std::min(size.width, area.getMaxX()), y1 = std::min(size.height, area.getMaxY());
@@ -80,7 +81,9 @@ engine::Rect MeasuringRenderer::limitPixels() const
 
 void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int count, const engine::Mat4& mvp)
 {
+    // Clip space spans a pushed target whole, and the frame's box (the frame around it as well).
     const engine::Size size = targetPixels();
+    const engine::Rect span = m_inner.getCurrentTarget() ? engine::Rect(0, 0, size.width, size.height) : m_box;
     const engine::Rect limit = limitPixels();
     std::vector<Point> polygon;
     for (int i = 0; i < count; ++i)
@@ -92,7 +95,8 @@ void MeasuringRenderer::addCovered(const engine::Vertex* const* corners, int cou
         double w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
         if (w <= 1e-6)
             return; // behind the camera: nothing the game draws goes there
-        polygon.push_back({(x / w + 1) * 0.5 * size.width, (y / w + 1) * 0.5 * size.height});
+        polygon.push_back({span.origin.x + (x / w + 1) * 0.5 * span.size.width,
+                           span.origin.y + (y / w + 1) * 0.5 * span.size.height});
     }
     polygon = clipEdge(polygon, 0, limit.getMinX(), false);
     polygon = clipEdge(polygon, 0, limit.getMaxX(), true);
@@ -118,7 +122,7 @@ void MeasuringRenderer::endFrame()
 
 void MeasuringRenderer::setFrameViewport(engine::Rect viewportPixels, engine::Size designSize)
 {
-    m_framePixels = viewportPixels.size;
+    m_box = viewportPixels;
     m_designSize = designSize;
     m_inner.setFrameViewport(viewportPixels, designSize);
 }

@@ -48,6 +48,10 @@ public:
     std::uint32_t getDrawCallsLastFrame() const override { return m_inner.getDrawCallsLastFrame(); }
     std::uint32_t getQuadsLastFrame() const override { return m_inner.getQuadsLastFrame(); }
 
+    /// The frame target's whole size in pixels; the design rectangle lies in it where
+    /// `setFrameViewport` says, and what is drawn around that box counts too.
+    void setFramePixels(engine::Size pixels) { m_framePixels = pixels; }
+
 private:
     /// Adds the area of a polygon given in the space of `mvp`, clipped to the current target.
     void addCovered(const engine::Vertex* const* corners, int count, const engine::Mat4& mvp);
@@ -63,6 +67,7 @@ private:
 
     engine::Renderer& m_inner;
     engine::Size m_framePixels{768, 1024};
+    engine::Rect m_box{0, 0, 768, 1024}; // where the design projection's square lands in the frame
     engine::Size m_designSize{768, 1024};
     Clip m_clip;
     std::vector<Clip> m_savedClips; // one for each pushed target

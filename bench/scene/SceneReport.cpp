@@ -62,8 +62,8 @@ double SceneReport::fillFloorMs(const SceneRecord& scene) const
 
 void SceneReport::printTable(std::FILE* out) const
 {
-    std::fprintf(out, "scene_bench: fill rate %.0f Mpx/s (textured, blended); ms per frame, drawn to 768x1024\n\n",
-                 m_fill);
+    std::fprintf(out, "scene_bench: fill rate %.0f Mpx/s (textured, blended); ms per frame, drawn to %dx%d\n\n", m_fill,
+                 m_windowWidth, m_windowHeight);
     printScenes(out);
     std::fprintf(out, "\n");
     printEntries(out);

@@ -14,10 +14,10 @@ class SceneReport
 {
 public:
     /// `log`: the session drawn whole each frame; `partial`: the same drawing only what changed.
-    SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, double windowPixels,
-                double peakTextureBytes)
-        : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(windowPixels),
-          m_peakTextureBytes(peakTextureBytes)
+    SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, int windowWidth,
+                int windowHeight, double peakTextureBytes)
+        : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
+          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peakTextureBytes(peakTextureBytes)
     {
     }
 
@@ -45,6 +45,7 @@ private:
     const FrameLog& m_partial;
     double m_fill;
     double m_window;
+    int m_windowWidth, m_windowHeight;
     double m_peakTextureBytes;
 };
 

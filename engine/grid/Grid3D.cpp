@@ -7,13 +7,13 @@
 namespace engine
 {
 
-Grid3D* Grid3D::create(Size gridSize, Size captureSize)
+Grid3D* Grid3D::create(Size gridSize, Size windowSize, Rect captureArea)
 {
-    return autoreleased(new Grid3D(gridSize, captureSize));
+    return autoreleased(new Grid3D(gridSize, windowSize, captureArea));
 }
 
 // 255 cells each way keep (columns + 1) x (rows + 1) vertices within 16-bit indices.
-Grid3D::Grid3D(Size gridSize, Size captureSize) : GridBase(gridSize, captureSize, 255)
+Grid3D::Grid3D(Size gridSize, Size windowSize, Rect captureArea) : GridBase(gridSize, windowSize, captureArea, 255)
 {
     const int columns = getColumns(), rows = getRows();
     const Vec2 step = getStep();
@@ -83,8 +83,8 @@ void Grid3D::drawFlatRuns(Renderer& renderer, Texture2D* texture)
     {
         Vertex v;
         const Vec3& f = m_flat[index(i, j)];
-        v.x = f.x;
-        v.y = f.y;
+        v.x = f.x + getCaptureOrigin().x;
+        v.y = f.y + getCaptureOrigin().y;
         v.color = Color4B{255, 255, 255, 255};
         v.u = textureU(f.x);
         v.v = textureV(f.y);
@@ -136,7 +136,7 @@ void Grid3D::drawMesh(Renderer& renderer, Texture2D* texture, bool flatCellsToo)
     if (m_indices.empty())
         return;
     renderer.drawTriangles(m_drawVertices.data(), m_drawVertices.size(), m_indices.data(), m_indices.size(), texture,
-                           BlendFunc::premultiplied(), Mat4::identity());
+                           BlendFunc::premultiplied(), placement());
 }
 
 void Grid3D::blit(Renderer& renderer, Texture2D* texture)

@@ -18,7 +18,7 @@ class Grid3D : public GridBase
 {
 public:
     /// Autoreleased; `captureSize` is the window in design points.
-    static Grid3D* create(Size gridSize, Size captureSize);
+    static Grid3D* create(Size gridSize, Size windowSize, Rect captureArea = Rect());
 
     Vec3 getVertex(int i, int j) const { return m_vertices[index(i, j)]; }
     Vec3 getOriginalVertex(int i, int j) const { return m_original[index(i, j)]; }
@@ -34,7 +34,7 @@ protected:
     void blit(Renderer& renderer, Texture2D* texture) override;
 
 private:
-    Grid3D(Size gridSize, Size captureSize);
+    Grid3D(Size gridSize, Size windowSize, Rect captureArea);
     std::size_t index(int i, int j) const { return static_cast<std::size_t>(j) * (getColumns() + 1) + i; }
     /// Orders the cells the effect has moved for drawing; false when one of them lies behind
     /// the picture's plane (the flat cells must then be drawn in that order too).

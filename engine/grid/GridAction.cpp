@@ -4,6 +4,7 @@
 #include "engine/grid/TiledGrid3D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine
 {
@@ -19,11 +20,15 @@ void GridAction::startWithTarget(Node* target)
         current->restore(); // a repeated effect keeps its render target instead of making another
     else
     {
-        Size window = Director::getInstance().getWinSize();
+        // A scene fills the window, so its grid takes in all that the window shows around the
+        // design rectangle; any other node keeps to the design rectangle.
+        Director& director = Director::getInstance();
+        Size window = director.getWinSize();
+        Rect area = dynamic_cast<Scene*>(target) ? director.getVisibleRect() : Rect();
         if (wantsTiles())
-            current = TiledGrid3D::create(m_gridSize, window);
+            current = TiledGrid3D::create(m_gridSize, window, area);
         else
-            current = Grid3D::create(m_gridSize, window);
+            current = Grid3D::create(m_gridSize, window, area);
         target->setGrid(current);
     }
     current->setActive(true);

@@ -7,13 +7,14 @@
 namespace engine
 {
 
-TiledGrid3D* TiledGrid3D::create(Size gridSize, Size captureSize)
+TiledGrid3D* TiledGrid3D::create(Size gridSize, Size windowSize, Rect captureArea)
 {
-    return autoreleased(new TiledGrid3D(gridSize, captureSize));
+    return autoreleased(new TiledGrid3D(gridSize, windowSize, captureArea));
 }
 
 // 128 x 128 tiles of four vertices each are as many as 16-bit indices address.
-TiledGrid3D::TiledGrid3D(Size gridSize, Size captureSize) : GridBase(gridSize, captureSize, 128)
+TiledGrid3D::TiledGrid3D(Size gridSize, Size windowSize, Rect captureArea)
+    : GridBase(gridSize, windowSize, captureArea, 128)
 {
     const Vec2 step = getStep();
     for (int j = 0; j < getRows(); ++j)
@@ -95,7 +96,7 @@ void TiledGrid3D::blit(Renderer& renderer, Texture2D* texture)
         appendTile(entry.second);
     }
     renderer.drawTriangles(m_drawVertices.data(), m_drawVertices.size(), m_indices.data(), m_indices.size(), texture,
-                           BlendFunc::premultiplied(), Mat4::identity());
+                           BlendFunc::premultiplied(), placement());
 }
 
 } // namespace engine

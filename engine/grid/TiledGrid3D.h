@@ -17,7 +17,7 @@ class TiledGrid3D : public GridBase
 {
 public:
     /// Autoreleased; `captureSize` is the window in design points.
-    static TiledGrid3D* create(Size gridSize, Size captureSize);
+    static TiledGrid3D* create(Size gridSize, Size windowSize, Rect captureArea = Rect());
 
     TileQuad getTile(int i, int j) const { return m_tiles[index(i, j)]; }
     TileQuad getOriginalTile(int i, int j) const { return m_original[index(i, j)]; }
@@ -34,7 +34,7 @@ protected:
     void blit(Renderer& renderer, Texture2D* texture) override;
 
 private:
-    TiledGrid3D(Size gridSize, Size captureSize);
+    TiledGrid3D(Size gridSize, Size windowSize, Rect captureArea);
     std::size_t index(int i, int j) const { return static_cast<std::size_t>(j) * getColumns() + i; }
     void sortTilesByDepth();
     void appendTile(std::size_t tile);

@@ -118,9 +118,8 @@ PixelRect FrameRecord::boundsOf(const DrawState& state, const Vertex* vertices, 
     auto lo = [](float v) { return static_cast<int>(std::max(-1e9f, std::floor(v))) - 1; };
     auto hi = [](float v) { return static_cast<int>(std::min(1e9f, std::ceil(v))) + 1; };
     PixelRect box{lo(px(minX)), lo(py(minY)), hi(px(maxX)), hi(py(maxY))};
-    PixelRect viewport{lo(m_viewport.getMinX()), lo(m_viewport.getMinY()), hi(m_viewport.getMaxX()),
-                       hi(m_viewport.getMaxY())};
-    box = box.intersection(viewport).intersection(m_frameArea);
+    // What lies past the design box still shows: the frame's viewport is the whole frame.
+    box = box.intersection(m_frameArea);
     return state.clipped ? box.intersection(state.clip) : box;
 }
 

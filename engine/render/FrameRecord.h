@@ -58,8 +58,9 @@ public:
         PixelRect bounds;
     };
 
-    /// Starts an empty record of a frame cleared to `background`, whose default projection maps
-    /// onto `viewport` (pixels) of a target of `frameArea`.
+    /// Starts an empty record of a frame cleared to `background`, whose clip space's [-1, 1] square
+    /// lies on `viewport` (pixels, the design box) of a target of `frameArea`; drawing past the box
+    /// shows up to the target's edges.
     void begin(Color4F background, const PixelRect& frameArea, const Rect& viewport);
     /// `visible`, if given, is where the quad's texture is not fully transparent, and the blend
     /// pair leaves the target as it was under a transparent source: the pixels the quad can change

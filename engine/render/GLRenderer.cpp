@@ -142,9 +142,9 @@ void GLRenderer::setFrameTarget(RenderTarget* target)
     flush();
     m_holdsLastFrame = false;
     m_frameTarget = target;
-    m_frameViewport = target
-                          ? Rect(0, 0, static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight()))
-                          : Rect(0, 0, static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
+    Size frame = frameSize();
+    m_frameViewport = Rect(0, 0, frame.width, frame.height);
+    updateFrameFit();
     if (m_targets.empty())
         bindCurrentTarget();
 }
@@ -164,6 +164,7 @@ void GLRenderer::setFrameViewport(Rect viewportPixels, Size designSize)
     m_holdsLastFrame = false;
     m_frameViewport = viewportPixels;
     m_designSize = designSize;
+    updateFrameFit();
     if (m_targets.empty())
         bindCurrentTarget();
 }
@@ -180,9 +181,33 @@ void GLRenderer::bindCurrentTarget()
         return;
     }
     GL_CALL(glBindFramebuffer(GL_FRAMEBUFFER, m_frameTarget ? m_frameTarget->getFramebuffer() : 0));
-    GL_CALL(glViewport(static_cast<GLint>(m_frameViewport.origin.x), static_cast<GLint>(m_frameViewport.origin.y),
-                       static_cast<GLsizei>(m_frameViewport.size.width),
-                       static_cast<GLsizei>(m_frameViewport.size.height)));
+    // The whole frame is drawn into: what the scene draws past the design rectangle fills the
+    // window around its box (see m_frameFit).
+    Size frame = frameSize();
+    GL_CALL(glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height)));
+}
+
+Size GLRenderer::frameSize() const
+{
+    if (m_frameTarget)
+        return Size(static_cast<float>(m_frameTarget->getWidth()), static_cast<float>(m_frameTarget->getHeight()));
+    return Size(static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
+}
+
+void GLRenderer::updateFrameFit()
+{
+    // Scales and moves clip space so that the whole-frame viewport shows the design projection's
+    // [-1, 1] square in the frame viewport's box. It acts on x and y alone, so perspective
+    // projections land the same way as orthographic ones.
+    Size frame = frameSize();
+    const Rect& box = m_frameViewport;
+    m_frameFit = Mat4::identity();
+    if (frame.width <= 0 || frame.height <= 0)
+        return;
+    m_frameFit.m[0] = box.size.width / frame.width;
+    m_frameFit.m[5] = box.size.height / frame.height;
+    m_frameFit.m[12] = (2 * box.origin.x + box.size.width) / frame.width - 1;
+    m_frameFit.m[13] = (2 * box.origin.y + box.size.height) / frame.height - 1;
 }
 
 void GLRenderer::beginFrame(Color4F clearColor)
@@ -332,10 +357,11 @@ void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& 
     GL_CALL(glBindTexture(GL_TEXTURE_2D, texture));
     if (!m_stateKnown || blend != m_appliedBlend)
         GL_CALL(glBlendFunc(blend.src, blend.dst));
-    if (!m_stateKnown || !sameMatrix(mvp, m_appliedMvp))
-        GL_CALL(glUniformMatrix4fv(m_program.getMvpLocation(), 1, GL_FALSE, mvp.m));
+    Mat4 placed = m_targets.empty() ? m_frameFit * mvp : mvp;
+    if (!m_stateKnown || !sameMatrix(placed, m_appliedMvp))
+        GL_CALL(glUniformMatrix4fv(m_program.getMvpLocation(), 1, GL_FALSE, placed.m));
     m_appliedBlend = blend;
-    m_appliedMvp = mvp;
+    m_appliedMvp = placed;
     m_stateKnown = true;
 }
 

@@ -109,6 +109,9 @@ private:
     void clearBuffers(Color4F color, bool depth);
     void clearPendingDepth();
     void bindCurrentTarget();
+    /// Pixels of the frame target, or of the window while there is none.
+    Size frameSize() const;
+    void updateFrameFit();
     /// Sends the clip of the current target to GL (the scissor test).
     void applyClip();
     void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
@@ -157,6 +160,9 @@ private:
     int m_windowWidth = 768;
     int m_windowHeight = 1024;
     Rect m_frameViewport{0, 0, 768, 1024};
+    // Applied after the projection while drawing into the frame: the viewport is the whole frame
+    // and this puts the design rectangle into its box (identity when the box is the frame).
+    Mat4 m_frameFit;
     Size m_designSize{768, 1024};
     std::vector<PushedTarget> m_targets;
     Mat4 m_projection = orthographicFor({768, 1024});

@@ -24,10 +24,13 @@ int clampCells(float requested, int most, const char* what)
 }
 } // namespace
 
-GridBase::GridBase(Size gridSize, Size captureSize, int maxCellsEachWay)
+GridBase::GridBase(Size gridSize, Size windowSize, Rect captureArea, int maxCellsEachWay)
     : m_columns(clampCells(gridSize.width, maxCellsEachWay, "columns")),
-      m_rows(clampCells(gridSize.height, maxCellsEachWay, "rows")), m_capture(captureSize),
-      m_textureSize(std::max(1.0f, std::ceil(captureSize.width)), std::max(1.0f, std::ceil(captureSize.height)))
+      m_rows(clampCells(gridSize.height, maxCellsEachWay, "rows")),
+      m_capture(captureArea.size.width > 0 && captureArea.size.height > 0 ? captureArea.size : windowSize),
+      m_origin(captureArea.size.width > 0 && captureArea.size.height > 0 ? captureArea.origin : Vec2()),
+      m_window(windowSize),
+      m_textureSize(std::max(1.0f, std::ceil(m_capture.width)), std::max(1.0f, std::ceil(m_capture.height)))
 {
     m_step = Vec2(m_capture.width / static_cast<float>(m_columns), m_capture.height / static_cast<float>(m_rows));
 }
@@ -66,6 +69,10 @@ bool GridBase::beforeDraw(Renderer& renderer)
     if (!m_capturing)
         return true;
     renderer.pushTarget(m_target.get());
+    // The target's pixels start at the capture's origin (popping the target restores the camera).
+    if (m_origin.x != 0 || m_origin.y != 0)
+        renderer.setProjection(Mat4::orthographic(m_origin.x, m_origin.x + m_textureSize.width, m_origin.y,
+                                                  m_origin.y + m_textureSize.height, -1024, 1024));
     renderer.clear(Color4F{0, 0, 0, 0});
     return true;
 }
@@ -82,7 +89,7 @@ void GridBase::afterDraw(Renderer& renderer)
         return; // no picture: the node was drawn as it is
     // The camera must span the space the mesh is drawn into: the window, or the render target
     // that the node's parent is being drawn into.
-    Size space = m_capture;
+    Size space = m_window;
     if (RenderTarget* outer = renderer.getCurrentTarget())
         space = Size(static_cast<float>(outer->getWidth()), static_cast<float>(outer->getHeight()));
     m_drawSpace = space;

@@ -12,7 +12,7 @@ class RenderTarget;
 class Texture2D;
 
 /// The surface a node is drawn through while a grid effect runs on it. The node and its subtree
-/// are drawn into a window-sized render target at their world position (`beforeDraw`), and that
+/// are drawn into a render target covering the capture area at their world position (`beforeDraw`), and that
 /// picture is then drawn as a mesh of columns x rows cells (`afterDraw`) through the perspective
 /// camera, so cells lifted in z come towards the viewer. Grid actions move the mesh's vertices.
 /// A node retains its grid; the render target is made on first use and kept with the grid.
@@ -27,8 +27,12 @@ public:
     Size getGridSize() const;
     /// One cell in design points.
     Vec2 getStep() const { return m_step; }
-    /// The window area the grid covers, in design points.
+    /// The size of the area the grid covers, in design points. The grid's own coordinates (its
+    /// vertices, what effects move) run from 0 to this size.
     Size getCaptureSize() const { return m_capture; }
+    /// Where the grid's (0, 0) lies in the node's space: the design origin, or for a whole window
+    /// that shows more than the design rectangle, the window's bottom-left corner.
+    Vec2 getCaptureOrigin() const { return m_origin; }
 
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
@@ -69,7 +73,11 @@ protected:
     void forgetCapture() { m_captured = false; }
     /// Cell counts below 1 or above `maxCellsEachWay` (what 16-bit indices can address) are
     /// clamped with a log line.
-    GridBase(Size gridSize, Size captureSize, int maxCellsEachWay);
+    /// The grid covers `captureArea` of the node's space, or the window's design rectangle when
+    /// that is empty; `windowSize` is the design size that the window's camera spans.
+    GridBase(Size gridSize, Size windowSize, Rect captureArea, int maxCellsEachWay);
+    /// Puts the grid's own coordinates where they lie in the node's space.
+    Mat4 placement() const { return Mat4::translation(m_origin.x, m_origin.y, 0); }
 
     /// Draws the mesh with `texture` in world space; the projection is the perspective camera.
     virtual void blit(Renderer& renderer, Texture2D* texture) = 0;
@@ -87,6 +95,8 @@ private:
     int m_rows = 1;
     Vec2 m_step;
     Size m_capture;
+    Vec2 m_origin;
+    Size m_window;
     Size m_textureSize;
     Size m_drawSpace;
     bool m_active = false;

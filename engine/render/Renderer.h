@@ -32,6 +32,8 @@ public:
     virtual void endFrame() = 0;
     /// Where the design rectangle lies in the frame target (pixels, origin bottom-left) and the
     /// design size that the frame's default projection spans. Defaults: the whole frame, 768 x 1024.
+    /// The whole frame target is drawn into either way: what the scene draws past the design
+    /// rectangle fills the frame around the box, at the same scale.
     virtual void setFrameViewport(Rect viewportPixels, Size designSize) = 0;
 
     /// Queues one textured quad given in the current projection's space (world space, z = 0 for

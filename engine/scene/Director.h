@@ -85,6 +85,9 @@ public:
     View& getView() { return m_view; }
     /// The window size in design points (the design resolution).
     Size getWinSize() const;
+    /// What the window shows, in design points: the design rectangle and, where the window's
+    /// shape differs from it, the area around it (below 0, past the design size).
+    Rect getVisibleRect() const { return m_view.getVisibleRect(); }
     /// View orientation (y down) to drawing coordinates (y up), both in design points.
     Vec2 convertToGL(Vec2 viewPoint) const;
     Vec2 convertToUI(Vec2 glPoint) const;

@@ -20,15 +20,21 @@ Size window()
     return Director::getInstance().getWinSize();
 }
 
+/// All that the window shows; a scene fills it.
+Rect visible()
+{
+    return Director::getInstance().getVisibleRect();
+}
+
 float easeOut(float t)
 {
     return static_cast<float>(easing::rateOut(t, 2));
 }
 
-/// Where a window-sized scene stands when it is just outside `edge`.
+/// Where a scene that fills the window stands when it is just outside `edge`.
 Vec2 outside(SceneEdge edge)
 {
-    Size win = window();
+    Size win = visible().size;
     switch (edge)
     {
     case SceneEdge::Left:
@@ -53,15 +59,15 @@ void place(Scene* scene, Vec2 position, float scale, float rotation, bool visibl
     scene->setVisible(visible);
 }
 
-/// The part of the window that a window-sized, unscaled scene covers where it stands.
+/// The part of the window that an unscaled scene filling it covers where it stands.
 Rect standing(const Scene* scene)
 {
     if (!scene)
         return Rect();
-    Size win = window();
+    Rect v = visible();
     Vec2 p = scene->getPosition();
-    float x0 = std::max(0.0f, p.x), y0 = std::max(0.0f, p.y);
-    float x1 = std::min(win.width, p.x + win.width), y1 = std::min(win.height, p.y + win.height);
+    float x0 = std::max(v.getMinX(), v.getMinX() + p.x), y0 = std::max(v.getMinY(), v.getMinY() + p.y);
+    float x1 = std::min(v.getMaxX(), v.getMaxX() + p.x), y1 = std::min(v.getMaxY(), v.getMaxY() + p.y);
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 

@@ -1,8 +1,10 @@
 #include "engine/transitions/TransitionPageCurl.h"
 
 #include "engine/grid/PageTurn3D.h"
+#include "engine/render/GridBase.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -66,12 +68,15 @@ void TransitionPageCurl::drawScenes(Renderer& renderer)
 Rect TransitionPageCurl::liftedArea() const
 {
     // The box around the part of the window past the fold line: the corners on that side and
-    // the points where the window's edges cross the line.
+    // the points where the window's edges cross the line. The page is all that the window shows;
+    // the fold is measured in the page's own coordinates, from its bottom-left corner.
     const PageTurn3D::Fold fold = m_turn->getFold();
-    const Size win = Director::getInstance().getWinSize();
-    const Vec2 corners[4] = {Vec2(0, 0), Vec2(win.width, 0), Vec2(win.width, win.height), Vec2(0, win.height)};
-    auto across = [&](Vec2 p) { return p.x * fold.direction.x + p.y * fold.direction.y - fold.offset; };
-    float x0 = win.width, y0 = win.height, x1 = 0, y1 = 0;
+    const Rect page = pageArea();
+    const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
+    const Vec2 corners[4] = {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)};
+    auto across = [&](Vec2 p)
+    { return (p.x - left) * fold.direction.x + (p.y - bottom) * fold.direction.y - fold.offset; };
+    float x0 = right, y0 = top, x1 = left, y1 = bottom;
     auto include = [&](Vec2 p)
     {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
@@ -89,9 +94,20 @@ Rect TransitionPageCurl::liftedArea() const
     if (x1 <= x0 || y1 <= y0)
         return Rect();
     // A point of margin keeps the new scene's edge under the page's own edge.
-    x0 = std::max(0.0f, x0 - 1), y0 = std::max(0.0f, y0 - 1);
-    x1 = std::min(win.width, x1 + 1), y1 = std::min(win.height, y1 + 1);
+    x0 = std::max(left, x0 - 1), y0 = std::max(bottom, y0 - 1);
+    x1 = std::min(right, x1 + 1), y1 = std::min(top, y1 + 1);
     return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect TransitionPageCurl::pageArea() const
+{
+    if (const GridBase* grid = getOutScene() ? getOutScene()->getGrid() : nullptr)
+    {
+        Vec2 origin = grid->getCaptureOrigin();
+        Size size = grid->getCaptureSize();
+        return Rect(origin.x, origin.y, size.width, size.height);
+    }
+    return Director::getInstance().getVisibleRect();
 }
 
 void TransitionPageCurl::drawShadow(Renderer& renderer) const
@@ -99,8 +115,8 @@ void TransitionPageCurl::drawShadow(Renderer& renderer) const
     // A strip along the fold, dark from where the page lifts to the curl's edge and fading out a
     // little past it; the page, drawn next, covers the part under it.
     const PageTurn3D::Fold fold = m_turn->getFold();
-    const Vec2 n = fold.direction, along(-n.y, n.x);
-    auto at = [&](float across, float side) { return n * (fold.offset + across) + along * side; };
+    const Vec2 n = fold.direction, along(-n.y, n.x), origin = pageArea().origin;
+    auto at = [&](float across, float side) { return origin + n * (fold.offset + across) + along * side; };
     auto band = [&](float from, std::uint8_t fromAlpha, float to, std::uint8_t toAlpha)
     {
         Quad quad{shadowVertex(at(from, -Long), fromAlpha), shadowVertex(at(to, -Long), toAlpha),

@@ -24,6 +24,9 @@ private:
     void drawShadow(Renderer& renderer) const;
     /// The window's box (design points) in which the page has lifted off the new scene.
     Rect liftedArea() const;
+    /// The page: the area the old scene's grid captured (all that the window showed when the
+    /// turn began), in design points.
+    Rect pageArea() const;
 
     Ref<PageTurn3D> m_turn;
 };

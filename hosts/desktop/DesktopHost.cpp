@@ -13,7 +13,6 @@
 #include "engine/textures/TextureCache.h"
 #include "hosts/desktop/AlsaMessages.h"
 #include "hosts/desktop/DesktopAudio.h"
-#include "hosts/desktop/Letterbox.h"
 #include "hosts/native/NativeServices.h"
 
 #include <SDL.h>
@@ -75,8 +74,8 @@ bool DesktopHost::start(const DesktopOptions& options)
     m_started = true;
 
     quillonLibraryLoaded();
-    m_box = portraitLetterbox(m_window.getDrawableSize());
-    quillonSurfaceReady(static_cast<int>(m_box.size.width), static_cast<int>(m_box.size.height));
+    engine::Size drawable = m_window.getDrawableSize();
+    quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
     resize();
     return true;
 }
@@ -292,10 +291,7 @@ void DesktopHost::applyFocus()
 
 engine::Vec2 DesktopHost::toView(engine::Vec2 drawablePixels) const
 {
-    float drawableHeight = m_window.getDrawableSize().height;
-    float boxTop = drawableHeight - m_box.getMaxY(); // the box's top edge, from the drawable's top
-    engine::Vec2 inBox{drawablePixels.x - m_box.origin.x, drawablePixels.y - boxTop};
-    return engine::Director::getInstance().getView().frameToView(inBox);
+    return engine::Director::getInstance().getView().frameToView(drawablePixels);
 }
 
 void DesktopHost::pointer(int phase, engine::Vec2 drawablePixels)
@@ -312,14 +308,11 @@ void DesktopHost::resize()
 {
     engine::Director& director = engine::Director::getInstance();
     engine::Size drawable = m_window.getDrawableSize();
-    // The game sees a frame of the letterbox's size; the window around it is cleared each frame.
-    m_box = portraitLetterbox(drawable);
-    director.getView().setFrameSize(m_box.size);
+    // The game's box sits centred in the window, as large as fits; the scene is drawn around it to
+    // the window's edges.
+    director.getView().setFrameSize(drawable);
     m_renderer->setWindowSize(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
-    engine::Rect viewport = director.getView().getViewport();
-    viewport.origin.x += m_box.origin.x;
-    viewport.origin.y += m_box.origin.y;
-    m_renderer->setFrameViewport(viewport, director.getWinSize());
+    m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
 }
 
 void DesktopHost::contextReset()
@@ -334,7 +327,8 @@ void DesktopHost::contextReset()
     }
     engine::GLResource::contextRestored();
     resize();
-    quillonSurfaceReady(static_cast<int>(m_box.size.width), static_cast<int>(m_box.size.height));
+    engine::Size drawable = m_window.getDrawableSize();
+    quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
 }
 
 void DesktopHost::shutdown()

@@ -75,7 +75,6 @@ private:
     DesktopOptions m_options;
     DesktopLog m_log;
     DesktopWindow m_window;
-    engine::Rect m_box; // where the game is shown in the drawable, pixels from the bottom left
     std::unique_ptr<engine::GLRenderer> m_renderer;
     bool m_quit = false;
     bool m_mouseDown = false;

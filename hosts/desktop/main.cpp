@@ -1,6 +1,7 @@
 // quillon: the game in a desktop window.
 
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/native/WindowSize.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,15 +15,6 @@ namespace
 
 const char* kUsage = "usage: quillon [--resources DIR] [--writable DIR] [--seed N] [--window WxH] [--verbose]\n"
                      "               [--trace FILE] [--frames N --screenshot FILE] [--fixed-step]\n";
-
-/// "WxH" with both parts positive.
-bool parseSize(const std::string& text, int& width, int& height)
-{
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
-           height > 0;
-}
 
 bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
 {
@@ -52,7 +44,7 @@ bool parseArguments(int argc, char** argv, host::DesktopOptions& options)
             options.tracePath = value;
         else if (flag == "--window")
         {
-            if (!parseSize(value, options.windowWidth, options.windowHeight))
+            if (!host::parseWindowSize(value, options.windowWidth, options.windowHeight))
                 return false;
         }
         else

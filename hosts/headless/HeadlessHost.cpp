@@ -46,7 +46,7 @@ bool HeadlessHost::start(const HeadlessOptions& options)
 
     engine::TextureCache::getInstance().setPreloading(options.preload);
     engine::AudioEngine::getInstance().setPreloading(options.preload);
-    if (!m_context.create(768, 1024))
+    if (!m_context.create(options.windowWidth, options.windowHeight))
         return false;
     m_renderer = engine::GLRenderer::create();
     if (!m_renderer)
@@ -64,6 +64,8 @@ bool HeadlessHost::start(const HeadlessOptions& options)
 
     quillonLibraryLoaded();
     quillonSurfaceReady(m_context.getWidth(), m_context.getHeight());
+    engine::Director& director = engine::Director::getInstance();
+    m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
     return true;
 }
 

@@ -28,6 +28,10 @@ struct HeadlessOptions
     /// Off: no picture or sound is decoded ahead in the background; each is decoded when first used.
     /// What the game does and draws is the same either way (tests compare the two).
     bool preload = true;
+    /// The frame's pixels. The game's 768 x 1024 box sits centred in it, as large as fits, and
+    /// the scene is drawn to its edges; script points stay design points.
+    int windowWidth = 768;
+    int windowHeight = 1024;
     /// Draws every frame, as a window host does, instead of only for screenshots.
     bool drawEveryFrame = false;
     /// Draws every frame whole instead of only what changed (the pictures are the same).

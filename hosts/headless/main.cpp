@@ -5,6 +5,7 @@
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
 #include "hosts/headless/TraceWriter.h"
+#include "hosts/native/WindowSize.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +27,8 @@ struct Arguments
 
 const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
                      "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
-                     "                        [--no-preload] [--scene-resources FILE] [--draw-every-frame]\n"
-                     "                        [--full-redraw] [--frame-hashes FILE]\n";
+                     "                        [--no-preload] [--scene-resources FILE] [--window WxH]\n"
+                     "                        [--draw-every-frame] [--full-redraw] [--frame-hashes FILE]\n";
 
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
@@ -68,6 +69,11 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.options.analyticsEndpoint = value;
         else if (flag == "--analytics-property")
             args.options.analyticsProperty = value;
+        else if (flag == "--window")
+        {
+            if (!host::parseWindowSize(value, args.options.windowWidth, args.options.windowHeight))
+                return false;
+        }
         else
             return false;
     }

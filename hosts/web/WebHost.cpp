@@ -206,6 +206,7 @@ void WebHost::resize()
     engine::Director& director = engine::Director::getInstance();
     engine::Size pixels = m_canvas.getPixelSize();
     director.getView().setFrameSize(pixels);
+    director.getView().setSafeArea(m_canvas.getBoxPixels());
     m_renderer->setWindowSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     m_renderer->setFrameViewport(director.getView().getViewport(), director.getWinSize());
 }

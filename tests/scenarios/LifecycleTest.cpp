@@ -125,14 +125,18 @@ TEST(Lifecycle, TheBackKeyTakesBackACardStillLeaving)
 
 TEST(Lifecycle, LaunchConfiguresTheDesignWindowOnceWhateverTheSurface)
 {
+    // A window of another shape shows more around the box; the design window stays the same.
     host::HeadlessHost game;
     host::HeadlessOptions options;
     options.resourceDir = testsupport::resourceDir();
     options.writableDir = testsupport::makeTempDir("launch");
+    options.windowWidth = 768;
+    options.windowHeight = 1664;
     ASSERT_TRUE(game.start(options));
     engine::Director& director = engine::Director::getInstance();
     EXPECT_EQ(director.getWinSize(), engine::Size(768, 1024));
-    EXPECT_EQ(director.getView().getPolicy(), engine::ResolutionPolicy::ExactFit);
+    EXPECT_EQ(director.getView().getPolicy(), engine::ResolutionPolicy::ShowAll);
+    EXPECT_EQ(director.getVisibleRect(), engine::Rect(0, -320, 768, 1664));
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_EQ(QelSound::fetchMusicVolume(), 1.0f);

@@ -52,17 +52,19 @@ struct Session
 {
     const char* name;
     std::string script;
+    const char* window; // the frame's size; the box sits centred and scenes draw to the edges
 };
 
 class PartialRedraw : public testing::TestWithParam<int>
 {
 };
 
-std::vector<std::string> presentedFrames(const std::string& script, const std::string& name, const char* mode)
+std::vector<std::string> presentedFrames(const Session& session, const char* mode)
 {
-    std::string dir = testsupport::makeTempDir(name + "-" + mode);
+    std::string dir = testsupport::makeTempDir(std::string(session.name) + "-" + mode);
     std::string hashes = dir + "/frames.txt";
-    auto run = testsupport::runScenario(script, dir, std::string(mode) + " --frame-hashes '" + hashes + "'");
+    std::string arguments = std::string(mode) + " --window " + session.window + " --frame-hashes '" + hashes + "'";
+    auto run = testsupport::runScenario(session.script, dir, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     return readLines(hashes);
 }
@@ -70,18 +72,20 @@ std::vector<std::string> presentedFrames(const std::string& script, const std::s
 // Each frame presented while drawing only what changed is, byte for byte, the frame drawn whole.
 TEST_P(PartialRedraw, PresentsTheSamePicturesAsFullRedrawsEveryFrame)
 {
-    Session sessions[] = {{"every-scene", readFile(testsupport::testSourceDir() + "/../bench/scene/scenes.play")},
-                          {"every-tool", toolSession()}};
+    std::string everyScene = readFile(testsupport::testSourceDir() + "/../bench/scene/scenes.play");
+    Session sessions[] = {{"every-scene", everyScene, "768x1024"},
+                          {"every-tool", toolSession(), "768x1024"},
+                          {"every-scene-wide", everyScene, "1200x800"}};
     const Session& session = sessions[GetParam()];
     ASSERT_FALSE(session.script.empty());
-    std::vector<std::string> partial = presentedFrames(session.script, session.name, "");
-    std::vector<std::string> full = presentedFrames(session.script, session.name, "--full-redraw");
+    std::vector<std::string> partial = presentedFrames(session, "");
+    std::vector<std::string> full = presentedFrames(session, "--full-redraw");
     ASSERT_GT(full.size(), 1000u);
     ASSERT_EQ(partial.size(), full.size());
     for (std::size_t i = 0; i < full.size(); ++i)
         ASSERT_EQ(partial[i], full[i]) << "frame " << i + 1 << " of " << session.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, PartialRedraw, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Sessions, PartialRedraw, testing::Values(0, 1, 2));
 
 } // namespace

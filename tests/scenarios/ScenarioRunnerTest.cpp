@@ -125,6 +125,17 @@ TEST(ScenarioRunner, RefusesAMalformedScriptNamingTheLine)
     }
 }
 
+TEST(ScenarioRunner, RefusesAWindowThatIsNotTwoPositiveWholeNumbers)
+{
+    std::string dir = testsupport::makeTempDir("badwindow");
+    for (const char* size : {"0x1024", "768", "768x-5", "768x1024x2", "axb", "768x1024px", "x1024"})
+    {
+        auto run = runScenario("wait 0.1\n", dir, std::string("--window ") + size);
+        EXPECT_EQ(run.exitCode, 2) << size;
+    }
+    EXPECT_EQ(runScenario("wait 0.1\n", dir, "--window 390x844").exitCode, 0);
+}
+
 TEST(ScenarioRunner, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
 {
     std::string dir = testsupport::makeTempDir("nowrite");

@@ -126,7 +126,7 @@ describe('the grown-ups corner', () => {
     { name: 'desktop', viewport: { width: 1280, height: 800 }, touch: false },
     { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, touch: true },
   ]) {
-    it(`opens on a ${device.name} only for a three-second hold on its door, which is off the canvas`, async () => {
+    it(`opens on a ${device.name} only for a three-second hold on its door, which is off the game's box`, async () => {
       const context = await browser.newContext({
         viewport: device.viewport,
         deviceScaleFactor: device.deviceScaleFactor || 1,
@@ -138,7 +138,7 @@ describe('the grown-ups corner', () => {
       await game.page.waitForSelector('#corner-door:not([hidden])');
       await mkdir(artifactDir, { recursive: true });
       const door = await game.page.locator('#corner-door').boundingBox();
-      assert.ok(!overlaps(door, await game.canvasBox()), 'the door takes no part of the canvas');
+      assert.ok(!overlaps(door, await game.gameBox()), 'the door takes no part of the game\'s box');
       assert.ok(door.width >= 40 && door.height >= 40, 'a grown-up finger fits it');
 
       await holdDoor(game, 0); // a tap

@@ -48,12 +48,18 @@ for (const device of devices) {
       await site?.close();
     });
 
-    it('draws its first frame, in a centred 3:4 canvas', async () => {
+    it('draws its first frame around its centred 3:4 box, as far as the window or its pictures reach', async () => {
       const ms = await game.waitForFirstFrame();
       figures[device.name] = { firstFrameMs: Math.round(ms) };
-      const box = await game.canvasBox();
-      assert.ok(Math.abs(box.width / box.height - 0.75) < 0.01, `canvas is ${box.width} x ${box.height}`);
       const { width, height } = device.viewport;
+      const box = await game.gameBox();
+      assert.ok(Math.abs(box.width / box.height - 0.75) < 0.01, `the box is ${box.width} x ${box.height}`);
+      // The pictures carry 898 x 1792 points of scene for the box's 768 x 1024.
+      const canvas = await game.canvasBox();
+      const expected = [Math.min(width, (box.width * 898) / 768), Math.min(height, (box.height * 1792) / 1024)];
+      assert.ok(Math.abs(canvas.width - expected[0]) <= 1 && Math.abs(canvas.height - expected[1]) <= 1,
+        `the canvas is ${canvas.width} x ${canvas.height}, not ${expected}`);
+      assert.ok(Math.abs(canvas.x + canvas.width / 2 - (box.x + box.width / 2)) <= 1, 'around the box');
       assert.ok(Math.abs(box.x + box.width / 2 - width / 2) <= 1, 'centred across');
       assert.ok(Math.abs(box.y + box.height / 2 - height / 2) <= 1, 'centred down');
       assert.ok(box.width === width || box.height === height, 'as large as the window allows');
@@ -66,9 +72,9 @@ for (const device of devices) {
       const shot = await game.canvasShot(`${device.name}-main-menu.png`);
       assert.ok(shot.colours > 40 && shot.spread > 20, `the canvas shows a picture (${JSON.stringify(shot)})`);
       const drawing = await game.page.evaluate(() => [document.querySelector('#canvas').width, document.querySelector('#canvas').height]);
-      const box = await game.canvasBox();
-      const ratio = Math.min(device.deviceScaleFactor || 1, 1536 / box.width);
-      assert.ok(Math.abs(drawing[0] - box.width * ratio) <= 1, `the drawing buffer follows the screen size (${drawing})`);
+      const canvas = await game.canvasBox();
+      const ratio = Math.min(device.deviceScaleFactor || 1, 1536 / (await game.gameBox()).width);
+      assert.ok(Math.abs(drawing[0] - canvas.width * ratio) <= 1, `the drawing buffer follows the screen size (${drawing})`);
     });
 
     it('plays the music once the first touch unlocks sound', async () => {

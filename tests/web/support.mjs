@@ -219,9 +219,14 @@ export class GamePage {
     return this.page.locator('#canvas').boundingBox();
   }
 
+  /// Where the game's 768 x 1024 box lies on the page; the canvas around it shows more scene.
+  gameBox() {
+    return this.page.locator('#box').boundingBox();
+  }
+
   /// A design point (x right, y up, 768 x 1024) in the page's CSS pixels.
   async pagePoint(x, y) {
-    const box = await this.canvasBox();
+    const box = await this.gameBox();
     return { x: box.x + (x / DesignWidth) * box.width, y: box.y + (1 - y / DesignHeight) * box.height };
   }
 
@@ -269,31 +274,24 @@ export class GamePage {
         sumSquares += grey * grey;
       }
       const n = pixels.length / (4 * 7);
-      // The mean colour of each cell of a 12 x 16 grid, to compare two pictures of one scene; and
-      // how much is the placeholder's magenta, drawn where a picture could not be made.
-      const cells = new Array(12 * 16 * 3).fill(0);
-      const counts = new Array(12 * 16).fill(0);
+      // How much is the placeholder's magenta, drawn where a picture could not be made.
       let magenta = 0;
+      let sampled = 0;
       for (let y = 0; y < image.height; y += 3) {
         for (let x = 0; x < image.width; x += 3) {
           const i = (y * image.width + x) * 4;
-          const cell = Math.floor((y * 16) / image.height) * 12 + Math.floor((x * 12) / image.width);
-          for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
-          counts[cell] += 1;
+          sampled += 1;
           if (pixels[i] > 230 && pixels[i + 1] < 30 && pixels[i + 2] > 230) magenta += 1;
         }
       }
-      for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
-      const sampled = counts.reduce((a, b) => a + b, 0);
       return {
         width: image.width,
         height: image.height,
         colours: colours.size,
         spread: Math.sqrt(sumSquares / n - (sum / n) ** 2),
-        cells,
         magenta: magenta / sampled,
       };
-    }, png.toString('base64'));
+    }, png.toString('base64')).then(async (summary) => ({ ...summary, cells: await shotCells(this.page, png) }));
   }
 
   /// The WebGL context goes and comes back at once, as when a phone reclaims the GPU and gives
@@ -324,6 +322,34 @@ export class GamePage {
   errorLogs() {
     return this.trace.filter((e) => e.type === 'log' && e.level === 'error');
   }
+}
+
+/// The mean colour of each cell of a 12 x 16 grid over a PNG screenshot, to compare two pictures of
+/// one scene (see cellDifference).
+export function shotCells(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const cells = new Array(12 * 16 * 3).fill(0);
+    const counts = new Array(12 * 16).fill(0);
+    for (let y = 0; y < image.height; y += 3) {
+      for (let x = 0; x < image.width; x += 3) {
+        const i = (y * image.width + x) * 4;
+        const cell = Math.floor((y * 16) / image.height) * 12 + Math.floor((x * 12) / image.width);
+        for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
+        counts[cell] += 1;
+      }
+    }
+    for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
+    return cells;
+  }, png.toString('base64'));
 }
 
 /// Mean difference per colour channel of two pictures' cell grids (0 to 255).

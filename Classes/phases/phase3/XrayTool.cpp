@@ -101,7 +101,7 @@ void XrayTool::xrayCreate()
         m_repaired[vessel]->setRotation(kRepairedRotation[vessel]);
         m_repaired[vessel]->setVisible(false);
     }
-    m_machine = windowScaledPicture(m_host.toolLayer(), "X_ray.png", kMachineAway, 103);
+    m_machine = windowScaledPicture(m_host.toolLayer(), "X_ray.png", aboveWindow(kMachineAway), 103);
     m_machine->setAnchorPoint(engine::Vec2(0.5f, 0));
     for (int i = 0; i < kDrops; ++i)
     {
@@ -275,7 +275,7 @@ void XrayTool::xrayHide()
     xray_state = 0;
     m_host.menuHidden(false);
     m_machine->stopAllActions();
-    m_machine->runAction(moveToDesign(1.2f, kMachineAway));
+    m_machine->runAction(moveToDesign(1.2f, aboveWindow(kMachineAway)));
     m_host.showToolInSlot(kSlot);
     m_view->setVisible(false);
     m_view->runAction(
