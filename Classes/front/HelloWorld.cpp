@@ -1,6 +1,5 @@
 #include "Classes/front/HelloWorld.h"
 
-#include "Classes/front/InjurySelection.h"
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelButton.h"
 #include "Classes/kit/QelButtonImage.h"
@@ -8,11 +7,12 @@
 #include "Classes/kit/QelMemoryManagement.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelSound.h"
+#include "Classes/kit/SceneRegistry.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/platform/demoClass.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
+#include "Classes/state/ViewZoom.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -241,7 +241,8 @@ void HelloWorld::press_play(engine::Object*)
 {
     demoClass::QelPromotion_HideMoreButton();
     QelSound::playEffect(kButtonSound);
-    QelNavigation::presentWhenReady("InjurySelection", [] { QelNavigation::presentView(InjurySelection::scene()); });
+    QelNavigation::presentWhenReady("InjurySelection",
+                                    [] { QelNavigation::presentView(SceneRegistry::make("InjurySelection")); });
 }
 
 void HelloWorld::backKeyPressed()

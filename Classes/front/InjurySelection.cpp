@@ -1,17 +1,16 @@
 #include "Classes/front/InjurySelection.h"
 
-#include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/PhaseScenes.h"
+#include "Classes/kit/SceneRegistry.h"
 #include "Classes/platform/GoogleAnalytics.h"
 #include "Classes/platform/demoClass.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
+#include "Classes/state/ViewZoom.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -173,8 +172,9 @@ void InjurySelection::Injury_Selected()
                                                            moveTo(0.7f, card.leave[2]), nullptr));
     }
     demoClass::QelPromotion_HideMoreButton();
-    // Scheduling again while it is pending keeps the first deadline.
-    scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
+    // A second card chosen while the first leaves keeps the first card's deadline.
+    if (!isScheduled(scheduleSelector(&InjurySelection::Phase1Screen)))
+        scheduleOnce(scheduleSelector(&InjurySelection::Phase1Screen), 1.5f);
     // The card leaves for 1.5 s: time to decode the pictures of the scene it leads to.
     QelNavigation::preloadView(phaseSceneName(m_selection).c_str());
 }
@@ -187,7 +187,7 @@ void InjurySelection::Phase1Screen(float)
     QelNavigation::presentWhenReady(phaseSceneName(phase).c_str(),
                                     [phase]
                                     {
-                                        if (engine::Scene* next = createPhaseScene(phase))
+                                        if (engine::Scene* next = SceneRegistry::make(phaseSceneName(phase)))
                                             QelNavigation::presentView(next, PageCurl, 1.0f);
                                     });
 }
@@ -209,6 +209,6 @@ void InjurySelection::backKeyPressed()
     // scene would be made after the menu and replace it.
     unschedule(engine::scheduleSelector(&InjurySelection::Phase1Screen));
     m_selection = 0;
-    QelNavigation::presentWhenReady("HelloWorld",
-                                    [] { engine::Director::getInstance().replaceScene(HelloWorld::scene()); });
+    QelNavigation::presentWhenReady(
+        "HelloWorld", [] { engine::Director::getInstance().replaceScene(SceneRegistry::make("HelloWorld")); });
 }

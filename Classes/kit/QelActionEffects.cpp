@@ -1,6 +1,6 @@
 #include "Classes/kit/QelActionEffects.h"
 
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/EaseBack.h"
 #include "engine/actions/EaseBounce.h"

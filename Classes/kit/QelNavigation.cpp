@@ -9,29 +9,10 @@
 #include "engine/transitions/TransitionFactory.h"
 #include "engine/transitions/TransitionScene.h"
 
-#include <iterator>
 #include <utility>
 
 namespace
 {
-using engine::TransitionKind;
-
-// QelTransition value -> engine transition; 15 has no shape of its own and cross-fades.
-const TransitionKind Kinds[] = {
-    TransitionKind::CrossFade,         TransitionKind::FadeColor,         TransitionKind::FadeTilesBottomLeft,
-    TransitionKind::FadeStripesDown,   TransitionKind::FadeTilesTopRight, TransitionKind::FadeStripesUp,
-    TransitionKind::FlipDiagonal,      TransitionKind::FlipHorizontal,    TransitionKind::FlipVertical,
-    TransitionKind::JumpAndZoom,       TransitionKind::MoveInFromBottom,  TransitionKind::MoveInFromLeft,
-    TransitionKind::MoveInFromRight,   TransitionKind::MoveInFromTop,     TransitionKind::PageCurl,
-    TransitionKind::CrossFade,         TransitionKind::RevealHorizontal,  TransitionKind::RevealInOut,
-    TransitionKind::RevealOutIn,       TransitionKind::RevealRadialCCW,   TransitionKind::RevealRadialCW,
-    TransitionKind::RevealVertical,    TransitionKind::SpinZoom,          TransitionKind::ShrinkAndGrow,
-    TransitionKind::SlideInFromBottom, TransitionKind::SlideInFromLeft,   TransitionKind::SlideInFromRight,
-    TransitionKind::SlideInFromTop,    TransitionKind::SplitColumns,      TransitionKind::SplitRows,
-    TransitionKind::TilesOff,          TransitionKind::ZoomFlipDiagonal,  TransitionKind::ZoomFlipHorizontal,
-    TransitionKind::ZoomFlipVertical};
-static_assert(std::size(Kinds) == ZoomFlipVertical + 1, "one engine transition per QelTransition value");
-
 engine::Director& director()
 {
     return engine::Director::getInstance();
@@ -40,12 +21,13 @@ engine::Director& director()
 
 void QelNavigation::presentView(engine::Scene* scene, int transition, float duration)
 {
-    if (transition < 0 || transition >= static_cast<int>(std::size(Kinds)))
+    if (transition < 0 || transition >= engine::TransitionKindCount)
     {
         engine::log("presentView: no transition %d, the scene stays", transition);
         return;
     }
-    if (engine::TransitionScene* change = engine::createTransition(Kinds[transition], duration, scene))
+    if (engine::TransitionScene* change =
+            engine::createTransition(static_cast<engine::TransitionKind>(transition), duration, scene))
         director().replaceScene(change);
 }
 

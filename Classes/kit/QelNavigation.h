@@ -1,47 +1,18 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/transitions/TransitionFactory.h"
 
 #include <functional>
 #include <string>
 
-/// The animated transitions of a scene change, in this order. 15 is the engine's generic
-/// progress transition, which has no shape of its own; it is shown as a cross-fade.
+/// The animated transitions of a scene change: the engine's kinds, by their position (15 is
+/// the engine's generic progress transition, shown as a cross-fade).
 enum QelTransition
 {
-    CrossFade = 0,
-    FadeColor,
-    FadeTilesBottomLeft,
-    FadeStripesDown,
-    FadeTilesTopRight,
-    FadeStripesUp,
-    FlipDiagonal,
-    FlipHorizontal,
-    FlipVertical,
-    JumpAndZoom,
-    MoveInFromBottom,
-    MoveInFromLeft,
-    MoveInFromRight,
-    MoveInFromTop,
-    PageCurl,
-    RevealHorizontal = 16,
-    RevealInOut,
-    RevealOutIn,
-    RevealRadialCCW,
-    RevealRadialCW,
-    RevealVertical,
-    SpinZoom,
-    ShrinkAndGrow,
-    SlideInFromBottom,
-    SlideInFromLeft,
-    SlideInFromRight,
-    SlideInFromTop,
-    SplitColumns,
-    SplitRows,
-    TilesOff,
-    ZoomFlipDiagonal,
-    ZoomFlipHorizontal,
-    ZoomFlipVertical
+#define QEL_TRANSITION(name) name,
+    ENGINE_TRANSITION_KINDS(QEL_TRANSITION)
+#undef QEL_TRANSITION
 };
 
 /// Scene changes, all through the director. Every change the game makes replaces the running

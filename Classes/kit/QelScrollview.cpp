@@ -1,6 +1,6 @@
 #include "Classes/kit/QelScrollview.h"
 
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/MenuItem.h"
 

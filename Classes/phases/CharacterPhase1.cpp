@@ -1,12 +1,12 @@
 #include "Classes/phases/CharacterPhase1.h"
 
 #include "Classes/kit/QelLayer.h"
-#include "Classes/phases/CharacterPhase2.h"
 #include "Classes/phases/phase1/BloodPressureTool.h"
 #include "Classes/phases/phase1/HeartbeatMonitorTool.h"
 #include "Classes/phases/phase1/ShockMachineTool.h"
 #include "Classes/phases/phase1/StethoscopeTool.h"
 #include "Classes/phases/phase1/ThermometerTool.h"
+#include "Classes/treatment/TreatmentLamp.h"
 #include "engine/core/Log.h"
 
 namespace
@@ -18,18 +18,12 @@ TreatmentSetup phase1Setup()
     setup.screenName = "CharacterPhase1";
     setup.stopsEffects = true;
     setup.breathingSeconds = 4.0f;
-    setup.nextScene = &CharacterPhase2::scene;
-    setup.nextSceneName = "CharacterPhase2";
+    setup.bag = {{nullptr, "shock_machine_demo.png"},
+                 {nullptr, "thermometer_button_2.png"},
+                 {nullptr, "heartbeat_demo.png"},
+                 {nullptr, "bloodpressure_demo.png"},
+                 {nullptr, "sthethoscope_demo.png"}};
     return setup;
-}
-
-std::vector<BagSlot> phase1Bag()
-{
-    return {{nullptr, "shock_machine_demo.png"},
-            {nullptr, "thermometer_button_2.png"},
-            {nullptr, "heartbeat_demo.png"},
-            {nullptr, "bloodpressure_demo.png"},
-            {nullptr, "sthethoscope_demo.png"}};
 }
 
 enum BagSlotIndex
@@ -51,14 +45,14 @@ engine::Scene* CharacterPhase1::scene()
     return createTreatmentScene<CharacterPhase1>();
 }
 
-CharacterPhase1::CharacterPhase1() : MedicalBagFrame<XTLayer>(phase1Setup(), phase1Bag()) {}
+CharacterPhase1::CharacterPhase1() : TreatmentFrame<XTLayer>(phase1Setup()) {}
 
 bool CharacterPhase1::init()
 {
     return buildFrame();
 }
 
-std::function<void()> CharacterPhase1::face(std::function<void(LivePatient&)> expression)
+std::function<void()> CharacterPhase1::toolFace(std::function<void(LivePatient&)> expression)
 {
     return [this, expression]
     {
@@ -72,11 +66,11 @@ std::function<void()> CharacterPhase1::face(std::function<void(LivePatient&)> ex
 
 void CharacterPhase1::addTools()
 {
-    m_shock = addTool<ShockMachineTool>(*this, this);
-    m_thermometer = addTool<ThermometerTool>(*this, this);
-    m_heartbeat = addTool<HeartbeatMonitorTool>(*this, this);
-    m_bloodPressure = addTool<BloodPressureTool>(*this, this);
-    m_stethoscope = addTool<StethoscopeTool>(*this, this);
+    m_shock = addTool<ShockMachineTool>(context());
+    m_thermometer = addTool<ThermometerTool>(context());
+    m_heartbeat = addTool<HeartbeatMonitorTool>(context());
+    m_bloodPressure = addTool<BloodPressureTool>(context());
+    m_stethoscope = addTool<StethoscopeTool>(context());
     // In the order the touch handlers visit them. The patient pulls a face at what is coming:
     // weird at the shock machine, confused at the monitor, sad at the cuff and the stethoscope;
     // the thermometer pulls none.
@@ -84,12 +78,15 @@ void CharacterPhase1::addTools()
     auto confused = [](LivePatient& patient) { patient.ConfusedExpression(); };
     auto sad = [](LivePatient& patient) { patient.SadExpression(); };
     const char* pick = "button sound.mp3";
-    m_tools.add({m_shock, ShockSlot, {m_stethoscope}, pick, face(weird)});
-    m_tools.add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, face(nullptr)});
-    m_tools.add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, face(confused)});
-    m_tools.add(
-        {m_bloodPressure, BloodPressureSlot, {m_shock, m_thermometer, m_heartbeat, m_stethoscope}, pick, face(sad)});
-    m_tools.add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, face(sad)});
+    tools().add({m_shock, ShockSlot, {m_stethoscope}, pick, toolFace(weird)});
+    tools().add({m_thermometer, ThermometerSlot, {m_shock, m_stethoscope}, pick, toolFace(nullptr)});
+    tools().add({m_heartbeat, HeartbeatSlot, {m_shock, m_thermometer, m_stethoscope}, pick, toolFace(confused)});
+    tools().add({m_bloodPressure,
+                 BloodPressureSlot,
+                 {m_shock, m_thermometer, m_heartbeat, m_stethoscope},
+                 pick,
+                 toolFace(sad)});
+    tools().add({m_stethoscope, StethoscopeSlot, {m_shock, m_thermometer, m_heartbeat}, pick, toolFace(sad)});
 }
 
 void CharacterPhase1::createContent()
@@ -97,12 +94,15 @@ void CharacterPhase1::createContent()
     addTools();
     // The tools are made around the patient: the shock machine before it, the other four before
     // CharacterSelect, which records where every part rests.
-    m_shock->create();
+    m_shock->createOnce();
     m_patient = LivePatient::CreateCharacter(m_characterLayer);
-    m_stethoscope->create();
-    m_thermometer->create();
-    m_heartbeat->create();
-    m_bloodPressure->create();
+    context().setLivePatient(m_patient);
+    // A tool back in the bag restarts the random faces.
+    context().setToolBackHook([this] { m_patient->startRandomExpressions(); });
+    m_stethoscope->createOnce();
+    m_thermometer->createOnce();
+    m_heartbeat->createOnce();
+    m_bloodPressure->createOnce();
     m_patient->CharacterSelect();
 }
 
@@ -113,32 +113,31 @@ void CharacterPhase1::startSceneTimers()
 
 void CharacterPhase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    m_patient->patientTouchBegan(touch_point);
-    lampTouchBegan();
+    const ToolTouch& touch = touchBeganAt(touches);
+    m_patient->patientTouchBegan(touch.point);
+    lamp().touchBegan(touch);
     // Every bag picture holding the touch starts its tool before any tool is offered the touch.
-    m_tools.startToolsUnderTouch();
-    m_tools.touchBegan();
+    tools().startToolsUnderTouch(touch);
+    tools().touchBegan(touch);
 }
 
 void CharacterPhase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    m_patient->patientTouchMoved(touch_point);
-    storeTouchX();
+    const ToolTouch& touch = touchMovedTo(touches);
+    m_patient->patientTouchMoved(touch.point);
     // Nothing else follows the finger while the lamp is held too far left.
-    if (lampTouchMoved())
+    if (lamp().touchMoved(touch))
         return;
-    m_tools.touchMoved();
+    tools().touchMoved(touch);
 }
 
 void CharacterPhase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    engine::log("%3.0f %3.0f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
-    m_patient->patientTouchEnded(touch_point);
-    lampTouchEnded();
-    m_tools.touchEnded();
+    const ToolTouch& touch = touchEndedAt(touches);
+    engine::log("%3.0f %3.0f", static_cast<double>(touch.point.x), static_cast<double>(touch.point.y));
+    m_patient->patientTouchEnded(touch.point);
+    lamp().touchEnded(touch);
+    tools().touchEnded(touch);
 }
 
 void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
@@ -148,61 +147,31 @@ void CharacterPhase1::xtDoubleTapGesture(engine::Vec2 point)
 
 void CharacterPhase1::onExit()
 {
-    m_tools.sceneExit();
-    MedicalBagFrame<XTLayer>::onExit();
-}
-
-void CharacterPhase1::restartAfterTool()
-{
-    m_patient->startRandomExpressions();
+    tools().sceneExit();
+    TreatmentFrame<XTLayer>::onExit();
 }
 
 void CharacterPhase1::shockAction()
 {
-    m_tools.takeOut(ShockSlot);
+    tools().takeOut(ShockSlot, touch());
 }
 
 void CharacterPhase1::thermometerAction()
 {
-    m_tools.takeOut(ThermometerSlot);
+    tools().takeOut(ThermometerSlot, touch());
 }
 
 void CharacterPhase1::heartbeatAction()
 {
-    m_tools.takeOut(HeartbeatSlot);
+    tools().takeOut(HeartbeatSlot, touch());
 }
 
 void CharacterPhase1::bloodpressureAction()
 {
-    m_tools.takeOut(BloodPressureSlot);
+    tools().takeOut(BloodPressureSlot, touch());
 }
 
 void CharacterPhase1::sthethoscopeAction()
 {
-    m_tools.takeOut(StethoscopeSlot);
-}
-
-void CharacterPhase1::shockHide()
-{
-    m_shock->putAway();
-}
-
-void CharacterPhase1::thermometerHide()
-{
-    m_thermometer->putAway();
-}
-
-void CharacterPhase1::heartbeatHide()
-{
-    m_heartbeat->putAway();
-}
-
-void CharacterPhase1::bloodpressureHide()
-{
-    m_bloodPressure->putAway();
-}
-
-void CharacterPhase1::sthethoscopeHide()
-{
-    m_stethoscope->putAway();
+    tools().takeOut(StethoscopeSlot, touch());
 }

@@ -2,8 +2,7 @@
 
 #include "Classes/kit/XTLayer.h"
 #include "Classes/treatment/LivePatient.h"
-#include "Classes/treatment/MedicalBagFrame.h"
-#include "Classes/treatment/ToolTable.h"
+#include "Classes/treatment/TreatmentFrame.h"
 
 class BloodPressureTool;
 class HeartbeatMonitorTool;
@@ -20,7 +19,7 @@ class ThermometerTool;
 /// drags it onto its target on the patient, an automatic sequence runs with touches off, the
 /// treatment's board entry is set and the tool goes back into the bag. The scene holds the table
 /// of its tools and hands them its touches; the tools are nodes on the scene layer.
-class CharacterPhase1 : public MedicalBagFrame<XTLayer>
+class CharacterPhase1 : public TreatmentFrame<XTLayer>
 {
 public:
     static engine::Scene* scene();
@@ -37,7 +36,7 @@ public:
     /// Leaving the scene mid-treatment (the back key) silences the loops it started.
     void onExit() override;
 
-    LivePatient* livePatient() override { return m_patient; }
+    LivePatient* livePatient() const { return m_patient; }
 
     // Each tool taken out as its bag picture does, without the pick sound and the face: the tools
     // its row names are put away first.
@@ -46,12 +45,6 @@ public:
     void heartbeatAction();
     void bloodpressureAction();
     void sthethoscopeAction();
-    // Each tool put away at once.
-    void shockHide();
-    void thermometerHide();
-    void heartbeatHide();
-    void bloodpressureHide();
-    void sthethoscopeHide();
 
     ShockMachineTool& shockMachine() const { return *m_shock; }
     ThermometerTool& thermometer() const { return *m_thermometer; }
@@ -62,18 +55,15 @@ public:
 protected:
     void createContent() override;
     void startSceneTimers() override;
-    /// A tool back in the bag restarts the random faces.
-    void restartAfterTool() override;
 
 private:
     void addTools();
     /// The patient's random faces stop as a tool comes out; `expression` (when there is one) pulls
     /// a face and the normal face follows a moment later.
-    std::function<void()> face(std::function<void(LivePatient&)> expression);
+    std::function<void()> toolFace(std::function<void(LivePatient&)> expression);
 
     /// The assembled patient with its faces; owned by the character layer.
     LivePatient* m_patient = nullptr;
-    ToolTable m_tools{*this};
     // The tools, owned by the scene layer.
     ShockMachineTool* m_shock = nullptr;
     ThermometerTool* m_thermometer = nullptr;

@@ -3,8 +3,7 @@
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
 #include "Classes/treatment/BrainTopView.h"
-#include "Classes/treatment/MedicalBagFrame.h"
-#include "Classes/treatment/ToolTable.h"
+#include "Classes/treatment/TreatmentFrame.h"
 #include "engine/scene/Layer.h"
 
 class DryerTool;
@@ -16,7 +15,7 @@ class WaterSprayTool;
 /// medical bag (injection, water spray, dryer, vacuum) and the injury board. The tools work on
 /// the cleaning state the scene owns and make the head's faces; the scene's touch handlers hand
 /// each touch to them in the bag's order.
-class CharacterPhase2 : public MedicalBagFrame<engine::Layer>
+class CharacterPhase2 : public TreatmentFrame<engine::Layer>
 {
 public:
     static engine::Scene* scene();
@@ -31,24 +30,6 @@ public:
     /// The head: its nine pictures, then their places by the selected character.
     void CharacterCreate();
     void CharacterSelection();
-    void ExpressionStart();
-    void ExpressionStop();
-
-    // The tools' steps under the names the other tools and the faces know them by.
-    void injectionAction();
-    void injectionHide();
-    void injectionMenuHide();
-    void SprayCreate();
-    void sprayAction();
-    void sprayHide();
-    void dryerCreate();
-    void dryerAction();
-    void dryerHide();
-    void dryerMenuHide();
-    void vaccumeCreate();
-    void vaccumeAction();
-    void vaccumeHide();
-    void vaccumeMenuHide();
 
     InjectionTool* injection() const { return m_injection; }
     WaterSprayTool* spray() const { return m_spray; }
@@ -58,7 +39,6 @@ public:
     const BrainTopView& view() const { return m_view; }
 
 protected:
-    void createBag() override;
     void createSceneArt() override;
     void createContent() override;
 
@@ -68,7 +48,6 @@ private:
     BrainTopView m_view;
     BrainTopFaces m_faces{m_view};
     CleaningState m_cleaning;
-    ToolTable m_tools{*this};
     InjectionTool* m_injection = nullptr;
     WaterSprayTool* m_spray = nullptr;
     DryerTool* m_dryer = nullptr;

@@ -2,12 +2,12 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
-#include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/CottonTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
 #include "Classes/phases/phase3/XrayTool.h"
 #include "Classes/treatment/HintCard.h"
+#include "Classes/treatment/TreatmentLamp.h"
 
 namespace
 {
@@ -16,17 +16,11 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
-    setup.nextScene = &CharacterPhase4::scene;
-    setup.nextSceneName = "CharacterPhase4";
+    setup.bag = {{"playarea_button_0.png", "dropper_demo.png"},
+                 {"playarea_button_0.png", "bandage_demo.png"},
+                 {"playarea_button_0.png", "cotton_demo.png"},
+                 {"playarea_button_0.png", "x-ray_demo.png"}};
     return setup;
-}
-
-std::vector<BagSlot> phaseBag()
-{
-    return {{"playarea_button_0.png", "dropper_demo.png"},
-            {"playarea_button_0.png", "bandage_demo.png"},
-            {"playarea_button_0.png", "cotton_demo.png"},
-            {"playarea_button_0.png", "x-ray_demo.png"}};
 }
 
 } // namespace
@@ -36,7 +30,7 @@ engine::Scene* CharacterPhase3::scene()
     return createTreatmentScene<CharacterPhase3>();
 }
 
-CharacterPhase3::CharacterPhase3() : MedicalBagFrame<engine::Layer>(phaseSetup(), phaseBag()) {}
+CharacterPhase3::CharacterPhase3() : TreatmentFrame<engine::Layer>(phaseSetup()) {}
 
 bool CharacterPhase3::init()
 {
@@ -51,25 +45,34 @@ void CharacterPhase3::createSceneArt()
     QelImage* dropperHint = hintCard(this, "drop.png", 10);
     QelImage* cottonHint = hintCard(this, "2_cotton.png", 10);
 
-    m_dropper = addTool<DropperTool>(*this, this, *this, dropperHint);
-    m_bandaid = addTool<BandaidTool>(*this, this, *this, bandaidHint);
-    m_cotton = addTool<CottonTool>(*this, this, *this, cottonHint);
-    m_xray = addTool<XrayTool>(*this, this, *this, xrayHint);
+    m_dropper = addTool<DropperTool>(context(), m_faces, dropperHint);
+    m_bandaid = addTool<BandaidTool>(context(), m_faces, bandaidHint);
+    m_cotton = addTool<CottonTool>(context(), m_faces, cottonHint);
+    m_xray = addTool<XrayTool>(context(), m_faces, xrayHint);
     m_dropper->createHoles();
     m_bandaid->createWounds();
     m_cotton->createStains();
+    listTools();
+}
 
-    // Bag order is touch order; each tool puts the other three away itself, in its own order.
-    for (auto [tool, slot] : {std::pair<TreatmentTool*, int>{m_dropper, DropperTool::kSlot},
-                              {m_bandaid, BandaidTool::kSlot},
-                              {m_cotton, CottonTool::kSlot},
-                              {m_xray, XrayTool::kSlot}})
+void CharacterPhase3::listTools()
+{
+    // Bag order is touch order. Each tool puts every other one away itself, at the moments it
+    // chooses; a tool other than the x-ray also calls off the x-ray's view.
+    XrayTool* xray = m_xray;
+    auto woundTool = [](TreatmentTool* tool, int slot, std::function<void()> alsoPutAway)
     {
-        ToolRow row;
-        row.tool = tool;
-        row.slot = slot;
-        m_tools.add(row);
-    }
+        ToolRow row(tool, slot);
+        row.toolPutsAway = true;
+        row.putsAwayEveryOther = true;
+        row.alsoPutAway = std::move(alsoPutAway);
+        return row;
+    };
+    auto cancelXrayView = [xray] { xray->cancelView(); };
+    tools().add(woundTool(m_dropper, DropperTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_bandaid, BandaidTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_cotton, CottonTool::kSlot, cancelXrayView));
+    tools().add(woundTool(m_xray, XrayTool::kSlot, {}));
 }
 
 void CharacterPhase3::createContent()
@@ -97,59 +100,33 @@ void CharacterPhase3::CharacterSelection()
     m_view.flutterHair({1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1});
 }
 
-void CharacterPhase3::droperHide()
-{
-    m_dropper->droperHide();
-}
-
-void CharacterPhase3::baindaidHide()
-{
-    m_bandaid->baindaidHide();
-}
-
-void CharacterPhase3::cottonHide()
-{
-    m_cotton->cottonHide();
-}
-
-void CharacterPhase3::xrayHide()
-{
-    m_xray->xrayHide();
-}
-
-void CharacterPhase3::cancelXrayView()
-{
-    m_xray->cancelView();
-}
-
 void CharacterPhase3::touchesBegan(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    lampTouchBegan();
+    const ToolTouch& touch = touchBeganAt(touches);
+    lamp().touchBegan(touch);
     // Row by row: a tool starts when its bag picture holds the touch, then is offered the touch
     // (the bulb's tap, the cotton's first move, the x-ray's start x).
-    m_tools.startAndOfferTouch();
+    tools().startAndOfferTouch(touch);
 }
 
 void CharacterPhase3::touchesMoved(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    storeTouchX();
+    const ToolTouch& touch = touchMovedTo(touches);
     // Nothing else follows the finger while the lamp is held too far left.
-    if (lampTouchMoved())
+    if (lamp().touchMoved(touch))
         return;
-    m_tools.touchMoved();
+    tools().touchMoved(touch);
 }
 
 void CharacterPhase3::touchesEnded(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    lampTouchEnded();
-    m_tools.touchEnded();
+    const ToolTouch& touch = touchEndedAt(touches);
+    lamp().touchEnded(touch);
+    tools().touchEnded(touch);
 }
 
 void CharacterPhase3::onExit()
 {
-    m_tools.sceneExit();
-    MedicalBagFrame<engine::Layer>::onExit();
+    tools().sceneExit();
+    TreatmentFrame<engine::Layer>::onExit();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Classes/phases/phase3/WoundCare.h"
 #include "Classes/phases/phase3/WoundCareFaces.h"
 #include "Classes/treatment/BrainTopView.h"
-#include "Classes/treatment/MedicalBagFrame.h"
-#include "Classes/treatment/ToolTable.h"
+#include "Classes/treatment/TreatmentFrame.h"
 #include "engine/scene/Layer.h"
 
 class BandaidTool;
@@ -19,8 +17,8 @@ class XrayTool;
 ///
 /// Each tool is a class of its own (Classes/phases/phase3), a child of the scene layer; the scene
 /// lays out the head, keeps the faces and hands every touch to the tools in bag order. Taking a
-/// tool out puts the other three away.
-class CharacterPhase3 : public MedicalBagFrame<engine::Layer>, public WoundCare
+/// tool out puts the other three away, as its row says.
+class CharacterPhase3 : public TreatmentFrame<engine::Layer>
 {
 public:
     static engine::Scene* scene();
@@ -36,16 +34,10 @@ public:
     void CharacterCreate();
     void CharacterSelection();
 
-    // What the tools ask of each other and of the head (WoundCare).
-    void droperHide() override;
-    void baindaidHide() override;
-    void cottonHide() override;
-    void xrayHide() override;
-    void cancelXrayView() override;
-    void ExpressionStart() override { m_faces.ExpressionStart(); }
-    void CottonExpression() override { m_faces.CottonExpression(); }
-    void ExpressionStop() override { m_faces.ExpressionStop(); }
-    BrainTopView& brainTop() override { return m_view; }
+    void ExpressionStart() { m_faces.ExpressionStart(); }
+    void CottonExpression() { m_faces.CottonExpression(); }
+    void ExpressionStop() { m_faces.ExpressionStop(); }
+    BrainTopView& brainTop() { return m_view; }
 
     DropperTool* dropper() const { return m_dropper; }
     BandaidTool* bandaid() const { return m_bandaid; }
@@ -57,9 +49,10 @@ protected:
     void createContent() override;
 
 private:
+    void listTools();
+
     BrainTopView m_view;
     WoundCareFaces m_faces{m_view};
-    ToolTable m_tools{*this};
     DropperTool* m_dropper = nullptr;
     BandaidTool* m_bandaid = nullptr;
     CottonTool* m_cotton = nullptr;

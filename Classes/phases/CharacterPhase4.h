@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/phases/phase4/PestHost.h"
+#include "Classes/phases/phase4/BrainStars.h"
+#include "Classes/phases/phase4/CompletionGate.h"
+#include "Classes/phases/phase4/PestFaces.h"
 #include "Classes/treatment/BrainTopView.h"
-#include "Classes/treatment/ToolTable.h"
 #include "Classes/treatment/TreatmentFrame.h"
 #include "engine/scene/Layer.h"
 
@@ -19,7 +20,7 @@ class Thorns;
 /// ticks a treatment. Its next button leads on to the last scene.
 ///
 /// One touch acts on every group of pests it hits, in the order of the tool table.
-class CharacterPhase4 : public TreatmentFrame<engine::Layer>, public PestHost
+class CharacterPhase4 : public TreatmentFrame<engine::Layer>
 {
 public:
     static engine::Scene* scene();
@@ -30,21 +31,8 @@ public:
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
     void touchesEnded(const std::vector<engine::Touch*>& touches) override;
 
-    // The patient.
     void CharacterCreate();
     void CharacterSelection();
-    void ExpressionStart() override;
-    void ExpressionStop() override;
-
-    // The pests and the plaster (the groups hold the work).
-    void SmallGermsCreate();
-    void BigGermsCreate();
-    void BigGermsAnimation();
-    void ThornsCreate();
-    void PlasterAction();
-
-    void starsBurst() override;
-    void checkCompletionGate() override;
 
     const BrainTopView& brainTop() const { return m_brainTop; }
     SmallGerms* smallGerms() const { return m_smallGerms; }
@@ -53,7 +41,7 @@ public:
     Plaster* plaster() const { return m_plaster; }
     QelImage* dustbin() const { return m_dustbin; }
     /// The stars of the latest burst, or null before the first.
-    QelParticle* starsParticle() const { return m_stars; }
+    QelParticle* starsParticle() const { return m_stars.latest(); }
 
 protected:
     void createSceneArt() override;
@@ -61,12 +49,15 @@ protected:
     void startSceneTimers() override;
 
 private:
+    void listTools();
+
     BrainTopView m_brainTop;
-    ToolTable m_tools;
+    PestFaces m_faces{m_brainTop};
+    BrainStars m_stars{m_brainTop, this};
+    CompletionGate m_gate;
     SmallGerms* m_smallGerms = nullptr;
     BlueGerms* m_blueGerms = nullptr;
     Thorns* m_thorns = nullptr;
     Plaster* m_plaster = nullptr;
     QelImage* m_dustbin = nullptr;
-    QelParticle* m_stars = nullptr;
 };

@@ -8,10 +8,12 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/CastScissors.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/LivePatient.h"
+#include "Classes/treatment/SettingsPanel.h"
 #include "Classes/treatment/ToolParts.h"
+#include "Classes/treatment/TreatmentLamp.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -27,7 +29,6 @@ TreatmentSetup phase5Setup()
     setup.settingsZ = 24;
     setup.homeZ = 21;
     setup.panelZ = 21;
-    setup.nextShown = false;
     setup.homeAnimates = true;
     // The lamp hangs higher and further right here, clear of the cast on the patient's head.
     LampSetup& lamp = setup.lamp;
@@ -59,7 +60,7 @@ engine::Scene* CharacterPhase5::scene()
     return createTreatmentScene<CharacterPhase5>();
 }
 
-CharacterPhase5::CharacterPhase5() : InjuryBoardFrame<XTLayer>(phase5Setup()) {}
+CharacterPhase5::CharacterPhase5() : TreatmentFrame<XTLayer>(phase5Setup()) {}
 
 bool CharacterPhase5::init()
 {
@@ -69,13 +70,25 @@ bool CharacterPhase5::init()
 void CharacterPhase5::createSceneArt()
 {
     createPatientCast();
-    m_medicine = addTool<MedicineSpoon>(*this, this, *this);
-    m_view = addTool<CastColouringView>(*this, this, *this, m_cast);
-    m_scissors = addTool<CastScissors>(*this, this, *this, m_cast, *m_view);
-    m_view->setKnifeHandler(m_scissors, engine::menuSelector(&CastScissors::Scissor_Selected));
-    m_medicine->create();
-    m_view->create();
-    m_scissors->create();
+    m_medicine = addTool<MedicineSpoon>(context());
+    m_view = addTool<CastColouringView>(context(), m_cast);
+    m_scissors = addTool<CastScissors>(context(), m_cast, *m_view);
+    CastScissors* scissors = m_scissors;
+    m_view->setKnifeHandler([scissors](engine::Object* sender) { scissors->Scissor_Selected(sender); });
+    m_view->setControlsAside([this] { colourControlsAway(); }, [this] { colourControlsBack(); });
+    m_medicine->createOnce();
+    m_view->createOnce();
+    m_scissors->createOnce();
+    listTools();
+}
+
+void CharacterPhase5::listTools()
+{
+    // Touches visit the medicine, the colouring view and the scissors in this order; none of them
+    // is started from a bag.
+    tools().add({m_medicine, -1, {}, nullptr});
+    tools().add({m_view, -1, {}, nullptr});
+    tools().add({m_scissors, -1, {}, nullptr});
 }
 
 void CharacterPhase5::createPatientCast()
@@ -91,6 +104,7 @@ void CharacterPhase5::createPatientCast()
 void CharacterPhase5::createContent()
 {
     m_patient = LivePatient::CreateCharacter(m_characterLayer, PatientTraits::phase5());
+    context().setLivePatient(m_patient);
     m_patient->CharacterSelect();
     placeByCharacter();
 }
@@ -113,36 +127,29 @@ void CharacterPhase5::startSceneTimers()
 
 void CharacterPhase5::xtTouchesBegan(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    m_patient->patientTouchBegan(touch_point);
-    lampTouchBegan();
-    m_medicine->touchBegan();
-    m_view->touchBegan();
+    const ToolTouch& touch = touchBeganAt(touches);
+    m_patient->patientTouchBegan(touch.point);
+    lamp().touchBegan(touch);
+    tools().touchBegan(touch);
 }
 
 void CharacterPhase5::xtTouchesMoved(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    m_patient->patientTouchMoved(touch_point);
-    storeTouchX();
+    const ToolTouch& touch = touchMovedTo(touches);
+    m_patient->patientTouchMoved(touch.point);
     // Nothing else follows the finger while the lamp is held too far left.
-    if (lampTouchMoved())
+    if (lamp().touchMoved(touch))
         return;
-    m_medicine->touchMoved();
-    if (!touches.empty())
-        m_view->paint(touches.front()->getLocation(), touches.front()->getPreviousLocation());
-    m_scissors->touchMoved();
+    tools().touchMoved(touch);
 }
 
 void CharacterPhase5::xtTouchesEnded(const std::vector<engine::Touch*>& touches)
 {
-    touch_point = frameTouchPoint(touches);
-    engine::log("%f %f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
-    m_view->parkTrail();
-    m_patient->patientTouchEnded(touch_point);
-    m_scissors->touchEnded();
-    lampTouchEnded();
-    m_medicine->touchEnded();
+    const ToolTouch& touch = touchEndedAt(touches);
+    engine::log("%f %f", static_cast<double>(touch.point.x), static_cast<double>(touch.point.y));
+    m_patient->patientTouchEnded(touch.point);
+    lamp().touchEnded(touch);
+    tools().touchEnded(touch);
 }
 
 void CharacterPhase5::xtDoubleTapGesture(engine::Vec2 point)
@@ -152,85 +159,27 @@ void CharacterPhase5::xtDoubleTapGesture(engine::Vec2 point)
 
 void CharacterPhase5::onExit()
 {
-    m_scissors->sceneExit();
+    tools().sceneExit();
     // The mask dies with this scene; the global must not point at it afterwards.
     Crop_Bg_Belt = nullptr;
-    InjuryBoardFrame<XTLayer>::onExit();
-}
-
-void CharacterPhase5::starsBurst(engine::Vec2 nodePoint)
-{
-    toolBurst(this, "starsExplosion.plist", nodePoint, 500);
+    TreatmentFrame<XTLayer>::onExit();
 }
 
 void CharacterPhase5::colourControlsAway()
 {
-    m_settingsItem->setEnabled(false);
-    m_settingsMenu->applyTouchEnabled(false);
-    for (QelButton* menu : m_panelMenus)
-        menu->applyTouchEnabled(false);
-    // A lamp just let go is still gliding home; it must not glide back into the view.
-    for (engine::Node* lampPart : {static_cast<engine::Node*>(m_lamp), static_cast<engine::Node*>(m_switchMenu),
-                                   static_cast<engine::Node*>(m_light)})
-        lampPart->stopAllActions();
-    placeAt(m_lamp, {1000, 953});
+    panel().setReacting(false);
+    lamp().stopGliding();
+    lamp().standAt({1000, 953}, {1000, 937}, {1000, 847});
     m_medicine->standAside();
-    placeAt(m_switchMenu, {1000, 937});
-    placeAt(m_light, {1000, 847});
-    moveBoardAway();
+    context().moveBoardAway();
 }
 
 void CharacterPhase5::colourControlsBack()
 {
-    m_settingsItem->setEnabled(true);
-    m_settingsMenu->applyTouchEnabled(true);
-    for (QelButton* menu : m_panelMenus)
-        menu->applyTouchEnabled(true);
+    panel().setReacting(true);
     // Five points below where the scene put it: where the lamp hangs after the view.
-    placeAt(m_lamp, {694, 900});
+    lamp().standAt({694, 900}, {652, 897}, {583, 847});
     m_medicine->standBack();
-    placeAt(m_switchMenu, {652, 897});
-    placeAt(m_light, {583, 847});
-    if (setting_open == 0)
-        placeBoardBack();
-}
-
-void CharacterPhase5::PlasterColor_ViewCreate()
-{
-    m_view->PlasterColor_ViewCreate();
-}
-
-void CharacterPhase5::Show_ColorMenu()
-{
-    m_view->Show_ColorMenu();
-}
-
-void CharacterPhase5::Hide_ColorMenu()
-{
-    m_view->Hide_ColorMenu();
-}
-
-void CharacterPhase5::Color_MenuSelected(engine::Object* sender)
-{
-    m_view->Color_MenuSelected(sender);
-}
-
-void CharacterPhase5::Earser_Selected(engine::Object* sender)
-{
-    m_view->Earser_Selected(sender);
-}
-
-void CharacterPhase5::RightTick_Selected(engine::Object* sender)
-{
-    m_view->RightTick_Selected(sender);
-}
-
-void CharacterPhase5::maskedSpriteWithSprite(engine::Sprite* texture, engine::Sprite* mask, float dx, float dy)
-{
-    m_view->maskedSpriteWithSprite(texture, mask, dx, dy);
-}
-
-void CharacterPhase5::Scissor_Selected(engine::Object* sender)
-{
-    m_scissors->Scissor_Selected(sender);
+    if (panel().setting_open == 0)
+        context().placeBoardBack();
 }

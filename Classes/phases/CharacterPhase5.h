@@ -2,8 +2,7 @@
 
 #include "Classes/kit/XTLayer.h"
 #include "Classes/phases/phase5/CastState.h"
-#include "Classes/phases/phase5/Phase5Host.h"
-#include "Classes/treatment/InjuryBoardFrame.h"
+#include "Classes/treatment/TreatmentFrame.h"
 
 namespace engine
 {
@@ -20,9 +19,8 @@ class MedicineSpoon;
 /// the tick); the medicine bottle gives the patient three sips for board entry 13. Touches come
 /// through the gesture layer and go, in a fixed order, to the patient, the lamp and the tools.
 ///
-/// The tools are classes of their own under phases/phase5, invisible nodes on the scene layer;
-/// the methods the game names are kept here as forwards.
-class CharacterPhase5 : public InjuryBoardFrame<XTLayer>, public Phase5Host
+/// The tools are classes of their own under phases/phase5, invisible nodes on the scene layer.
+class CharacterPhase5 : public TreatmentFrame<XTLayer>
 {
 public:
     static engine::Scene* scene();
@@ -38,22 +36,7 @@ public:
     void xtDoubleTapGesture(engine::Vec2 point) override;
     void onExit() override;
 
-    // The colouring view, its tick and the scissors.
-    void PlasterColor_ViewCreate();
-    void Show_ColorMenu();
-    void Hide_ColorMenu();
-    void Color_MenuSelected(engine::Object* sender);
-    void Earser_Selected(engine::Object* sender);
-    void RightTick_Selected(engine::Object* sender);
-    void maskedSpriteWithSprite(engine::Sprite* texture, engine::Sprite* mask, float dx, float dy);
-    void Scissor_Selected(engine::Object* sender);
-
-    // Phase5Host.
-    void starsBurst(engine::Vec2 nodePoint) override;
-    void button_Hide(bool hide) override { InjuryBoardFrame<XTLayer>::button_Hide(hide); }
-    void colourControlsAway() override;
-    void colourControlsBack() override;
-    LivePatient* livePatient() override { return m_patient; }
+    LivePatient* livePatient() const { return m_patient; }
 
     // Read by tests.
     QelImage* patientCast() const { return m_cast.patientCast; }
@@ -70,6 +53,12 @@ protected:
 private:
     void createPatientCast();
     void placeByCharacter();
+    void listTools();
+    /// The settings button and panel stop reacting; lamp, light, medicine and board leave the
+    /// window, so that nothing but the colouring view is within reach.
+    void colourControlsAway();
+    /// The reverse, when the view closes.
+    void colourControlsBack();
 
     LivePatient* m_patient = nullptr;
     CastState m_cast;

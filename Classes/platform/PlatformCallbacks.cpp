@@ -1,6 +1,6 @@
 #include "Classes/platform/PlatformCallbacks.h"
 
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/KeyValueStore.h"

@@ -1,8 +1,9 @@
 #include "Classes/shell/AppDelegate.h"
 
-#include "Classes/front/HelloWorld.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/kit/SceneRegistry.h"
+#include "Classes/shell/GameScenes.h"
+#include "Classes/state/GameState.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -18,7 +19,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
 
-    engine::Scene* scene = HelloWorld::scene();
+    installGameScenes();
+    engine::Scene* scene = SceneRegistry::make("HelloWorld");
     QelSound::applyMusicVolume(1.0f);
     director.runWithScene(scene);
 

@@ -6,7 +6,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelMove.h"
 #include "Classes/kit/QelParticle.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 
 QelImage* unscaledPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z)
 {

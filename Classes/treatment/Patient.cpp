@@ -1,8 +1,8 @@
 #include "Classes/treatment/Patient.h"
 
 #include "Classes/kit/QelImage.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 
 #include <cstdio>
 

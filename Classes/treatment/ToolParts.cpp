@@ -4,7 +4,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 
 #include <climits>

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Classes/kit/QelNavigation.h"
 #include "engine/core/Geometry.h"
 
-namespace engine
-{
-class Scene;
-}
+#include <vector>
 
 /// Where the lamp, its switch and its light stand in a treatment scene, and how the switch and the
 /// light trail a dragged lamp. Design points; the offsets are multiplied by the design scale.
@@ -41,7 +37,8 @@ struct BagSlot
 /// each scene changes what differs in it.
 struct TreatmentSetup
 {
-    /// The screen name of the analytics hit (the scene's class name).
+    /// The scene's class name: the screen name of the analytics hit, and its name in the scene
+    /// registry, whose chain says where its next button leads.
     const char* screenName = "";
     /// Whether building the scene silences the effects still sounding from the last one.
     bool stopsEffects = false;
@@ -52,18 +49,15 @@ struct TreatmentSetup
     /// z of the home button's menu, and of the other four panel menus.
     int homeZ = 10;
     int panelZ = 10;
-    /// The last scene of the chain hides its next button.
-    bool nextShown = true;
     /// The next button scaled fx × 0.8 by fy × 0.8 instead of s × 0.8.
     bool nextScaledByAxes = false;
     /// Whether the home button runs the press animation like the others.
     bool homeAnimates = false;
     /// Whether the menu button stops what it is running before its press animation.
     bool menuStopsFirst = false;
-    /// The scene the next button opens, and how; null when there is none.
-    engine::Scene* (*nextScene)() = nullptr;
-    /// The class of that scene, whose pictures are preloaded while the panel opens.
-    const char* nextSceneName = nullptr;
-    QelTransition nextTransition = PageCurl;
     LampSetup lamp;
+    /// The medical bag's pictures from the top slot down; none: the scene has no bag.
+    std::vector<BagSlot> bag;
+    /// Whether the scene has the injury board.
+    bool board = true;
 };

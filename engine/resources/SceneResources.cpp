@@ -58,12 +58,6 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
 }
 } // namespace
 
-SceneResources& SceneResources::shared()
-{
-    static SceneResources instance;
-    return instance;
-}
-
 void SceneResources::parseInto(const std::string& text, Reads& reads, std::vector<std::string>& order)
 {
     std::istringstream lines(text);

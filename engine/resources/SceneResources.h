@@ -22,6 +22,7 @@ namespace engine
 class SceneResources
 {
 public:
+    /// The engine root's list (Engine owns it and clears it in its reset).
     static SceneResources& shared();
 
     /// Replaces the shipped list by `text` (what "scene_resources.txt" holds). Lines before the

@@ -6,6 +6,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/KeyValueStore.h"
@@ -31,6 +32,7 @@ Engine::Engine()
     MainThreadQueue::shared();
     // No constructor below reaches another service: each only sets itself up.
     m_fileUtils.reset(new FileUtils());
+    m_sceneResources.reset(new SceneResources());
     m_keyValueStore.reset(new KeyValueStore());
     m_notificationCenter.reset(new NotificationCenter());
     m_platformCalls.reset(new PlatformCalls());
@@ -52,6 +54,7 @@ Engine::~Engine()
     m_platformCalls.reset();
     m_notificationCenter.reset();
     m_keyValueStore.reset();
+    m_sceneResources.reset();
     m_fileUtils.reset();
 }
 
@@ -61,6 +64,7 @@ void Engine::reset()
     m_spriteFrameCache->removeAllSpriteFrames();
     m_textureCache->removeAllTextures();
     AutoreleasePool::shared().drain();
+    m_sceneResources->clearAll();
 }
 
 // Each service's accessor forwards to the root. They are defined here, beside their owner, so
@@ -69,6 +73,11 @@ void Engine::reset()
 FileUtils& FileUtils::getInstance()
 {
     return Engine::get().getFileUtils();
+}
+
+SceneResources& SceneResources::shared()
+{
+    return Engine::get().getSceneResources();
 }
 
 KeyValueStore& KeyValueStore::getInstance()

@@ -12,6 +12,7 @@ class HttpClient;
 class KeyValueStore;
 class NotificationCenter;
 class PlatformCalls;
+class SceneResources;
 class SpriteFrameCache;
 class TextureCache;
 
@@ -31,6 +32,7 @@ public:
     static Engine& get();
 
     FileUtils& getFileUtils() { return *m_fileUtils; }
+    SceneResources& getSceneResources() { return *m_sceneResources; }
     KeyValueStore& getKeyValueStore() { return *m_keyValueStore; }
     NotificationCenter& getNotificationCenter() { return *m_notificationCenter; }
     PlatformCalls& getPlatformCalls() { return *m_platformCalls; }
@@ -42,8 +44,9 @@ public:
 
     /// Brings the engine back to a fresh start, in the reverse of the order of making: the
     /// director's scenes, updates, actions and input, then the sprite frames, then the textures,
-    /// then whatever that released. What hosts and tests install stays: folders, backends,
-    /// storage, transports, registered platform methods.
+    /// then whatever that released, and last the scene resource list (learnt and shipped: it is
+    /// read again on next use). What hosts and tests install stays: folders, backends, storage,
+    /// transports, registered platform methods.
     void reset();
 
     Engine(const Engine&) = delete;
@@ -55,6 +58,7 @@ private:
 
     // In the order of making; members are destroyed in the reverse.
     std::unique_ptr<FileUtils> m_fileUtils;
+    std::unique_ptr<SceneResources> m_sceneResources;
     std::unique_ptr<KeyValueStore> m_keyValueStore;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<PlatformCalls> m_platformCalls;

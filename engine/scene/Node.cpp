@@ -320,9 +320,19 @@ void Node::scheduleOnce(ScheduleSelector selector, float delay)
     scheduler().schedule(selector, this, 0, 0, delay, !m_running);
 }
 
+void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay)
+{
+    scheduler().schedule(key, this, std::move(callback), 0, 0, delay, !m_running);
+}
+
 void Node::unschedule(ScheduleSelector selector)
 {
     scheduler().unschedule(selector, this);
+}
+
+void Node::unschedule(const std::string& key)
+{
+    scheduler().unschedule(key, this);
 }
 
 void Node::unscheduleAllSelectors()

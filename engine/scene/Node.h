@@ -6,6 +6,7 @@
 #include "engine/core/Selectors.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,10 @@ public:
     void schedule(ScheduleSelector selector, float interval);
     void schedule(ScheduleSelector selector, float interval, unsigned repeat, float delay);
     void scheduleOnce(ScheduleSelector selector, float delay);
+    /// Runs `callback` once after `delay`; `key` names it for unscheduling and restarting.
+    void scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay);
     void unschedule(ScheduleSelector selector);
+    void unschedule(const std::string& key);
     void unscheduleAllSelectors();
     bool isScheduled(ScheduleSelector selector) const;
     void scheduleUpdate(int priority = 0);

@@ -15,7 +15,10 @@ constexpr double kTolerance = 1e-5;
 
 struct Scheduler::Timer
 {
+    // Named by the selector, or by the key with its callback.
     ScheduleSelector selector = nullptr;
+    std::string key;
+    std::function<void(float)> callback;
     Object* target = nullptr;
     double interval = 0;
     double delay = 0;
@@ -56,34 +59,55 @@ void Scheduler::schedule(ScheduleSelector selector, Object* target, float interv
 {
     if (!selector || !target)
         return;
-    if (Timer* existing = findTimer(selector, target))
+    auto timer = std::make_unique<Timer>();
+    timer->selector = selector;
+    timer->target = target;
+    add(std::move(timer), interval, repeat, delay, paused);
+}
+
+void Scheduler::schedule(const std::string& key, Object* target, std::function<void(float)> callback, float interval,
+                         unsigned repeat, float delay, bool paused)
+{
+    if (key.empty() || !target || !callback)
+        return;
+    auto timer = std::make_unique<Timer>();
+    timer->key = key;
+    timer->callback = std::move(callback);
+    timer->target = target;
+    add(std::move(timer), interval, repeat, delay, paused);
+}
+
+void Scheduler::add(std::unique_ptr<Timer> timer, float interval, unsigned repeat, float delay, bool paused)
+{
+    Timer* existing = findTimer(timer->selector, timer->key, timer->target);
+    if (existing && existing->repeat != 0)
     {
         existing->interval = std::max(0.0f, interval);
         return;
     }
-    auto timer = std::make_unique<Timer>();
-    timer->selector = selector;
-    timer->target = target;
     timer->interval = std::max(0.0f, interval);
     timer->delay = std::max(0.0f, delay);
     timer->useDelay = delay > 0;
     timer->repeat = repeat;
     timer->paused = paused;
-    target->retain();
+    timer->target->retain();
     m_timers.push_back(std::move(timer));
+    // A pending one-shot starts afresh: the old entry goes once the new one holds the target.
+    if (existing)
+        remove(existing);
 }
 
-Scheduler::Timer* Scheduler::findTimer(ScheduleSelector selector, Object* target) const
+Scheduler::Timer* Scheduler::findTimer(ScheduleSelector selector, const std::string& key, Object* target) const
 {
     for (const auto& timer : m_timers)
-        if (!timer->removed && timer->target == target && timer->selector == selector)
+        if (!timer->removed && timer->target == target && timer->selector == selector && timer->key == key)
             return timer.get();
     return nullptr;
 }
 
-void Scheduler::unschedule(ScheduleSelector selector, Object* target)
+void Scheduler::remove(Timer* timer)
 {
-    if (Timer* timer = findTimer(selector, target))
+    if (timer)
     {
         timer->removed = true;
         m_needsCompact = true;
@@ -92,9 +116,24 @@ void Scheduler::unschedule(ScheduleSelector selector, Object* target)
         compact();
 }
 
+void Scheduler::unschedule(ScheduleSelector selector, Object* target)
+{
+    remove(findTimer(selector, {}, target));
+}
+
 bool Scheduler::isScheduled(ScheduleSelector selector, Object* target) const
 {
-    return findTimer(selector, target) != nullptr;
+    return findTimer(selector, {}, target) != nullptr;
+}
+
+void Scheduler::unschedule(const std::string& key, Object* target)
+{
+    remove(findTimer(nullptr, key, target));
+}
+
+bool Scheduler::isScheduled(const std::string& key, Object* target) const
+{
+    return findTimer(nullptr, key, target) != nullptr;
 }
 
 void Scheduler::scheduleUpdate(Object* target, std::function<void(float)> update, int priority, bool paused)
@@ -247,7 +286,10 @@ void Scheduler::fireTimer(Timer& timer, float)
         timer.removed = true;
         m_needsCompact = true;
     }
-    (timer.target->*timer.selector)(elapsed);
+    if (timer.selector)
+        (timer.target->*timer.selector)(elapsed);
+    else
+        timer.callback(elapsed);
 }
 
 void Scheduler::compact()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -22,6 +23,12 @@ namespace engine
 /// Order within one update: per-frame updates by priority (lower first, then in order of
 /// scheduling), then timed callbacks in order of scheduling. Paused targets are skipped.
 /// Targets are retained while they have entries.
+///
+/// A timed callback is named either by a selector or by a key with a callable that carries its
+/// own context (a wound's index, say), so one method can run on several timers of one target.
+/// Scheduling a name again while its entry is pending: a one-shot (repeat 0) starts afresh, as
+/// if unscheduled and scheduled anew (new delay, counted from this frame, last in the order); a
+/// repeating entry only takes the new interval.
 class Scheduler
 {
 public:
@@ -34,11 +41,17 @@ public:
 
     /// Fires `selector` on `target` every `interval` seconds (0: every frame), `repeat` more times
     /// after the first (RepeatForever: until unscheduled), the first time after `delay` when it is
-    /// positive. Scheduling the same selector again only updates its interval.
+    /// positive. Scheduling it again while pending follows the rule above.
     void schedule(ScheduleSelector selector, Object* target, float interval, unsigned repeat, float delay, bool paused);
     void schedule(ScheduleSelector selector, Object* target, float interval, bool paused);
     void unschedule(ScheduleSelector selector, Object* target);
     bool isScheduled(ScheduleSelector selector, Object* target) const;
+
+    /// As the selector form, with `callback` named by `key` on `target`.
+    void schedule(const std::string& key, Object* target, std::function<void(float)> callback, float interval,
+                  unsigned repeat, float delay, bool paused);
+    void unschedule(const std::string& key, Object* target);
+    bool isScheduled(const std::string& key, Object* target) const;
 
     /// Calls `update(dt)` every frame for `target`, ordered by `priority`. The scheduler knows
     /// targets only as objects to retain and a callback to run, so it needs no scene graph.
@@ -69,7 +82,9 @@ private:
     struct Timer;
     struct UpdateEntry;
 
-    Timer* findTimer(ScheduleSelector selector, Object* target) const;
+    Timer* findTimer(ScheduleSelector selector, const std::string& key, Object* target) const;
+    void add(std::unique_ptr<Timer> timer, float interval, unsigned repeat, float delay, bool paused);
+    void remove(Timer* timer);
     void runUpdates(float dt);
     void runTimers(float dt);
     void fireTimer(Timer& timer, float dt);

@@ -142,21 +142,20 @@ TransitionScene* createRevealKind(TransitionKind kind, float d, Scene* in)
 
 std::string transitionName(TransitionKind kind)
 {
+    if (kind == TransitionKind::Progress)
+        return transitionName(TransitionKind::CrossFade);
     static const char* const names[] = {
-        "CrossFade",        "FadeColor",          "FadeTilesBottomLeft", "FadeStripesDown",   "FadeTilesTopRight",
-        "FadeStripesUp",    "FlipDiagonal",       "FlipHorizontal",      "FlipVertical",      "JumpAndZoom",
-        "MoveInFromBottom", "MoveInFromLeft",     "MoveInFromRight",     "MoveInFromTop",     "PageCurl",
-        "RevealHorizontal", "RevealInOut",        "RevealOutIn",         "RevealRadialCCW",   "RevealRadialCW",
-        "RevealVertical",   "SpinZoom",           "ShrinkAndGrow",       "SlideInFromBottom", "SlideInFromLeft",
-        "SlideInFromRight", "SlideInFromTop",     "SplitColumns",        "SplitRows",         "TilesOff",
-        "ZoomFlipDiagonal", "ZoomFlipHorizontal", "ZoomFlipVertical"};
+#define ENGINE_TRANSITION_NAME(name) #name,
+        ENGINE_TRANSITION_KINDS(ENGINE_TRANSITION_NAME)
+#undef ENGINE_TRANSITION_NAME
+    };
     auto index = static_cast<std::size_t>(kind);
     return index < std::size(names) ? names[index] : std::string();
 }
 
 TransitionScene* createTransition(TransitionKind kind, float durationSeconds, Scene* inScene)
 {
-    if (kind == TransitionKind::CrossFade)
+    if (kind == TransitionKind::CrossFade || kind == TransitionKind::Progress)
         return TransitionCrossFade::create(durationSeconds, inScene, transitionName(kind));
     if (kind == TransitionKind::FadeColor)
         return TransitionFadeColor::create(durationSeconds, inScene, Color3B{0, 0, 0}, transitionName(kind));

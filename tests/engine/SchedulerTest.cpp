@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -94,6 +95,53 @@ TEST_F(SchedulerTest, OnceAfterADelayFiresExactlyOnce)
     frames(120);
     EXPECT_EQ(r->fired, (std::vector<std::uint64_t>{start + 30}));
     EXPECT_FALSE(r->isScheduled(engine::scheduleSelector(&Recorder::tick)));
+}
+
+TEST_F(SchedulerTest, SchedulingAPendingEntryAgainRestartsAOneShotAndOnlyRetimesARepeatingOne)
+{
+    // Each row: the entry is scheduled, 20 frames pass, it is scheduled again with the same
+    // timing, and the firings within 120 frames of the start are recorded.
+    struct Row
+    {
+        const char* name;
+        unsigned repeat;
+        std::vector<std::uint64_t> fired;
+    };
+    const Row rows[] = {{"one-shot restarts from the second scheduling", 0, {20 + 30}},
+                        {"repeating keeps its count", engine::Scheduler::RepeatForever, {30, 60, 90, 120}}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Recorder* r = add();
+        std::uint64_t start = now();
+        auto tick = engine::scheduleSelector(&Recorder::tick);
+        r->schedule(tick, row.repeat ? 0.5f : 0.0f, row.repeat, row.repeat ? 0.0f : 0.5f);
+        frames(20);
+        r->schedule(tick, row.repeat ? 0.5f : 0.0f, row.repeat, row.repeat ? 0.0f : 0.5f);
+        frames(100);
+        std::vector<std::uint64_t> expected;
+        for (std::uint64_t frame : row.fired)
+            expected.push_back(start + frame);
+        EXPECT_EQ(r->fired, expected);
+        r->unscheduleAllSelectors();
+    }
+}
+
+TEST_F(SchedulerTest, KeyedCallablesCarryTheirContextAndAreNamedByTheirKey)
+{
+    Recorder* r = add();
+    std::uint64_t start = now();
+    std::vector<std::pair<int, std::uint64_t>> fired;
+    for (int wound = 0; wound < 3; ++wound)
+        r->scheduleOnce(
+            "heal" + std::to_string(wound),
+            [&fired, this, wound](float) {
+                fired.push_back({wound, now()});
+            },
+            0.1f * static_cast<float>(wound + 1));
+    r->unschedule("heal1");
+    frames(60);
+    EXPECT_EQ(fired, (std::vector<std::pair<int, std::uint64_t>>{{0, start + 6}, {2, start + 18}}));
 }
 
 TEST_F(SchedulerTest, RepeatCountsTheFirstFiringPlusRepeatsAfterTheDelay)

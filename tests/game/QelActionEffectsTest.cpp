@@ -1,6 +1,6 @@
 #include "Classes/kit/QelActionEffects.h"
 #include "Classes/kit/QelActions.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "engine/actions/Easing.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/DirectorFixture.h"

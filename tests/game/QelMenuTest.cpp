@@ -5,7 +5,7 @@
 #include "Classes/kit/QelMenuPanel.h"
 #include "Classes/kit/QelMoveMenu.h"
 #include "Classes/kit/QelScrollview.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"

@@ -1,6 +1,6 @@
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/ViewZoom.h"
 #include "Classes/platform/PlatformCallbacks.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/DirectorFixture.h"
 #include "tests/support/LogCapture.h"

@@ -3,6 +3,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/SceneResources.h"
 #include "engine/root/Engine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,7 @@ TEST_F(EngineResetTest, OneResetBringsBackAFreshEngine)
     director.runWithScene(scene);
     director.pause();
     director.mainLoop(1.0f / 60, false);
+    SceneResources::shared().parse("[Ward]\nward.png\n");
 
     root.reset();
 
@@ -53,6 +55,7 @@ TEST_F(EngineResetTest, OneResetBringsBackAFreshEngine)
     EXPECT_EQ(TextureCache::getInstance().getCount(), 0u);
     EXPECT_EQ(SpriteFrameCache::getInstance().getCount(), 0u);
     EXPECT_EQ(Node::getLiveNodeCount(), nodesBefore) << "the scene, the sprite and what held them are gone";
+    EXPECT_TRUE(SceneResources::shared().filesOf("Ward").empty()) << "the scene resource list starts afresh";
 }
 
 } // namespace

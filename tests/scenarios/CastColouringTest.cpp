@@ -7,7 +7,8 @@
 #include "Classes/kit/SpriteMask.h"
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
+#include "Classes/treatment/SettingsPanel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/scenarios/CastStage.h"
@@ -69,7 +70,7 @@ TEST_F(CastColouringTest, OpensOnTheCastBringsItsButtonsAndPutsTheSceneAway)
     auto* settings = static_cast<engine::Layer*>(menusShowing(m_layer, "settings.png").front());
     EXPECT_FALSE(settings->isTouchEnabled());
     tap(660, 787);
-    EXPECT_EQ(castScene()->setting_open, 0);
+    EXPECT_EQ(castScene()->panel().setting_open, 0);
 
     tick();
     EXPECT_EQ(view().view_open, 0);

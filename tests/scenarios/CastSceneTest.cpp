@@ -41,7 +41,7 @@ TEST_F(CastSceneTest, EveryTouchEndLogsItsPointAndSilencesTheEffects)
     EXPECT_EQ(effectCount("stop", "Heartbeat.m4a"), 1);
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines().back().text, "100.500000 200.250000");
-    EXPECT_EQ(castScene()->touch_point, engine::Vec2(100.5f, 200.25f));
+    EXPECT_EQ(castScene()->touch().point, engine::Vec2(100.5f, 200.25f));
 }
 
 } // namespace

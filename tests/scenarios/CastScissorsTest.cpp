@@ -6,7 +6,7 @@
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase5/CastColouringView.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/core/Log.h"
 #include "tests/scenarios/CastStage.h"
 #include "tests/support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "tests/scenarios/FrameStage.h"
 
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

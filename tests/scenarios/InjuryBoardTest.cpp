@@ -1,9 +1,10 @@
+#include "Classes/treatment/InjuryBoard.h"
 #include "Classes/phases/CharacterPhase1.h"
 #include "Classes/phases/CharacterPhase2.h"
 #include "Classes/phases/CharacterPhase3.h"
 #include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/CharacterPhase5.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "tests/scenarios/FrameStage.h"
@@ -64,14 +65,14 @@ TEST_F(InjuryBoardTest, TwoCompletedEntriesShowTheirTicksOneFrameApartAndHoldClo
     // One entry a frame from the next frame on; close is held while a completed one is revealed
     // and works again once all fourteen are examined.
     frames(1);
-    EXPECT_EQ(layer->board_cursor, 1);
+    EXPECT_EQ(layer->board()->board_cursor, 1);
     EXPECT_FALSE(closeMenu()->isEnabled());
     EXPECT_EQ(picturesShowing(layer, kSparkle).size(), 1u);
     frames(13);
     EXPECT_FALSE(closeMenu()->isEnabled()) << frameNow() - shown;
     frames(1);
     EXPECT_TRUE(closeMenu()->isEnabled()) << "15 frames after the showing";
-    EXPECT_EQ(layer->board_cursor, 0);
+    EXPECT_EQ(layer->board()->board_cursor, 0);
 
     frames(3); // each tick shows 0.3 s (18 frames) after its frame
     EXPECT_FALSE(image_tick[0]->isVisible());
@@ -121,9 +122,9 @@ TEST_F(InjuryBoardTest, ShowingAgainRestartsTheRevealFromTheFirstEntry)
     Injury_Complete[0] = Injury_Complete[1] = true;
     auto* layer = showPhase1Board();
     frames(5);
-    EXPECT_EQ(layer->board_cursor, 5);
-    layer->InjuryBoard_Show(nullptr);
-    EXPECT_EQ(layer->board_cursor, 0);
+    EXPECT_EQ(layer->board()->board_cursor, 5);
+    layer->board()->InjuryBoard_Show(nullptr);
+    EXPECT_EQ(layer->board()->board_cursor, 0);
     frames(2);
     EXPECT_EQ(picturesShowing(layer, kSparkle).size(), 4u) << "entries 0 and 1 revealed again";
     EXPECT_EQ(menusShowing(layer, kClose).size(), 2u) << "each showing builds its own close button";
@@ -151,7 +152,7 @@ TEST_F(InjuryBoardTest, ACompletionPulsesAndSparklesTheSmallBoard)
 {
     auto* layer = enter<CharacterPhase1>();
     frames(70);
-    layer->Injury_CompleteParticle(0);
+    layer->board()->Injury_CompleteParticle(0);
     auto bursts = picturesShowing(layer, "injury_complete_particle.plist");
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->getPosition(), engine::Vec2(655, 312));

@@ -1,5 +1,5 @@
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Director.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "tests/scenarios/FrameScripts.h"

@@ -1,4 +1,4 @@
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/LightGlobalView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

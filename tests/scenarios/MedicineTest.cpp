@@ -3,7 +3,7 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/LivePatient.h"
 #include "tests/scenarios/CastStage.h"
 

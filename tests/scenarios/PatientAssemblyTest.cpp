@@ -1,5 +1,5 @@
 #include "Classes/kit/QelImage.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelLayer.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/core/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"

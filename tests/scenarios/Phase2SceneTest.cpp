@@ -1,6 +1,6 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase2/InjectionTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Layer.h"
 #include "tests/scenarios/BrainCleaningStage.h"
 #include "tests/support/LogCapture.h"

@@ -1,7 +1,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase2/DryerTool.h"
 #include "Classes/phases/phase2/WaterSprayTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Layer.h"
 #include "tests/scenarios/BrainCleaningStage.h"
 

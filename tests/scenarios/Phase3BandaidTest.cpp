@@ -3,8 +3,9 @@
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
 #include "Classes/phases/phase3/XrayTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/BrainTopView.h"
+#include "Classes/treatment/TreatmentLamp.h"
 #include "tests/scenarios/WoundCareStage.h"
 
 namespace
@@ -122,7 +123,7 @@ TEST_F(Bandaid, WhileThePickerIsShownNothingBehindItReacts)
     EXPECT_EQ(woundCare()->xray()->xray_state, 0);
     EXPECT_EQ(bandaid()->bandaid_state, 2);
     EXPECT_EQ(bandaid()->wound_state[3], 0);
-    EXPECT_EQ(woundCare()->lamp_dragging, 0);
+    EXPECT_EQ(woundCare()->lamp().lamp_dragging, 0);
     EXPECT_TRUE(m_effects.empty()) << "not even a button sound";
 
     tap(kClose.x, kClose.y);

@@ -1,6 +1,6 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase3/CottonTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "tests/scenarios/WoundCareStage.h"
 

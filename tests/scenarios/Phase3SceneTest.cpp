@@ -2,7 +2,8 @@
 #include "Classes/phases/phase3/BandaidTool.h"
 #include "Classes/phases/phase3/CottonTool.h"
 #include "Classes/phases/phase3/DropperTool.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
+#include "Classes/treatment/MedicalBag.h"
 #include "tests/scenarios/WoundCareStage.h"
 
 #include <set>
@@ -83,7 +84,7 @@ TEST_F(WoundCareScene, TheHintsWaitOffTheWindowAndTheBagOpenedByItself)
         EXPECT_EQ(bagPicture(slot)->getPosition(), Vec2(BagX, SlotY[slot]));
         EXPECT_TRUE(bagPicture(slot)->isVisible());
     }
-    EXPECT_EQ(woundCare()->bag_closed, 0);
+    EXPECT_EQ(woundCare()->bag()->bag_closed, 0);
 }
 
 TEST_F(WoundCareScene, TheFacesPullTheNoseAndEarsInAndLetGoWithoutMovingTheEyebrows)

@@ -1,7 +1,7 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase3/DropperTool.h"
 #include "Classes/phases/phase3/XrayTool.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "tests/scenarios/WoundCareStage.h"
 

@@ -3,7 +3,7 @@
 #include "Classes/phases/phase4/Plaster.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "tests/scenarios/GermsAndThornsStage.h"
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 #include "Classes/phases/phase4/BlueGerms.h"
 #include "Classes/phases/phase4/SmallGerms.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
+#include "Classes/treatment/TreatmentLamp.h"
 #include "tests/scenarios/GermsAndThornsStage.h"
 #include "tests/support/LogCapture.h"
 
@@ -111,7 +112,7 @@ TEST_F(GermsSceneTest, WhileTheLampIsHeldLeftOfItsLimitNothingElseFollowsTheFing
     QelImage* blue = phase()->blueGerms()->germ(3);
     Vec2 at = grip(blue);
     down(at.x, at.y);
-    ASSERT_EQ(phase()->lamp_dragging, 1);
+    ASSERT_EQ(phase()->lamp().lamp_dragging, 1);
     ASSERT_EQ(phase()->blueGerms()->state(3), BlueGerms::Grabbed);
     frames(20);
     float scale = blue->getScale();
@@ -120,7 +121,7 @@ TEST_F(GermsSceneTest, WhileTheLampIsHeldLeftOfItsLimitNothingElseFollowsTheFing
     move(200, at.y - 200);
     EXPECT_EQ(blue->getScale(), scale) << "no stretch left of 270";
     EXPECT_EQ(blue->getRotation(), rotation);
-    EXPECT_EQ(phase()->touch_x, 200) << "the move's x is still kept";
+    EXPECT_EQ(phase()->touch().x, 200) << "the move's x is still kept";
     move(300, at.y - 200);
     EXPECT_NE(blue->getRotation(), rotation) << "back right of it, the stretch goes on";
 }

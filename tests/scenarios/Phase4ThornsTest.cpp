@@ -1,6 +1,6 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/phases/phase4/Thorns.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "tests/scenarios/GermsAndThornsStage.h"
 
 namespace

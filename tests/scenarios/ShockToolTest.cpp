@@ -1,4 +1,4 @@
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/scene/Node.h"
 #include "tests/scenarios/CheckUpStage.h"
 

@@ -4,7 +4,11 @@
 #include "Classes/phases/CharacterPhase3.h"
 #include "Classes/phases/CharacterPhase4.h"
 #include "Classes/phases/CharacterPhase5.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
+#include "Classes/treatment/InjuryBoard.h"
+#include "Classes/treatment/MedicalBag.h"
+#include "Classes/treatment/SettingsPanel.h"
+#include "Classes/treatment/TreatmentLamp.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -104,8 +108,9 @@ TEST_F(TreatmentFrameTest, ATapOnTheLampOpensTheOverlayAndItsChoiceColoursTheLig
         EXPECT_EQ(Light_Color_Tag, 5);
         auto* particles = static_cast<engine::ParticleSystem*>(light());
         EXPECT_EQ(particles->getTexture(), engine::TextureCache::getInstance().addImage("05.png"));
-        auto change = engine::scheduleSelector(&CharacterPhase1::Light_Texture_Change);
-        EXPECT_FALSE(m_layer->isScheduled(change)) << "the change stops itself once applied";
+        auto change = engine::scheduleSelector(&TreatmentLamp::Light_Texture_Change);
+        EXPECT_FALSE(childrenOfClass(m_layer, "TreatmentLamp")[0]->isScheduled(change))
+            << "the change stops itself once applied";
     }
 }
 
@@ -129,9 +134,9 @@ TEST_F(TreatmentFrameTest, ToolsHidingTheMenusCloseAnOpenPanelAndDisableIt)
     frames(70);
     tap(660, 787);
     frames(60);
-    ASSERT_EQ(layer->setting_open, 1);
-    layer->menuHidden(true);
-    EXPECT_EQ(layer->setting_open, 0);
+    ASSERT_EQ(layer->panel().setting_open, 1);
+    layer->panel().menuHidden(true);
+    EXPECT_EQ(layer->panel().setting_open, 0);
     auto home = menusShowing(layer, "home.png");
     auto settings = menusShowing(layer, "settings.png");
     ASSERT_EQ(home.size(), 1u);
@@ -139,7 +144,7 @@ TEST_F(TreatmentFrameTest, ToolsHidingTheMenusCloseAnOpenPanelAndDisableIt)
     EXPECT_FALSE(settings[0]->isVisible());
     EXPECT_FALSE(static_cast<engine::MenuItem*>(home[0]->getChildren().front())->isEnabled());
     frames(70);
-    layer->menuHidden(false);
+    layer->panel().menuHidden(false);
     EXPECT_TRUE(settings[0]->isVisible());
     EXPECT_EQ(home[0]->getPosition(), engine::Vec2(-660, 2000)) << "the panel went back up";
 }
@@ -148,7 +153,7 @@ TEST_F(TreatmentFrameTest, ButtonHideTakesTheOpenBagWithTheMenus)
 {
     auto* layer = enter<CharacterPhase1>();
     frames(120); // opened, and the closed-bag picture is back
-    ASSERT_EQ(layer->bag_closed, 0);
+    ASSERT_EQ(layer->bag()->bag_closed, 0);
     layer->button_Hide(true);
     EXPECT_FALSE(only(menusShowing(layer, "setting_close.png"))->isVisible());
     EXPECT_FALSE(only(picturesShowing(layer, "sthethoscope_demo.png"))->isVisible());

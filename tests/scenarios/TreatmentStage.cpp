@@ -2,7 +2,7 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/treatment/LivePatient.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -73,7 +73,7 @@ engine::Node* TreatmentStageBase::named(const std::string& name) const
 
 engine::Node* TreatmentStageBase::bagPicture(int slot) const
 {
-    if (QelImage* picture = host().bagToolPicture(slot))
+    if (QelImage* picture = context().bagToolPicture(slot))
         return picture;
     ADD_FAILURE() << "no bag picture in slot " << slot;
     return m_layer;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class LivePatient;
-class ToolHost;
+class ToolContext;
 
 namespace testsupport
 {
@@ -35,8 +35,8 @@ protected:
     void enterScene();
     /// Replaces the running scene by a new one of the class the stage is for.
     virtual void enterNewScene() = 0;
-    /// The running scene as its tools see it.
-    virtual ToolHost& host() const = 0;
+    /// The running scene's tool context, as its tools see it.
+    virtual ToolContext& context() const = 0;
     /// Frames a new scene runs before a test begins: by default the bag's opening (it opens half a
     /// second in; its last picture has reached its slot a second later). A scene without a bag
     /// settles sooner, or at once.
@@ -84,7 +84,7 @@ template <typename S> class TreatmentStage : public TreatmentStageBase
 {
 protected:
     void enterNewScene() override { enter<S>(); }
-    ToolHost& host() const override { return *scene(); }
+    ToolContext& context() const override { return scene()->context(); }
     S* scene() const { return static_cast<S*>(m_layer); }
 };
 

@@ -1,5 +1,5 @@
 #include "Classes/platform/PlatformCallbacks.h"
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/backend/MessageBoxBackend.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/resources/FileUtils.h"

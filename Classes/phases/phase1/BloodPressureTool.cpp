@@ -3,10 +3,10 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -46,7 +46,7 @@ engine::Action* pumping()
 
 void BloodPressureTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_gauge = designScaledPicture(layer, kGaugeLow, kToolParked, 4);
     m_gauge->setName("cuff gauge");
     m_belt = designScaledPicture(layer, "playarea_bloodPressure_part_3.png", kToolParked, 4);
@@ -61,14 +61,14 @@ void BloodPressureTool::create()
     m_point->setName("cuff point");
 }
 
-void BloodPressureTool::takeOut()
+void BloodPressureTool::takeOut(const ToolTouch&)
 {
     bloodpressure_state = 1;
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide));
     unschedule(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide));
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
 
     for (QelImage* part : {m_belt, m_gauge, m_stick, m_marker})
         part->setVisible(true);
@@ -85,14 +85,14 @@ void BloodPressureTool::takeOut()
         part->stopAllActions();
         part->runAction(toolHop(0.1f));
     }
-    m_host.moveBoardAway();
+    m_context.moveBoardAway();
 }
 
-bool BloodPressureTool::touchMoved()
+bool BloodPressureTool::touchMoved(const ToolTouch& finger)
 {
     if (bloodpressure_state != 1)
         return false;
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     m_belt->setPosition(touch);
     m_gauge->setPosition(touch + designOffset(kGauge.fromFinger.x, kGauge.fromFinger.y));
     m_stick->setPosition(touch + designOffset(kStick.fromFinger.x, kStick.fromFinger.y));
@@ -102,22 +102,22 @@ bool BloodPressureTool::touchMoved()
     placeAt(m_belt, kBelt.inPlace);
     placeAt(m_gauge, kGauge.inPlace);
     placeAt(m_stick, kStick.inPlace);
-    m_host.setToolTouches(false);
+    m_context.setToolTouches(false);
     m_marker->setVisible(false);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation), 1.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation), 1.0f);
     bloodpressure_state = 2;
     return false;
 }
 
-void BloodPressureTool::touchEnded()
+void BloodPressureTool::touchEnded(const ToolTouch&)
 {
     if (bloodpressure_state != 1)
         return;
     glidePartsHome(0.3f, 0.3f);
     m_marker->setVisible(false);
     bloodpressure_state = 0;
-    m_host.placeBoardBack();
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.4f);
+    m_context.placeBoardBack();
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.4f);
 }
 
 void BloodPressureTool::glidePartsHome(float delaySeconds, float seconds)
@@ -140,7 +140,7 @@ void BloodPressureTool::bloodpressureAnimation(float)
 {
     m_pumpSound = QelSound::playEffect("blood pressure_sound.mp3", true);
     m_gauge->runAction(pumping());
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressure_AnimationStop), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressure_AnimationStop), 6.0f);
     schedule(engine::scheduleSelector(&BloodPressureTool::bloodpressure_BeltAnimation), 1.5f);
 }
 
@@ -168,24 +168,24 @@ void BloodPressureTool::bloodpressure_AnimationStop(float)
     m_stick->runAction(QelRotateTo::applyRotate(2.0f, 0));
     m_belt->stopAllActions();
     m_belt->runAction(QelScaleTo::applyScale(2.0f, layoutFx(), layoutFy()));
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation_Complete), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureAnimation_Complete), 2.0f);
 }
 
 void BloodPressureTool::bloodpressureAnimation_Complete(float)
 {
     m_stick->imageChange("playarea_bloodPressure_stick.png");
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_belt->getPosition(), 300);
+    toolBurst(m_context.toolLayer(), "starsExplosion.plist", m_belt->getPosition(), 300);
     glidePartsHome(0.7f, 0.5f);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.9f);
-    scheduleStep(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide), 1.5f);
-    m_host.placeBoardBack();
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureMenuHide), 0.9f);
+    scheduleOnce(engine::scheduleSelector(&BloodPressureTool::bloodpressureHide), 1.5f);
+    m_context.placeBoardBack();
 
-    m_host.completeTreatment(kBoardEntry, 1.2f);
+    m_context.completeTreatment(kBoardEntry, 1.2f);
 }
 
 void BloodPressureTool::bloodpressureMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    m_context.putToolBack(kSlot);
 }
 
 void BloodPressureTool::putAway()
@@ -195,5 +195,5 @@ void BloodPressureTool::putAway()
     for (QelImage* part : {m_belt, m_gauge, m_stick, m_marker, m_point})
         placeAt(part, kToolParked);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
 }

@@ -12,15 +12,15 @@ class QelImage;
 class BloodPressureTool : public TreatmentTool
 {
 public:
-    explicit BloodPressureTool(ToolHost& host) : TreatmentTool(host) {}
+    explicit BloodPressureTool(ToolContext& context) : TreatmentTool(context) {}
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     /// Every part out of view, state idle. Put away by another tool: that tool keeps the menus
     /// hidden and the touches as they are.
     void putAway() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     // The automatic sequence, step by step.

@@ -4,11 +4,11 @@
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -58,7 +58,7 @@ engine::FiniteTimeAction* slide(float delaySeconds, engine::ActionInterval* move
 
 void HeartbeatMonitorTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_probe = designScaledPicture(layer, "playarea_heartbeat_move1.png", kToolParked, 4);
     m_probe->setAnchorPoint(engine::Vec2(0.7f, 0.2f));
     m_probe->setName("probe");
@@ -74,13 +74,13 @@ void HeartbeatMonitorTool::create()
     m_point->setName("probe point");
 }
 
-void HeartbeatMonitorTool::takeOut()
+void HeartbeatMonitorTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide));
     unschedule(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide));
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     heartbeat_state = 1;
 
     m_probe->setVisible(true);
@@ -94,20 +94,20 @@ void HeartbeatMonitorTool::takeOut()
         marker->setVisible(true);
         marker->runAction(markerPulse());
     }
-    m_host.moveBoardAway();
+    m_context.moveBoardAway();
 }
 
-bool HeartbeatMonitorTool::touchMoved()
+bool HeartbeatMonitorTool::touchMoved(const ToolTouch& finger)
 {
-    if (heartbeat_state != 1 || m_host.toolTouchX() >= kDragLimit)
+    if (heartbeat_state != 1 || finger.x >= kDragLimit)
         return false;
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     m_probe->setPosition(touch);
     m_point->setPosition(touch + designOffset(kProbeContact.x, kProbeContact.y));
     // Marker A only shows where the probe goes; marker B takes it.
     if (!boxesMeet(m_point, m_markerB))
         return false;
-    m_host.setToolTouches(false);
+    m_context.setToolTouches(false);
     for (QelImage* marker : {m_markerA, m_markerB})
     {
         marker->stopAllActions();
@@ -121,11 +121,11 @@ bool HeartbeatMonitorTool::touchMoved()
     m_stand->stopAllActions();
     m_stand->runAction(slide(0.6f, moveToDesign(1.0f, standShown())));
     heartbeat_state = 2;
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation), 1.5f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation), 1.5f);
     return false;
 }
 
-void HeartbeatMonitorTool::touchEnded()
+void HeartbeatMonitorTool::touchEnded(const ToolTouch&)
 {
     if (heartbeat_state != 1)
         return;
@@ -133,9 +133,9 @@ void HeartbeatMonitorTool::touchEnded()
     m_probe->runAction(glideHomeAndHide(0, 0.3f, kProbeStart));
     m_markerA->setVisible(false);
     m_markerB->setVisible(false);
-    m_host.placeBoardBack();
+    m_context.placeBoardBack();
     heartbeat_state = 0;
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 0.3f);
 }
 
 void HeartbeatMonitorTool::heartbeatAnimation(float)
@@ -144,29 +144,29 @@ void HeartbeatMonitorTool::heartbeatAnimation(float)
     m_screen->stopActionByTag(kTraceTag);
     QelSound::playEffect("xray sound effect.mp3");
     m_screen->runAction(traceLoop());
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation_Complete), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatAnimation_Complete), 6.0f);
 }
 
 void HeartbeatMonitorTool::heartbeatAnimation_Complete(float)
 {
     QelSound::stopAllEffects();
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_screen->getPosition(), 300);
+    toolBurst(m_context.toolLayer(), "starsExplosion.plist", m_screen->getPosition(), 300);
     m_screen->stopAllActions();
     m_screen->runAction(slide(0.5f, QelEaseBackOut::applyAction(moveToDesign(1.0f, kScreenAbove))));
     m_stand->stopAllActions();
     m_stand->runAction(slide(0.5f, QelEaseBackOut::applyAction(moveToDesign(1.0f, kStandAbove))));
     m_probe->stopAllActions();
     m_probe->runAction(glideHomeAndHide(1.0f, 0.6f, kProbeStart));
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 1.6f);
-    scheduleStep(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide), 2.0f);
-    m_host.placeBoardBack();
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatMenuHide), 1.6f);
+    scheduleOnce(engine::scheduleSelector(&HeartbeatMonitorTool::heartbeatHide), 2.0f);
+    m_context.placeBoardBack();
 
-    m_host.completeTreatment(kBoardEntry, 1.2f);
+    m_context.completeTreatment(kBoardEntry, 1.2f);
 }
 
 void HeartbeatMonitorTool::heartbeatMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    m_context.putToolBack(kSlot);
 }
 
 void HeartbeatMonitorTool::putAway()
@@ -182,5 +182,5 @@ void HeartbeatMonitorTool::putAway()
     placeAt(m_markerB, kToolParked);
     heartbeat_state = 0;
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
 }

@@ -10,15 +10,15 @@ class QelImage;
 class HeartbeatMonitorTool : public TreatmentTool
 {
 public:
-    explicit HeartbeatMonitorTool(ToolHost& host) : TreatmentTool(host) {}
+    explicit HeartbeatMonitorTool(ToolContext& context) : TreatmentTool(context) {}
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     /// Probe, markers and monitor out of view, state idle. Put away by another tool: that tool
     /// keeps the menus hidden and the touches as they are.
     void putAway() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     // The automatic sequence, step by step.
     void heartbeatAnimation(float dt);

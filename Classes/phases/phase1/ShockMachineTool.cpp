@@ -3,12 +3,12 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LivePatient.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -58,16 +58,19 @@ void putBelow(engine::Node* node)
     node->setPositionY(designPoint(0, kBelow).y);
 }
 
-void showMouth(ToolHost& host, int variant)
+void showMouth(ToolContext& context, int variant)
 {
-    host.livePatient()->patient().part(PatientPart::Mouth)->imageChange(Patient::picture("char%d_lips%d.png", variant));
+    context.livePatient()
+        ->patient()
+        .part(PatientPart::Mouth)
+        ->imageChange(Patient::picture("char%d_lips%d.png", variant));
 }
 
 } // namespace
 
 void ShockMachineTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     const ShockPlace& left = kPlaces[0];
     const ShockPlace& right = kPlaces[1];
     m_machine = windowScaledPicture(layer, "Shock_mahhine.png", {kMachineUp.x, kBelow}, 4);
@@ -112,11 +115,11 @@ void ShockMachineTool::clearState()
     left_placed = right_placed = 0;
 }
 
-void ShockMachineTool::takeOut()
+void ShockMachineTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
-    m_host.showSlotEmpty(kSlot);
-    m_host.livePatient()->happyExpression();
+    m_context.menuHidden(true);
+    m_context.showSlotEmpty(kSlot);
+    m_context.livePatient()->happyExpression();
     // Taken again before an earlier use went back down: it stays up.
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockHide));
     clearState();
@@ -144,20 +147,20 @@ void ShockMachineTool::takeOut()
         placeAt(m_sides[k].paddlePoint, kPlaces[k].pointRest);
     m_rays->stopAllActions();
     m_rays->runAction(raysFlashing());
-    m_host.moveBoardAway();
+    m_context.moveBoardAway();
 }
 
-void ShockMachineTool::touchBegan()
+void ShockMachineTool::touchBegan(const ToolTouch& touch)
 {
     if (shock_active != 1)
         return;
-    takePaddle(m_sides[0], left_paddle_state);
-    takePaddle(m_sides[1], right_paddle_state);
+    takePaddle(m_sides[0], left_paddle_state, touch);
+    takePaddle(m_sides[1], right_paddle_state, touch);
 }
 
-void ShockMachineTool::takePaddle(const Side& side, int& state)
+void ShockMachineTool::takePaddle(const Side& side, int& state, const ToolTouch& touch)
 {
-    if (state != 0 || !side.handle->boundingBox().containsPoint(m_host.toolTouchPoint()))
+    if (state != 0 || !side.handle->boundingBox().containsPoint(touch.point))
         return;
     QelSound::playEffect("button sound.mp3");
     state = 1;
@@ -167,13 +170,13 @@ void ShockMachineTool::takePaddle(const Side& side, int& state)
     placeAt(m_indicator, kIndicatorAt);
 }
 
-bool ShockMachineTool::touchMoved()
+bool ShockMachineTool::touchMoved(const ToolTouch& finger)
 {
     if (shock_active != 1)
         return false;
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     engine::Vec2 contact = touch + designOffset(kPaddleContact.x, kPaddleContact.y);
-    int touchX = m_host.toolTouchX();
+    int touchX = finger.x;
     if (left_paddle_state == 1 && touchX < kLeftLimit)
     {
         m_sides[0].paddle->setPosition(touch);
@@ -187,7 +190,7 @@ bool ShockMachineTool::touchMoved()
     return false;
 }
 
-void ShockMachineTool::touchEnded()
+void ShockMachineTool::touchEnded(const ToolTouch&)
 {
     if (shock_active != 1)
         return;
@@ -195,8 +198,8 @@ void ShockMachineTool::touchEnded()
     paddleDrop(1);
     if (left_placed != 1 || right_placed != 1)
         return;
-    showMouth(m_host, 13);
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement), 0.1f);
+    showMouth(m_context, 13);
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement), 0.1f);
     placeAt(m_indicator, kToolParked);
 }
 
@@ -230,8 +233,8 @@ void ShockMachineTool::shockRaysMovement(float)
     if (left_placed != 1 || right_placed != 1)
         return;
     m_rays->setVisible(true);
-    m_host.setToolTouches(false);
-    engine::Node* patientLayer = m_host.patientLayer();
+    m_context.setToolTouches(false);
+    engine::Node* patientLayer = m_context.patientLayer();
     m_shakeOrigin = patientLayer->getPosition();
     engine::Vec2 up = m_shakeOrigin + designOffset(0, 5);
     engine::Vec2 down = m_shakeOrigin + designOffset(0, -5);
@@ -239,38 +242,38 @@ void ShockMachineTool::shockRaysMovement(float)
         QelMoveTo::applyMove(0.02f, up), QelMoveTo::applyMove(0.02f, down), QelMoveTo::applyMove(0.02f, m_shakeOrigin),
         QelDelayTime::applyDelayTime(0.1f), nullptr)));
     m_electricSound = QelSound::playEffect("electric shock.mp3");
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockStop), 4.0f);
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockStop), 4.0f);
 }
 
 void ShockMachineTool::shockStop(float)
 {
     QelSound::stopAllEffects();
     QelSound::stopEffect(m_electricSound);
-    m_host.setToolTouches(true);
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_machine->getPosition(), 500);
-    showMouth(m_host, 14);
+    m_context.setToolTouches(true);
+    toolBurst(m_context.toolLayer(), "starsExplosion.plist", m_machine->getPosition(), 500);
+    showMouth(m_context, 14);
     m_rays->setVisible(false);
     m_rays->stopAllActions();
     // The shaking ends where it is; the next breath brings the patient back to rest.
-    m_host.patientLayer()->stopAllActions();
+    m_context.patientLayer()->stopAllActions();
 
     paddleHome(0);
     paddleHome(1);
-    bagJelly(m_host.bagToolPicture(kSlot));
-    scheduleStep(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
+    bagJelly(m_context.bagToolPicture(kSlot));
+    scheduleOnce(engine::scheduleSelector(&ShockMachineTool::shockHide), 1.0f);
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockRaysMovement));
-    m_host.placeBoardBack();
-    m_host.menuHidden(false);
+    m_context.placeBoardBack();
+    m_context.menuHidden(false);
     // The shock is over: a touch ended before the machine has gone down must not start it again.
     clearState();
 
-    m_host.completeTreatment(kBoardEntry, 1.2f);
+    m_context.completeTreatment(kBoardEntry, 1.2f);
 }
 
 void ShockMachineTool::putAway()
 {
     unschedule(engine::scheduleSelector(&ShockMachineTool::shockHide));
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
     clearState();
 
     m_machine->stopAllActions();
@@ -284,5 +287,5 @@ void ShockMachineTool::putAway()
     for (QelImage* node : {m_sides[0].paddle, m_sides[1].paddle, m_rays, m_sides[0].paddlePoint, m_sides[1].paddlePoint,
                            m_sides[0].target, m_sides[1].target})
         putBelow(node);
-    m_host.livePatient()->startRandomExpressions();
+    m_context.livePatient()->startRandomExpressions();
 }

@@ -10,17 +10,17 @@ class QelImage;
 class ShockMachineTool : public TreatmentTool
 {
 public:
-    explicit ShockMachineTool(ToolHost& host) : TreatmentTool(host) {}
+    explicit ShockMachineTool(ToolContext& context) : TreatmentTool(context) {}
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     /// The machine goes back down, every part below the window, the shock state cleared, and the
     /// patient's random faces restart.
     void putAway() override;
     /// A touch on a handle takes its paddle out.
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     // The automatic sequence, step by step.
     void shockRaysMovement(float dt);
@@ -46,7 +46,7 @@ private:
     };
 
     void clearState();
-    void takePaddle(const Side& side, int& state);
+    void takePaddle(const Side& side, int& state, const ToolTouch& touch);
     void paddleDrop(int side);
     /// The paddle glides back to its rest and hides; its handle shows again as it arrives.
     void paddleHome(int side);

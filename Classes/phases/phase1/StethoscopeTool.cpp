@@ -3,9 +3,9 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -40,7 +40,7 @@ engine::Action* beating(float low)
 
 void StethoscopeTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_stethoscope = designScaledPicture(layer, "playarea_stethoscope_move.png", {1000, 10000}, 4);
     m_stethoscope->setAnchorPoint(engine::Vec2(0.9f, 0.2f));
     m_stethoscope->setName("stethoscope");
@@ -52,14 +52,14 @@ void StethoscopeTool::create()
     m_marker->setName("stethoscope marker");
 }
 
-void StethoscopeTool::takeOut()
+void StethoscopeTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     sthethoscope_active = 1;
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide));
     unschedule(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide));
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
 
     m_marker->stopAllActions();
     m_marker->setVisible(true);
@@ -72,39 +72,39 @@ void StethoscopeTool::takeOut()
     placeAt(m_stethoscope, kBagSlot);
     m_stethoscope->stopAllActions();
     m_stethoscope->runAction(toolHop(0.1f));
-    m_host.moveBoardAway();
+    m_context.moveBoardAway();
 }
 
-bool StethoscopeTool::touchMoved()
+bool StethoscopeTool::touchMoved(const ToolTouch& finger)
 {
     if (sthethoscope_active != 1)
         return false;
     // The limit scales with the window height, as it always has.
-    if (static_cast<float>(m_host.toolTouchX()) >= kDragLimit * layoutFy())
+    if (static_cast<float>(finger.x) >= kDragLimit * layoutFy())
         return false;
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     m_stethoscope->setPosition(touch);
     m_point->setPosition(touch + designOffset(kChestPiece.x, kChestPiece.y));
     if (!boxesMeet(m_point, m_marker))
         return false;
     m_marker->setVisible(false);
     placeAt(m_stethoscope, kInPlace);
-    m_host.setToolTouches(false);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Animation), 0);
+    m_context.setToolTouches(false);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Animation), 0);
     sthethoscope_active = 0;
     return false;
 }
 
-void StethoscopeTool::touchEnded()
+void StethoscopeTool::touchEnded(const ToolTouch& touch)
 {
     // Only a release on the stethoscope itself sends it back; elsewhere it stays where it is.
-    if (sthethoscope_active != 1 || !m_stethoscope->boundingBox().containsPoint(m_host.toolTouchPoint()))
+    if (sthethoscope_active != 1 || !m_stethoscope->boundingBox().containsPoint(touch.point))
         return;
     m_stethoscope->stopAllActions();
     m_stethoscope->runAction(glideHomeAndHide(0, 0.4f, kBackToBag));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 0.4f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 0.4f);
     m_marker->setVisible(false);
-    m_host.placeBoardBack();
+    m_context.placeBoardBack();
     sthethoscope_active = 0;
 }
 
@@ -120,7 +120,7 @@ void StethoscopeTool::Heartbeat_Animation(float)
     m_heart->runAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.2f, layoutScale()),
         QelCallFuncN::create(this, engine::nodeSelector(&StethoscopeTool::heartBeating)), nullptr));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Complete), 6.0f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::Heartbeat_Complete), 6.0f);
 }
 
 void StethoscopeTool::heartBeating(engine::Node* heart)
@@ -134,7 +134,7 @@ void StethoscopeTool::Heartbeat_Complete(float)
     m_heart->imageChange(kHeartHealthy);
     m_heart->setScale(layoutScale());
     m_heart->runAction(beating(1.0f));
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscope_Complete), 3.0f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscope_Complete), 3.0f);
 }
 
 void StethoscopeTool::sthethoscope_Complete(float)
@@ -145,19 +145,19 @@ void StethoscopeTool::sthethoscope_Complete(float)
     m_heart->stopAllActions();
     m_heart->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.5f), QelScaleTo::applyScale(0.5f, 0), nullptr));
-    toolBurst(m_host.toolLayer(), "Heart_Beat_Check_Particals.plist", m_heart->getPosition(), 500);
+    toolBurst(m_context.toolLayer(), "Heart_Beat_Check_Particals.plist", m_heart->getPosition(), 500);
     m_stethoscope->stopAllActions();
     m_stethoscope->runAction(glideHomeAndHide(1.0f, 0.4f, kBackToBag));
-    m_host.placeBoardBack();
+    m_context.placeBoardBack();
 
-    m_host.completeTreatment(kBoardEntry, 1.2f);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 1.45f);
-    scheduleStep(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide), 2.0f);
+    m_context.completeTreatment(kBoardEntry, 1.2f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeMenuHide), 1.45f);
+    scheduleOnce(engine::scheduleSelector(&StethoscopeTool::sthethoscopeHide), 2.0f);
 }
 
 void StethoscopeTool::sthethoscopeMenuHide(float)
 {
-    m_host.putToolBack(kSlot);
+    m_context.putToolBack(kSlot);
 }
 
 void StethoscopeTool::putAway()
@@ -171,6 +171,6 @@ void StethoscopeTool::putAway()
     placeAt(m_marker, kToolParked);
     m_heart->imageChange(kHeartSick);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
     sthethoscope_active = 0;
 }

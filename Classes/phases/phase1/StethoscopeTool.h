@@ -10,15 +10,15 @@ class QelImage;
 class StethoscopeTool : public TreatmentTool
 {
 public:
-    explicit StethoscopeTool(ToolHost& host) : TreatmentTool(host) {}
+    explicit StethoscopeTool(ToolContext& context) : TreatmentTool(context) {}
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     /// Removes every stethoscope node from view and clears sthethoscope_active. Put away by
     /// another tool: that tool keeps the menus hidden and the touches as they are.
     void putAway() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     // The automatic sequence, step by step.

@@ -3,10 +3,10 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LivePatient.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -35,16 +35,16 @@ QelImage* leaningPicture(engine::Node* parent, const char* file, int z)
     return picture;
 }
 
-void showMouth(ToolHost& host, const char* file)
+void showMouth(ToolContext& context, const char* file)
 {
-    host.livePatient()->patient().part(PatientPart::Mouth)->imageChange(file);
+    context.livePatient()->patient().part(PatientPart::Mouth)->imageChange(file);
 }
 
 } // namespace
 
 void ThermometerTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_thermometer = leaningPicture(layer, "playarea_thermometer_move.png", 5);
     m_thermometer->setName("thermometer");
     m_marker = leaningPicture(layer, "playarea_thermometer_indicate.png", 4);
@@ -62,18 +62,18 @@ void ThermometerTool::create()
     m_target->setName("thermometer target");
 }
 
-void ThermometerTool::takeOut()
+void ThermometerTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     thermometer_state = 1;
     redline_count = 0;
     // Taken again before an earlier use has finished putting it away: that put-away is over.
     unschedule(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide));
     unschedule(engine::scheduleSelector(&ThermometerTool::thermometerHide));
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     m_marker->setVisible(true);
 
-    showMouth(m_host, "char1_lips15.png");
+    showMouth(m_context, "char1_lips15.png");
     placeAt(m_target, kInMouth);
     placeAt(m_marker, kInMouth);
     placeAt(m_tip, kTipStart);
@@ -89,13 +89,13 @@ void ThermometerTool::takeOut()
         placeAt(m_redline[i], kSegmentAt[i]);
         m_redline[i]->setScale(0);
     }
-    m_host.moveBoardAway();
+    m_context.moveBoardAway();
 }
 
-bool ThermometerTool::touchMoved()
+bool ThermometerTool::touchMoved(const ToolTouch& finger)
 {
     // It follows only a finger that holds it: a quick swipe leaves it behind.
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     if (thermometer_state != 1 || !m_thermometer->boundingBox().containsPoint(touch))
         return false;
     m_thermometer->setPosition(touch);
@@ -104,7 +104,7 @@ bool ThermometerTool::touchMoved()
         return false;
     QelSound::stopAllEffects();
     QelSound::playEffect("thermometer sound.mp3");
-    m_host.setToolTouches(false);
+    m_context.setToolTouches(false);
     m_thermometer->stopAllActions();
     m_thermometer->runAction(moveToDesign(0.3f, kInMouth));
     m_marker->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.3f), QelHide::create(), nullptr));
@@ -116,7 +116,7 @@ bool ThermometerTool::touchMoved()
     return false;
 }
 
-void ThermometerTool::touchEnded()
+void ThermometerTool::touchEnded(const ToolTouch&)
 {
     if (thermometer_state != 1)
         return;
@@ -124,10 +124,10 @@ void ThermometerTool::touchEnded()
     m_thermometer->runAction(glideHomeAndHide(0, 0.4f, kStart));
     m_marker->stopAllActions();
     m_marker->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.3f), QelHide::create(), nullptr));
-    m_host.placeBoardBack();
+    m_context.placeBoardBack();
     thermometer_state = 0;
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.0f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.0f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 0.5f);
 }
 
 void ThermometerTool::RedlineStart(float)
@@ -142,12 +142,12 @@ void ThermometerTool::RedlineStart(float)
         return;
     }
     unschedule(engine::scheduleSelector(&ThermometerTool::RedlineStart));
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::RedlineComplete), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::RedlineComplete), 0.5f);
 }
 
 void ThermometerTool::RedlineComplete(float)
 {
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", m_display->getPosition(), 500);
+    toolBurst(m_context.toolLayer(), "starsExplosion.plist", m_display->getPosition(), 500);
     QelSound::stopAllEffects();
     m_display->stopAllActions();
     m_display->runAction(QelScaleTo::applyScale(0.8f, 0));
@@ -158,24 +158,24 @@ void ThermometerTool::RedlineComplete(float)
     }
     m_thermometer->stopAllActions();
     m_thermometer->runAction(glideHomeAndHide(0.95f, 0.4f, kStart));
-    m_host.placeBoardBack();
+    m_context.placeBoardBack();
 
-    m_host.completeTreatment(kBoardEntry, 1.2f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 1.1f);
-    scheduleStep(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.12f);
+    m_context.completeTreatment(kBoardEntry, 1.2f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerMenuHide), 1.1f);
+    scheduleOnce(engine::scheduleSelector(&ThermometerTool::thermometerHide), 1.12f);
 }
 
 void ThermometerTool::thermometerMenuHide(float)
 {
-    showMouth(m_host, "char1_lips14.png");
-    m_host.putToolBack(kSlot);
+    showMouth(m_context, "char1_lips14.png");
+    m_context.putToolBack(kSlot);
 }
 
 void ThermometerTool::putAway()
 {
     auto goingBack = engine::scheduleSelector(&ThermometerTool::thermometerMenuHide);
     if (thermometer_state != 0 || isScheduled(goingBack))
-        showMouth(m_host, "char1_lips14.png");
+        showMouth(m_context, "char1_lips14.png");
     unschedule(goingBack);
     placeAt(m_thermometer, kToolParked);
     placeAt(m_marker, kToolParked);
@@ -192,5 +192,5 @@ void ThermometerTool::putAway()
     placeAt(m_tip, kToolParked);
     placeAt(m_target, kToolParked);
     // Put away by another tool while it was out, its picture goes back into the bag all the same.
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
 }

@@ -9,15 +9,15 @@ class QelImage;
 class ThermometerTool : public TreatmentTool
 {
 public:
-    explicit ThermometerTool(ToolHost& host) : TreatmentTool(host) {}
+    explicit ThermometerTool(ToolContext& context) : TreatmentTool(context) {}
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     /// Every thermometer node out of view, state idle. Put away by another tool: that tool keeps
     /// the menus hidden and the touches as they are, but the mouth closes again.
     void putAway() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     // The automatic sequence, step by step.
     void RedlineStart(float dt);

@@ -2,7 +2,7 @@
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/ToolParts.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/ToolParts.h"
 

@@ -7,7 +7,7 @@
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -23,15 +23,15 @@ const engine::Vec2 kDryerHome{100, 460};
 
 } // namespace
 
-DryerTool::DryerTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(host, cleaning, faces, kSlot, "waterdryer.png")
+DryerTool::DryerTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
+    : HintedTool(context, cleaning, faces, kSlot, "waterdryer.png")
 {
 }
 
 void DryerTool::dryerCreate()
 {
-    m_cleaning.createDust(m_host.patientLayer());
-    engine::Node* layer = m_host.toolLayer();
+    m_cleaning.createDust(m_context.patientLayer());
+    engine::Node* layer = m_context.toolLayer();
     m_dryer = designScaledPicture(layer, "water_dryer.png", kToolParked, 3);
     m_dryer->applyAnchorPoint(0.85f, 0.75f);
     // The box around the tilted picture is where the air dries.
@@ -42,14 +42,14 @@ void DryerTool::dryerCreate()
     m_air = frameParticle(layer, "Dryer_Particals.plist", kToolParked, 3);
 }
 
-void DryerTool::takeOut()
+void DryerTool::takeOut(const ToolTouch&)
 {
     m_dryerSound = QelSound::playEffect("dryer_sound.mp3", true);
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     QelSound::playEffect("button sound.mp3");
     showHint();
     dryerAction();
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
 }
 
 void DryerTool::dryerAction()
@@ -66,20 +66,20 @@ void DryerTool::dryerAction()
         patch.dryAllowed = 1;
 }
 
-bool DryerTool::touchMoved()
+bool DryerTool::touchMoved(const ToolTouch& touch)
 {
     if (m_active != 1)
         return false;
-    if (m_host.toolTouchX() > kRightLimit)
+    if (touch.x > kRightLimit)
         return true;
-    dry();
+    dry(touch);
     return false;
 }
 
-void DryerTool::dry()
+void DryerTool::dry(const ToolTouch& touch)
 {
     m_air->setVisible(true);
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_dryer->setPosition(at);
     m_airBox->setPosition(at);
     m_air->setPosition(at + designOffset(100, 90));
@@ -106,11 +106,11 @@ void DryerTool::dryingDone(WaterPatch& last)
     last.picture->applyAlpha(0);
     starsAtBrain();
     m_cleaning.dryerRewardArmed = false;
-    m_host.menuHidden(false);
+    m_context.menuHidden(false);
     // The dryer flies back by itself; the finger need not lift.
     flyBack();
-    scheduleStep(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
-    m_host.completeTreatment(kBoardIndex, 1.0f);
+    scheduleOnce(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
+    m_context.completeTreatment(kBoardIndex, 1.0f);
     placeAt(m_air, kToolParked);
     QelSound::stopAllEffects();
     m_dryerSound = 0;
@@ -122,7 +122,7 @@ void DryerTool::flyBack()
     m_dryer->runAction(QelSequence::applySequence(moveToDesign(0.3f, kDryerHome), QelHide::create(), nullptr));
 }
 
-void DryerTool::touchEnded()
+void DryerTool::touchEnded(const ToolTouch&)
 {
     if (m_active != 1)
         return;
@@ -131,13 +131,13 @@ void DryerTool::touchEnded()
     flyBack();
     m_air->setVisible(false);
     m_active = 0;
-    m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
+    m_context.menuHidden(false);
+    scheduleOnce(engine::scheduleSelector(&DryerTool::dryerMenuHide), 0.3f);
 }
 
 void DryerTool::dryerHide()
 {
-    m_host.showToolInSlot(kInjectionSlot);
+    m_context.showToolInSlot(kInjectionSlot);
     placeAt(m_air, kToolParked);
     placeAt(m_airBox, kToolParked);
     placeAt(m_dryer, kToolParked);

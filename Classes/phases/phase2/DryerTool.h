@@ -11,14 +11,14 @@ struct WaterPatch;
 class DryerTool : public HintedTool
 {
 public:
-    DryerTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces);
+    DryerTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces);
 
     /// Makes the dust, the dryer, its air box and its air.
     void create() override { dryerCreate(); }
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { dryerHide(); }
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     void dryerCreate();
@@ -31,7 +31,7 @@ public:
     bool active() const { return m_active == 1; }
 
 private:
-    void dry();
+    void dry(const ToolTouch& touch);
     void dryingDone(WaterPatch& last);
     void flyBack();
 

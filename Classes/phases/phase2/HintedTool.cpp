@@ -6,12 +6,12 @@
 #include "Classes/phases/phase2/CleaningState.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "engine/scene/Layer.h"
 
 void HintedTool::createHint()
 {
-    m_hint = hintCard(m_host.toolLayer(), m_hintPicture, 3);
+    m_hint = hintCard(m_context.toolLayer(), m_hintPicture, 3);
 }
 
 void HintedTool::showHint(float seconds)
@@ -26,11 +26,11 @@ void HintedTool::hideHint(float seconds)
 
 void HintedTool::backInBag()
 {
-    m_host.showToolInSlot(m_slot);
-    bagJelly(m_host.bagToolPicture(m_slot));
+    m_context.showToolInSlot(m_slot);
+    bagJelly(m_context.bagToolPicture(m_slot));
 }
 
 void HintedTool::starsAtBrain()
 {
-    m_cleaning.starsParticle = m_faces.view().burstStarsAtBrain(m_host.toolLayer());
+    m_cleaning.starsParticle = m_faces.view().burstStarsAtBrain(m_context.toolLayer());
 }

@@ -15,15 +15,15 @@ public:
     void createHint();
 
 protected:
-    HintedTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces, int slot, const char* hintPicture)
-        : TreatmentTool(host), m_cleaning(cleaning), m_faces(faces), m_slot(slot), m_hintPicture(hintPicture)
+    HintedTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces, int slot, const char* hintPicture)
+        : TreatmentTool(context), m_cleaning(cleaning), m_faces(faces), m_slot(slot), m_hintPicture(hintPicture)
     {
     }
 
     /// The hint card slides in (the tool is out) or back out of the window, in `seconds`.
     void showHint(float seconds = 1.3f);
     void hideHint(float seconds = 1.3f);
-    /// The tool's own picture back in its slot with a jelly. Unlike the frame's put-back this
+    /// The tool's own picture back in its slot with a jelly. Unlike the context's put-back this
     /// leaves the settings button alone: another tool may already be out.
     void backInBag();
     /// The completion burst at the brain, on the scene layer.

@@ -5,10 +5,10 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -78,14 +78,14 @@ engine::FiniteTimeAction* parkAfterHalfASecond()
 
 } // namespace
 
-InjectionTool::InjectionTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(host, cleaning, faces, kSlot, "01injection.png")
+InjectionTool::InjectionTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
+    : HintedTool(context, cleaning, faces, kSlot, "01injection.png")
 {
 }
 
 void InjectionTool::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     // Drawing order: body, liquid, plunger, then the body's front over them.
     m_part4 = syringePicture(layer, "injection_part_4.png");
     m_liquid = syringePicture(layer, "injection_part_22.png");
@@ -97,11 +97,11 @@ void InjectionTool::create()
     m_target = indicator(layer, kTargetAt, 0.5f, 0.5f);
 }
 
-void InjectionTool::takeOut()
+void InjectionTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     injectionAction();
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     showHint();
     m_target->setVisible(true);
 }
@@ -128,26 +128,26 @@ void InjectionTool::injectionAction()
     m_target->runAction(targetPulse());
 }
 
-void InjectionTool::touchBegan()
+void InjectionTool::touchBegan(const ToolTouch& touch)
 {
-    m_lastTouch = m_host.toolTouchPoint();
+    m_lastTouch = touch.point;
     // The plunger is grabbed whatever the syringe was doing.
     if (m_plungerZone->boundingBox().containsPoint(m_lastTouch))
         m_state = PlungerHeld;
 }
 
-bool InjectionTool::touchMoved()
+bool InjectionTool::touchMoved(const ToolTouch& touch)
 {
     engine::Vec2 previous = m_lastTouch;
-    m_lastTouch = m_host.toolTouchPoint();
+    m_lastTouch = touch.point;
     if (m_state == Dragging)
-        followFinger();
+        followFinger(touch);
     else if (m_state == PlungerHeld)
-        pushPlunger(previous);
+        pushPlunger(previous, touch);
     return false;
 }
 
-void InjectionTool::followFinger()
+void InjectionTool::followFinger(const ToolTouch& touch)
 {
     // The needle box is where the previous move left it.
     if (boxesMeet(m_needleBox, m_target))
@@ -155,7 +155,7 @@ void InjectionTool::followFinger()
         snapIn();
         return;
     }
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_part1->setPosition(at);
     m_liquid->setPosition(at);
     m_part4->setPosition(at);
@@ -179,9 +179,9 @@ void InjectionTool::snapIn()
     m_state = Placed;
 }
 
-void InjectionTool::pushPlunger(engine::Vec2 previous)
+void InjectionTool::pushPlunger(engine::Vec2 previous, const ToolTouch& touch)
 {
-    engine::Vec2 now = m_host.toolTouchPoint();
+    engine::Vec2 now = touch.point;
     // Only a drag down and to the right on the plunger pushes it.
     if (!m_plunger->boundingBox().containsPoint(now) || !(now.x > previous.x && now.y < previous.y))
         return;
@@ -190,14 +190,14 @@ void InjectionTool::pushPlunger(engine::Vec2 previous)
         m_liquid->setVisible(false);
         m_state = PlungerHome;
         injectionHide();
-        m_host.menuHidden(false);
+        m_context.menuHidden(false);
     }
     // Window points, unscaled.
     m_plunger->setPosition(m_plunger->getPosition() + engine::Vec2(2, -6));
     m_liquid->setScaleY(m_liquid->getScaleY() - 0.06f);
 }
 
-void InjectionTool::touchEnded()
+void InjectionTool::touchEnded(const ToolTouch&)
 {
     if (m_state == Dragging)
         returnToBag();
@@ -205,7 +205,7 @@ void InjectionTool::touchEnded()
 
 void InjectionTool::returnToBag()
 {
-    m_host.menuHidden(false);
+    m_context.menuHidden(false);
     const engine::Vec2 starts[] = {kPart4Start, kLiquidStart, kPlungerStart, kPart1Start};
     QelImage* pictures[] = {m_part4, m_liquid, m_plunger, m_part1};
     for (int k = 0; k < 4; ++k)
@@ -215,13 +215,13 @@ void InjectionTool::returnToBag()
     }
     m_target->setVisible(false);
     m_state = Idle;
-    scheduleStep(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.35f);
+    scheduleOnce(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.35f);
 }
 
 void InjectionTool::injectionHide()
 {
     stopActions({m_target, m_part1, m_liquid, m_plunger, m_part4});
-    if (QelImage* picture = m_host.bagToolPicture(kSlot))
+    if (QelImage* picture = m_context.bagToolPicture(kSlot))
         picture->stopAllActions();
     for (QelImage* node : {m_part1, m_liquid, m_plunger, m_part4, m_needleBox, m_plungerZone, m_target})
         node->runAction(parkAfterHalfASecond());
@@ -232,10 +232,10 @@ void InjectionTool::injectionHide()
 
 void InjectionTool::reward()
 {
-    scheduleStep(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&InjectionTool::injectionMenuHide), 0.5f);
     // The stars burst where the syringe is, not at the brain.
-    m_cleaning.burstStars(m_host.patientLayer(), m_part1->getPosition());
-    m_host.completeTreatment(kBoardIndex, 1.0f);
+    m_cleaning.burstStars(m_context.patientLayer(), m_part1->getPosition());
+    m_context.completeTreatment(kBoardIndex, 1.0f);
     m_faces.ExpressionStop();
 }
 

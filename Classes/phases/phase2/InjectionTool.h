@@ -21,14 +21,14 @@ public:
         Idle = 10
     };
 
-    InjectionTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces);
+    InjectionTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces);
 
     void create() override;
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { injectionHide(); }
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// Shows the syringe at its start by the bag, wobbling, and the target pulsing; dragging.
     void injectionAction();
@@ -40,9 +40,9 @@ public:
     int state() const { return m_state; }
 
 private:
-    void followFinger();
+    void followFinger(const ToolTouch& touch);
     void snapIn();
-    void pushPlunger(engine::Vec2 previous);
+    void pushPlunger(engine::Vec2 previous, const ToolTouch& touch);
     void returnToBag();
     void reward();
 

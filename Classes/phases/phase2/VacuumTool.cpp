@@ -6,9 +6,9 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -41,21 +41,21 @@ engine::Action* tremble()
 
 } // namespace
 
-VacuumTool::VacuumTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(host, cleaning, faces, kSlot, "3_trash.png")
+VacuumTool::VacuumTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
+    : HintedTool(context, cleaning, faces, kSlot, "3_trash.png")
 {
 }
 
 void VacuumTool::vaccumeCreate()
 {
-    engine::Node* head = m_host.patientLayer();
+    engine::Node* head = m_context.patientLayer();
     for (int k = 0; k < TrashCount; ++k)
     {
         char name[32];
         std::snprintf(name, sizeof name, "Trash_%d.png", k + 1);
         m_trash[k] = designScaledPicture(head, name, kTrashAt[k], 5);
     }
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_vacuum = windowScaledPicture(layer, "Wacuume_cleaner_long.png", kToolParked, 3);
     m_vacuum->applyAnchorPoint(0.85f, 0.6f);
     m_lowerCorner = windowScaledPicture(layer, "VaccumeDot.png", kToolParked, 3);
@@ -67,15 +67,15 @@ void VacuumTool::vaccumeCreate()
     m_suction->setVisible(false);
 }
 
-void VacuumTool::takeOut()
+void VacuumTool::takeOut(const ToolTouch&)
 {
     // A put-away still pending from a release just before would park the vacuum in use and
     // leave its loop sounding.
     unschedule(engine::scheduleSelector<VacuumTool>(&VacuumTool::vaccumeHide));
     unschedule(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide));
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     m_vacuumSound = QelSound::playEffect("vacuum cleaner.mp3", true);
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     showHint();
     vaccumeAction();
 }
@@ -96,10 +96,10 @@ void VacuumTool::vaccumeAction()
                                    QelScaleTo::applyScale(0.1f, s * 0.9f), QelScaleTo::applyScale(0.1f, s), nullptr));
 }
 
-bool VacuumTool::touchMoved()
+bool VacuumTool::touchMoved(const ToolTouch& touch)
 {
-    if (m_active && m_host.toolTouchX() < kRightLimit)
-        suck();
+    if (m_active && touch.x < kRightLimit)
+        suck(touch);
     return false;
 }
 
@@ -111,10 +111,10 @@ bool VacuumTool::caught(const QelImage* piece) const
     return inside || boxesMeet(piece, m_upperCorner) || boxesMeet(piece, m_lowerCorner);
 }
 
-void VacuumTool::suck()
+void VacuumTool::suck(const ToolTouch& touch)
 {
     m_suction->setVisible(true);
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_vacuum->setPosition(at);
     m_suction->setPosition(at + designOffset(150, 290));
     engine::Vec2 nozzle = at + designOffset(kLowerFromTouch.x, kLowerFromTouch.y);
@@ -132,7 +132,7 @@ void VacuumTool::suck()
     }
 }
 
-void VacuumTool::touchEnded()
+void VacuumTool::touchEnded(const ToolTouch&)
 {
     if (!m_active)
         return;
@@ -147,17 +147,17 @@ void VacuumTool::touchEnded()
     {
         starsAtBrain();
         m_cleaning.vacuumRewardArmed = false;
-        m_host.completeTreatment(kBoardIndex, 1.0f);
+        m_context.completeTreatment(kBoardIndex, 1.0f);
     }
-    scheduleStep(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide), 0.3f);
     m_suction->setVisible(false);
-    m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector<VacuumTool>(&VacuumTool::vaccumeHide), 0.2f);
+    m_context.menuHidden(false);
+    scheduleOnce(engine::scheduleSelector<VacuumTool>(&VacuumTool::vaccumeHide), 0.2f);
 }
 
 void VacuumTool::vaccumeHide()
 {
-    m_host.showToolInSlot(kInjectionSlot);
+    m_context.showToolInSlot(kInjectionSlot);
     for (QelImage* piece : m_trash)
         piece->stopAllActions();
     m_active = false;

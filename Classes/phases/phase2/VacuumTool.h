@@ -12,14 +12,14 @@ class VacuumTool : public HintedTool
 public:
     static constexpr int TrashCount = 13;
 
-    VacuumTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces);
+    VacuumTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces);
 
     /// Makes the trash, the vacuum, the nozzle's two corners and the suction.
     void create() override { vaccumeCreate(); }
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { vaccumeHide(); }
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     void vaccumeCreate();
@@ -35,7 +35,7 @@ public:
     QelImage* cleaner() const { return m_vacuum; }
 
 private:
-    void suck();
+    void suck(const ToolTouch& touch);
     bool caught(const QelImage* piece) const;
 
     QelImage* m_trash[TrashCount] = {};

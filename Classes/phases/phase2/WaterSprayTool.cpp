@@ -5,10 +5,10 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase2/BrainTopFaces.h"
 #include "Classes/phases/phase2/CleaningState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Layer.h"
@@ -38,14 +38,14 @@ engine::Action* streamFlow()
 
 } // namespace
 
-WaterSprayTool::WaterSprayTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces)
-    : HintedTool(host, cleaning, faces, kSlot, "water.png")
+WaterSprayTool::WaterSprayTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces)
+    : HintedTool(context, cleaning, faces, kSlot, "water.png")
 {
 }
 
 void WaterSprayTool::SprayCreate()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_sprayer = designScaledPicture(layer, "Water_sprayer.png", kSprayerAway, 5);
     m_sprayer->applyFlipX(true);
     m_sprayer->applyAnchorPoint(0.9f, 0.6f);
@@ -53,15 +53,15 @@ void WaterSprayTool::SprayCreate()
     m_stream->applyAnchorPoint(0.1f, 1.0f);
     m_stream->setVisible(false);
     m_stream->runAction(streamFlow());
-    m_cleaning.createDrips(m_host.patientLayer());
+    m_cleaning.createDrips(m_context.patientLayer());
 }
 
-void WaterSprayTool::takeOut()
+void WaterSprayTool::takeOut(const ToolTouch& touch)
 {
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     sprayAction();
     m_washSound = QelSound::playEffect("wash_sound.mp3", true);
-    m_sprayer->setPosition(m_host.toolTouchPoint());
+    m_sprayer->setPosition(touch.point);
 }
 
 void WaterSprayTool::sprayAction()
@@ -72,7 +72,7 @@ void WaterSprayTool::sprayAction()
     m_active = true;
     m_sprayer->stopAllActions();
     m_sprayer->runAction(toolHop(0.1f));
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     showHint();
     // Patches dried again may be wetted again.
     for (WaterPatch& patch : m_cleaning.water)
@@ -80,20 +80,20 @@ void WaterSprayTool::sprayAction()
             patch.wetAllowed = 1;
 }
 
-bool WaterSprayTool::touchMoved()
+bool WaterSprayTool::touchMoved(const ToolTouch& touch)
 {
     if (!m_active)
         return false;
-    if (m_host.toolTouchX() > kRightLimit)
+    if (touch.x > kRightLimit)
         return true;
-    spray();
+    spray(touch);
     return false;
 }
 
-void WaterSprayTool::spray()
+void WaterSprayTool::spray(const ToolTouch& touch)
 {
     m_stream->setVisible(true);
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_sprayer->setPosition(at);
     m_stream->setPosition(at + designOffset(63, 167));
     for (QelImage* dust : m_cleaning.dust)
@@ -125,7 +125,7 @@ void WaterSprayTool::startDripping(QelImage* drip)
         QelDelayTime::applyDelayTime(pause), QelShow::create(), fall, QelHide::create(), back, nullptr)));
 }
 
-void WaterSprayTool::touchEnded()
+void WaterSprayTool::touchEnded(const ToolTouch&)
 {
     if (m_active)
         release();
@@ -145,17 +145,17 @@ void WaterSprayTool::release()
     {
         starsAtBrain();
         m_cleaning.sprayRewardArmed = false;
-        m_host.menuHidden(false);
-        m_host.completeTreatment(kBoardIndex, 1.0f);
+        m_context.menuHidden(false);
+        m_context.completeTreatment(kBoardIndex, 1.0f);
     }
-    m_host.menuHidden(false);
+    m_context.menuHidden(false);
     backInBag();
     sprayHide();
 }
 
 void WaterSprayTool::sprayHide()
 {
-    m_host.showToolInSlot(kInjectionSlot);
+    m_context.showToolInSlot(kInjectionSlot);
     placeAt(m_sprayer, kSprayerAway);
     placeAt(m_stream, kToolParked);
     m_active = false;

@@ -8,14 +8,14 @@
 class WaterSprayTool : public HintedTool
 {
 public:
-    WaterSprayTool(ToolHost& host, CleaningState& cleaning, BrainTopFaces& faces);
+    WaterSprayTool(ToolContext& context, CleaningState& cleaning, BrainTopFaces& faces);
 
     /// Makes the sprayer, its stream and the drips.
     void create() override { SprayCreate(); }
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { sprayHide(); }
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     void SprayCreate();
@@ -28,7 +28,7 @@ public:
     QelImage* stream() const { return m_stream; }
 
 private:
-    void spray();
+    void spray(const ToolTouch& touch);
     void release();
     void startDripping(QelImage* drip);
 

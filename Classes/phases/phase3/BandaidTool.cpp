@@ -5,13 +5,13 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase3/BandaidGlobalLayer.h"
-#include "Classes/phases/phase3/WoundCare.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase3/WoundCareFaces.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -32,26 +32,6 @@ const WoundPlace kWoundAt[BandaidTool::kWounds] = {{{447, 711}, 40},  {{260, 655
 const engine::Vec2 kLooseHome{85, 591};
 /// A wound heals this long after its design was chosen.
 constexpr float kHealSeconds = 10.0f;
-
-/// Each wound heals on a timer of its own, so that the six heal independently.
-engine::ScheduleSelector removalOf(int wound)
-{
-    switch (wound)
-    {
-    case 0:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved0);
-    case 1:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved1);
-    case 2:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved2);
-    case 3:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved3);
-    case 4:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved4);
-    default:
-        return engine::scheduleSelector(&BandaidTool::InjuryRemoved5);
-    }
-}
 
 /// The loose bandaid turns to lie along the wound as it goes on (the sixth lies as it comes).
 bool turnFor(int wound, float* angle)
@@ -78,7 +58,7 @@ void BandaidTool::createWounds()
 {
     for (int i = 0; i < kWounds; ++i)
     {
-        m_wounds[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bainded_injury.png", kWoundAt[i].at, 5);
+        m_wounds[i] = windowScaledPicture(m_context.patientLayer(), "playarea_bainded_injury.png", kWoundAt[i].at, 5);
         m_wounds[i]->setRotation(kWoundAt[i].rotation);
     }
 }
@@ -87,29 +67,26 @@ void BandaidTool::bandaidCreate()
 {
     for (int i = 0; i < kWounds; ++i)
     {
-        m_applied[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bandaid_1.png", kWoundAt[i].at, 6);
+        m_applied[i] = windowScaledPicture(m_context.patientLayer(), "playarea_bandaid_1.png", kWoundAt[i].at, 6);
         m_applied[i]->setRotation(kWoundAt[i].rotation);
         m_applied[i]->setVisible(false);
     }
-    m_loose = unscaledPicture(m_host.toolLayer(), "bandaid_thumb_1.png", kToolParked, 5);
+    m_loose = unscaledPicture(m_context.toolLayer(), "bandaid_thumb_1.png", kToolParked, 5);
     m_loose->setScale(0.75f * layoutFx(), 0.75f * layoutFy());
 }
 
-void BandaidTool::takeOut()
+void BandaidTool::takeOut(const ToolTouch&)
 {
     // Taken again before an earlier let-go has finished going back: that going back is over.
     unschedule(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide));
-    m_host.menuHidden(true);
+    m_context.menuHidden(true);
     bandaidAction();
     slideHint(m_hint, true, 0.5f);
 }
 
 void BandaidTool::bandaidAction()
 {
-    m_scene.xrayHide();
-    m_scene.droperHide();
-    m_scene.cottonHide();
-    m_scene.cancelXrayView();
+    putOthersAway();
     bandaid_state = 1;
     bandaidSelectionCheck = false;
 
@@ -117,7 +94,7 @@ void BandaidTool::bandaidAction()
     m_loose->setVisible(true);
     placeAt(m_loose, kLooseHome);
     m_loose->setRotation(0);
-    m_host.showSlotEmpty(kSlot);
+    m_context.showSlotEmpty(kSlot);
     float s = layoutScale();
     m_loose->runAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.2f, 0.9f * s), QelScaleTo::applyScale(0.2f, 0.75f * s),
@@ -127,11 +104,11 @@ void BandaidTool::bandaidAction()
             m_applied[i]->setVisible(false);
 }
 
-bool BandaidTool::touchMoved()
+bool BandaidTool::touchMoved(const ToolTouch& touch)
 {
     if (bandaid_state != 1)
         return false;
-    m_loose->setPosition(m_host.toolTouchPoint());
+    m_loose->setPosition(touch.point);
     for (int i = 0; i < kWounds; ++i)
         if (wound_state[i] == 0 && boxesMeet(m_wounds[i], m_loose))
         {
@@ -144,7 +121,7 @@ bool BandaidTool::touchMoved()
 void BandaidTool::putOn(int wound)
 {
     QelSound::playEffect("bandaid add.mp3");
-    m_scene.ExpressionStart();
+    m_faces.ExpressionStart();
     auto* shrink = QelScaleTo::applyScale(0.5f, 0.4f * layoutScale());
     float angle = 0;
     if (turnFor(wound, &angle))
@@ -159,39 +136,36 @@ void BandaidTool::putOn(int wound)
     m_loose->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.8f), QelHide::create(), nullptr));
     wound_state[wound] = 1;
     bandaid_state = 2;
-    scheduleStep(engine::scheduleSelector(&BandaidTool::CallingBandaidLayer), 0.5f);
+    scheduleOnce(engine::scheduleSelector(&BandaidTool::CallingBandaidLayer), 0.5f);
 }
 
-void BandaidTool::touchEnded()
+void BandaidTool::touchEnded(const ToolTouch&)
 {
     if (bandaid_state != 1)
         return;
     m_loose->runAction(moveToDesign(0.5f, kLooseHome));
-    QelImage* picture = m_host.bagToolPicture(kSlot);
+    QelImage* picture = m_context.bagToolPicture(kSlot);
     picture->stopAllActions();
     bagJelly(picture);
     slideHint(m_hint, false);
     bandaid_state = 0;
-    m_host.menuHidden(false);
-    scheduleStep(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
+    m_context.menuHidden(false);
+    scheduleOnce(engine::scheduleSelector<BandaidTool>(&BandaidTool::baindaidHide), 0.5f);
 }
 
 void BandaidTool::CallingBandaidLayer(float)
 {
-    m_scene.cancelXrayView();
-    m_scene.xrayHide();
-    m_scene.droperHide();
-    m_scene.cottonHide();
+    putOthersAway();
     m_picker = BandaidGlobalLayer::create();
-    m_host.toolLayer()->addChild(m_picker, 200);
-    m_host.showToolInSlot(kSlot);
+    m_context.toolLayer()->addChild(m_picker, 200);
+    m_context.showToolInSlot(kSlot);
     schedule(engine::scheduleSelector(&BandaidTool::CallBandaidSelection));
 }
 
 void BandaidTool::CallBandaidSelection(float)
 {
     slideHint(m_hint, false);
-    m_scene.ExpressionStop();
+    m_faces.ExpressionStop();
     if (!bandaidSelectionCheck)
         return;
     unschedule(engine::scheduleSelector(&BandaidTool::CallBandaidSelection));
@@ -208,8 +182,10 @@ void BandaidTool::CallBandaidSelection(float)
     for (int state : wound_state)
         allBandaged = allBandaged && state == 2;
     if (allBandaged)
-        scheduleStep(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
-    scheduleStep(removalOf(covered), kHealSeconds);
+        scheduleOnce(engine::scheduleSelector(&BandaidTool::Bandaid_InjuryCompleted), 1.0f);
+    // Each wound heals on a timer of its own, so that the six heal independently.
+    scheduleOnce(
+        "InjuryRemoved" + std::to_string(covered), [this, covered](float) { injuryRemoved(covered); }, kHealSeconds);
 }
 
 void BandaidTool::injuryRemoved(int wound)
@@ -217,19 +193,19 @@ void BandaidTool::injuryRemoved(int wound)
     QelSound::playEffect("bandaid removing.mp3");
     m_wounds[wound]->setOpacity(0);
     m_applied[wound]->runAction(QelFadeOut::applyFadeOut(0.5f));
-    toolBurst(m_host.toolLayer(), "Cavitiy_Find_Particals.plist", m_applied[wound]->getPosition(), 100);
+    toolBurst(m_context.toolLayer(), "Cavitiy_Find_Particals.plist", m_applied[wound]->getPosition(), 100);
 }
 
 void BandaidTool::Bandaid_InjuryCompleted(float)
 {
-    m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
+    m_faces.view().burstStarsAtBrain(m_context.toolLayer());
     m_hint->runAction(moveToDesign(1.3f, kHintAway));
-    m_host.completeTreatment(10, 1.0f);
+    m_context.completeTreatment(10, 1.0f);
 }
 
 void BandaidTool::baindaidHide()
 {
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
     // Its glide back from a let-go ends as this runs: stopped, so that it cannot land after the
     // park and stay by the bag.
     m_loose->stopAllActions();

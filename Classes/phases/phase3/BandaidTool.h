@@ -4,7 +4,7 @@
 
 class BandaidGlobalLayer;
 class QelImage;
-class WoundCare;
+class WoundCareFaces;
 
 /// The bandaid, second tool of the wound-care bag: six wounds on the head. A bandaid dragged onto
 /// an open wound snaps on, and half a second later the bandaid picker opens for its design. Ten
@@ -16,7 +16,10 @@ public:
     static constexpr int kSlot = 1;
     static constexpr int kWounds = 6;
 
-    BandaidTool(ToolHost& host, WoundCare& scene, QelImage* hint) : TreatmentTool(host), m_scene(scene), m_hint(hint) {}
+    BandaidTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)
+        : TreatmentTool(context), m_faces(faces), m_hint(hint)
+    {
+    }
 
     /// The six wounds on the head, made with the scene's art.
     void createWounds();
@@ -27,19 +30,13 @@ public:
     void baindaidHide(float) { baindaidHide(); }
     void CallingBandaidLayer(float dt);
     void CallBandaidSelection(float dt);
-    void InjuryRemoved0(float) { injuryRemoved(0); }
-    void InjuryRemoved1(float) { injuryRemoved(1); }
-    void InjuryRemoved2(float) { injuryRemoved(2); }
-    void InjuryRemoved3(float) { injuryRemoved(3); }
-    void InjuryRemoved4(float) { injuryRemoved(4); }
-    void InjuryRemoved5(float) { injuryRemoved(5); }
     void Bandaid_InjuryCompleted(float dt);
 
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { baindaidHide(); }
     /// Putting a bandaid on ends the move for the tools after this one.
-    bool touchMoved() override;
-    void touchEnded() override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// 1 the loose bandaid follows the finger, 2 it went on a wound, 0 put away.
     int bandaid_state = 0;
@@ -56,7 +53,7 @@ private:
     void putOn(int wound);
     void injuryRemoved(int wound);
 
-    WoundCare& m_scene;
+    WoundCareFaces& m_faces;
     QelImage* m_hint;
     QelImage* m_wounds[kWounds] = {};
     QelImage* m_applied[kWounds] = {};

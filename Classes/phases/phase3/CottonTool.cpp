@@ -3,12 +3,12 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase3/WoundCare.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase3/WoundCareFaces.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -35,31 +35,28 @@ engine::FiniteTimeAction* pulse()
 void CottonTool::createStains()
 {
     for (int i = 0; i < kStains; ++i)
-        m_stains[i] = windowScaledPicture(m_host.patientLayer(), "playarea_bloodpart_" + std::to_string(i + 1) + ".png",
-                                          kStainAt[i], 5);
-    m_cotton = windowScaledPicture(m_host.toolLayer(), "cotton.png", kToolParked, 3);
-    m_red = windowScaledPicture(m_host.toolLayer(), "cotton_red.png", {60, 700}, 3);
+        m_stains[i] = windowScaledPicture(m_context.patientLayer(),
+                                          "playarea_bloodpart_" + std::to_string(i + 1) + ".png", kStainAt[i], 5);
+    m_cotton = windowScaledPicture(m_context.toolLayer(), "cotton.png", kToolParked, 3);
+    m_red = windowScaledPicture(m_context.toolLayer(), "cotton_red.png", {60, 700}, 3);
     m_red->setOpacity(0);
 }
 
-void CottonTool::takeOut()
+void CottonTool::takeOut(const ToolTouch&)
 {
     // Taken again before the last use has finished going back: that going back is over (the
     // reward waits for the next release).
     unschedule(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide));
     unschedule(engine::scheduleSelector(&CottonTool::backInBag));
     cotton_sound_playing = 0;
-    m_host.menuHidden(true);
-    m_host.showSlotEmpty(kSlot);
+    m_context.menuHidden(true);
+    m_context.showSlotEmpty(kSlot);
     cottonAction();
 }
 
 void CottonTool::cottonAction()
 {
-    m_scene.xrayHide();
-    m_scene.baindaidHide();
-    m_scene.droperHide();
-    m_scene.cancelXrayView();
+    putOthersAway();
 
     cotton_active = 1;
     m_cotton->setVisible(true);
@@ -71,14 +68,14 @@ void CottonTool::cottonAction()
     slideHint(m_hint, true, 0.7f);
 }
 
-bool CottonTool::touchMoved()
+bool CottonTool::touchMoved(const ToolTouch& finger)
 {
     if (cotton_active != 1)
         return false;
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     m_cotton->setPosition(touch);
     // The wipe sounds only while the cotton is over the brain.
-    if (boxesMeet(m_cotton, m_scene.brainTop().part(BrainTopView::Brain)))
+    if (boxesMeet(m_cotton, m_faces.view().part(BrainTopView::Brain)))
     {
         if (cotton_sound_playing == 0)
         {
@@ -99,7 +96,7 @@ bool CottonTool::touchMoved()
     if (first_move_of_touch == 1)
     {
         twitchEyebrows();
-        m_scene.CottonExpression();
+        m_faces.CottonExpression();
         first_move_of_touch = 0;
     }
     wipeStains();
@@ -108,7 +105,7 @@ bool CottonTool::touchMoved()
 
 void CottonTool::twitchEyebrows()
 {
-    BrainTopView& view = m_scene.brainTop();
+    BrainTopView& view = m_faces.view();
     for (BrainTopView::Part part : {BrainTopView::LeftEyebrow, BrainTopView::RightEyebrow})
     {
         QelImage* eyebrow = view.part(part);
@@ -132,7 +129,7 @@ void CottonTool::wipeStains()
     }
 }
 
-void CottonTool::touchEnded()
+void CottonTool::touchEnded(const ToolTouch&)
 {
     if (cotton_active != 1)
         return;
@@ -140,22 +137,22 @@ void CottonTool::touchEnded()
     QelSound::stopAllEffects();
     m_wipeSound = 0;
     // The face first: it stops the eyebrows' twitch, which would cancel their way back.
-    m_scene.ExpressionStop();
-    BrainTopView& view = m_scene.brainTop();
+    m_faces.ExpressionStop();
+    BrainTopView& view = m_faces.view();
     for (BrainTopView::Part part : {BrainTopView::LeftEyebrow, BrainTopView::RightEyebrow})
         view.moveFromRest(part, {0, 0}, 0.2f);
 
     bringHome(m_cotton);
-    m_host.menuHidden(false);
+    m_context.menuHidden(false);
     if (red_cotton_done == 1)
         placeAt(m_red, kToolParked);
     else
         bringHome(m_red);
-    scheduleStep(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&CottonTool::backInBag), 0.3f);
     slideHint(m_hint, false, 0.7f);
-    bagJelly(m_host.bagToolPicture(kSlot));
+    bagJelly(m_context.bagToolPicture(kSlot));
     cotton_active = 0;
-    scheduleStep(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
+    scheduleOnce(engine::scheduleSelector<CottonTool>(&CottonTool::cottonHide), 0.4f);
 }
 
 void CottonTool::bringHome(QelImage* picture)
@@ -166,7 +163,7 @@ void CottonTool::bringHome(QelImage* picture)
 
 void CottonTool::backInBag(float)
 {
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
 }
 
 void CottonTool::cottonHide()
@@ -179,12 +176,12 @@ void CottonTool::cottonHide()
         wiped = wiped && stain->getOpacity() < kWipedBelow;
     if (wiped && cotton_reward_armed)
     {
-        m_scene.brainTop().burstStarsAtBrain(m_host.toolLayer());
+        m_faces.view().burstStarsAtBrain(m_context.toolLayer());
         cotton_reward_armed = false;
         m_red->setVisible(false);
         red_cotton_done = 1;
-        m_host.menuHidden(false);
-        m_host.completeTreatment(11, 1.0f);
+        m_context.menuHidden(false);
+        m_context.completeTreatment(11, 1.0f);
     }
     m_red->setOpacity(0);
 }

@@ -3,7 +3,7 @@
 #include "Classes/treatment/TreatmentTool.h"
 
 class QelImage;
-class WoundCare;
+class WoundCareFaces;
 
 /// The cotton, third tool of the wound-care bag: four blood stains on the head are wiped away,
 /// 5 opacity per move under the cotton, while a red cotton over the clean one shows the blood it
@@ -15,7 +15,10 @@ public:
     static constexpr int kSlot = 2;
     static constexpr int kStains = 4;
 
-    CottonTool(ToolHost& host, WoundCare& scene, QelImage* hint) : TreatmentTool(host), m_scene(scene), m_hint(hint) {}
+    CottonTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)
+        : TreatmentTool(context), m_faces(faces), m_hint(hint)
+    {
+    }
 
     /// The four stains on the head and the two cotton pictures, made with the scene's art.
     void createStains();
@@ -24,12 +27,12 @@ public:
     void cottonHide(float) { cottonHide(); }
     void backInBag(float dt);
 
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { cottonHide(); }
     /// Every touch marks its first move, at which the patient reacts.
-    void touchBegan() override { first_move_of_touch = 1; }
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch&) override { first_move_of_touch = 1; }
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     int cotton_active = 0;
@@ -47,7 +50,7 @@ private:
     void twitchEyebrows();
     void bringHome(QelImage* picture);
 
-    WoundCare& m_scene;
+    WoundCareFaces& m_faces;
     QelImage* m_hint;
     QelImage* m_stains[kStains] = {};
     QelImage* m_cotton = nullptr;

@@ -3,11 +3,11 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase3/WoundCare.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase3/WoundCareFaces.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -31,14 +31,14 @@ void DropperTool::createHoles()
 {
     for (int i = 0; i < kHoles; ++i)
     {
-        m_holes[i] = unscaledPicture(m_host.patientLayer(), "playarea_hole.png", kHoleAt[i], 5);
+        m_holes[i] = unscaledPicture(m_context.patientLayer(), "playarea_hole.png", kHoleAt[i], 5);
         m_holes[i]->setScale(1.2f * layoutScale());
     }
 }
 
 void DropperTool::droperCreate()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_marker = windowScaledPicture(layer, "Dropper_Hint.png", kToolParked, 3);
     m_marker->setAnchorPoint(engine::Vec2(0.5f, 0.9f));
     m_liquid = windowScaledPicture(layer, "Dropper_liquid.png", kToolParked, 3);
@@ -54,23 +54,20 @@ void DropperTool::droperAction()
         state = 0;
 }
 
-void DropperTool::takeOut()
+void DropperTool::takeOut(const ToolTouch&)
 {
     // Taken again before an earlier use has finished going back: that going back is over.
     unschedule(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide));
     unschedule(engine::scheduleSelector(&DropperTool::backInBag));
-    m_host.menuHidden(true);
-    m_host.showSlotEmpty(kSlot);
+    m_context.menuHidden(true);
+    m_context.showSlotEmpty(kSlot);
     droperSelectAction();
     slideHint(m_hint, true);
 }
 
 void DropperTool::droperSelectAction()
 {
-    m_scene.xrayHide();
-    m_scene.baindaidHide();
-    m_scene.cottonHide();
-    m_scene.cancelXrayView();
+    putOthersAway();
 
     droper_state = 1;
     m_liquid->setVisible(true);
@@ -101,11 +98,11 @@ void DropperTool::pointAtNextHole()
     }
 }
 
-bool DropperTool::touchMoved()
+bool DropperTool::touchMoved(const ToolTouch& touch)
 {
     if (droper_state != 1)
         return false;
-    m_bulb->setPosition(m_host.toolTouchPoint());
+    m_bulb->setPosition(touch.point);
     m_liquid->setPosition(m_bulb->getPosition() - designOffset(0, 120));
     if (!boxesMeet(m_bulb, m_marker))
         return false;
@@ -123,23 +120,23 @@ bool DropperTool::touchMoved()
     return false;
 }
 
-void DropperTool::touchEnded()
+void DropperTool::touchEnded(const ToolTouch&)
 {
     // Let go on the marker (or sitting on it), the dropper stays.
     if (droper_state != 1 || boxesMeet(m_bulb, m_marker))
         return;
     sendDropperHome(0.2f);
-    scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
+    scheduleOnce(engine::scheduleSelector(&DropperTool::backInBag), 0.3f);
     slideHint(m_hint, false);
-    bagJelly(m_host.bagToolPicture(kSlot));
-    m_host.menuHidden(false);
+    bagJelly(m_context.bagToolPicture(kSlot));
+    m_context.menuHidden(false);
     droper_state = 0;
-    scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
+    scheduleOnce(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
 }
 
-void DropperTool::touchBegan()
+void DropperTool::touchBegan(const ToolTouch& touch)
 {
-    if (!m_bulb->boundingBox().containsPoint(m_host.toolTouchPoint()))
+    if (!m_bulb->boundingBox().containsPoint(touch.point))
         return;
     for (int state : hole_state)
         if (state == 1)
@@ -162,15 +159,15 @@ void DropperTool::dropMoveAction()
     // The tube empties a little with every drop and is never refilled.
     m_liquid->runAction(QelScaleTo::applyScale(0.5f, layoutFx(), m_liquid->getScaleY() - 0.04f * s));
 
-    scheduleStep(engine::scheduleSelector(&DropperTool::dropMoveComplete), kDropSeconds);
-    m_scene.ExpressionStart();
+    scheduleOnce(engine::scheduleSelector(&DropperTool::dropMoveComplete), kDropSeconds);
+    m_faces.ExpressionStart();
 }
 
 void DropperTool::dropMoveComplete(float)
 {
     m_bulb->imageChange("Dropper_btn.png");
-    m_scene.ExpressionStop();
-    engine::Node* layer = m_host.toolLayer();
+    m_faces.ExpressionStop();
+    engine::Node* layer = m_context.toolLayer();
     for (int i = 0; i < kHoles; ++i)
     {
         if (hole_state[i] != 1)
@@ -190,11 +187,11 @@ void DropperTool::dropMoveComplete(float)
     m_bulb->stopAllActions();
     m_liquid->stopAllActions();
     sendDropperHome(0.5f);
-    scheduleStep(engine::scheduleSelector(&DropperTool::backInBag), 0.7f);
+    scheduleOnce(engine::scheduleSelector(&DropperTool::backInBag), 0.7f);
     slideHint(m_hint, false);
-    m_host.completeTreatment(9, 1.0f);
+    m_context.completeTreatment(9, 1.0f);
     droper_state = 0;
-    scheduleStep(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
+    scheduleOnce(engine::scheduleSelector<DropperTool>(&DropperTool::droperHide), 0.2f);
 }
 
 void DropperTool::sendDropperHome(float seconds)
@@ -210,7 +207,7 @@ void DropperTool::sendDropperHome(float seconds)
 
 void DropperTool::backInBag(float)
 {
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
 }
 
 void DropperTool::droperHide()
@@ -220,7 +217,7 @@ void DropperTool::droperHide()
         picture->stopAllActions();
         placeAt(picture, kToolParked);
     }
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
     m_hint->runAction(moveToDesign(1.3f, kHintAway));
     droper_state = 0;
 }

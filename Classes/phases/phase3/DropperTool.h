@@ -3,7 +3,7 @@
 #include "Classes/treatment/TreatmentTool.h"
 
 class QelImage;
-class WoundCare;
+class WoundCareFaces;
 
 /// The dropper, first tool of the wound-care bag: six holes on the head are filled in a fixed
 /// order. A marker points at the next hole; the bulb dragged onto it snaps in place, a tap on the
@@ -15,7 +15,10 @@ public:
     static constexpr int kSlot = 0;
     static constexpr int kHoles = 6;
 
-    DropperTool(ToolHost& host, WoundCare& scene, QelImage* hint) : TreatmentTool(host), m_scene(scene), m_hint(hint) {}
+    DropperTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)
+        : TreatmentTool(context), m_faces(faces), m_hint(hint)
+    {
+    }
 
     /// The six holes on the head, made with the scene's art.
     void createHoles();
@@ -30,12 +33,12 @@ public:
     void droperHide(float) { droperHide(); }
     void backInBag(float dt);
 
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { droperHide(); }
     /// A tap on the bulb while it sits above a hole lets a drop fall.
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// 1 the dropper follows the finger, 2 it sits on the marker, 0 put away.
     int droper_state = 0;
@@ -55,7 +58,7 @@ private:
     void sendDropperHome(float seconds);
     bool allFilled() const;
 
-    WoundCare& m_scene;
+    WoundCareFaces& m_faces;
     QelImage* m_hint;
     QelImage* m_holes[kHoles] = {};
     QelImage* m_marker = nullptr;

@@ -13,6 +13,8 @@ public:
     void CottonExpression();
     void ExpressionStop();
 
+    BrainTopView& view() const { return m_view; }
+
 private:
     /// After 0.2 s the nose sinks by 5 and each ear by 10 (window points), in 0.2 s.
     void pullNoseAndEars();

@@ -3,13 +3,13 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase3/WoundCare.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase3/WoundCareFaces.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/BrainTopView.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/HintCard.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Layer.h"
@@ -79,8 +79,8 @@ void dripTiming(int tear, float* wait, float* fade)
 
 void XrayTool::xrayCreate()
 {
-    engine::Node* head = m_scene.brainTop().part(BrainTopView::Brain)->getParent();
-    engine::Vec2 brain = m_scene.brainTop().part(BrainTopView::Brain)->getPosition();
+    engine::Node* head = m_faces.view().part(BrainTopView::Brain)->getParent();
+    engine::Vec2 brain = m_faces.view().part(BrainTopView::Brain)->getPosition();
     m_view = windowScaledPicture(head, "x_ray_timebrain_inner_view.png", {0, 0}, 6);
     m_view->setPosition(brain);
     m_view->setVisible(false);
@@ -101,7 +101,7 @@ void XrayTool::xrayCreate()
         m_repaired[vessel]->setRotation(kRepairedRotation[vessel]);
         m_repaired[vessel]->setVisible(false);
     }
-    m_machine = windowScaledPicture(m_host.toolLayer(), "X_ray.png", aboveWindow(kMachineAway), 103);
+    m_machine = windowScaledPicture(m_context.toolLayer(), "X_ray.png", aboveWindow(kMachineAway), 103);
     m_machine->setAnchorPoint(engine::Vec2(0.5f, 0));
     for (int i = 0; i < kDrops; ++i)
     {
@@ -110,10 +110,10 @@ void XrayTool::xrayCreate()
     }
 }
 
-void XrayTool::takeOut()
+void XrayTool::takeOut(const ToolTouch&)
 {
-    m_host.menuHidden(true);
-    m_host.showSlotEmpty(kSlot);
+    m_context.menuHidden(true);
+    m_context.showSlotEmpty(kSlot);
     xrayAction();
     slideHint(m_hint, true);
 }
@@ -122,14 +122,12 @@ void XrayTool::xrayAction()
 {
     QelSound::stopAllEffects();
     QelSound::playEffect("xray sound effect.mp3");
-    m_scene.cottonHide();
-    m_scene.baindaidHide();
-    m_scene.droperHide();
+    putOthersAway();
     xray_view_cancel = 0;
     xray_state = 1;
     m_machine->stopAllActions();
     m_machine->runAction(moveToDesign(1.5f, kMachineOver));
-    scheduleStep(engine::scheduleSelector(&XrayTool::xrayBrainDisplay), 2.0f);
+    scheduleOnce(engine::scheduleSelector(&XrayTool::xrayBrainDisplay), 2.0f);
 }
 
 void XrayTool::cancelView()
@@ -152,7 +150,7 @@ void XrayTool::xrayBrainDisplay(float)
         placeAt(m_backgrounds[k], kBackgroundAt[k]);
         m_backgrounds[k]->setVisible(true);
     }
-    m_view->setPosition(m_scene.brainTop().part(BrainTopView::Brain)->getPosition());
+    m_view->setPosition(m_faces.view().part(BrainTopView::Brain)->getPosition());
     m_view->setVisible(true);
     // A vessel repaired on an earlier visit of the x-ray shows repaired; one still torn offers
     // its loose parts again, so the treatment can still be finished.
@@ -203,14 +201,13 @@ void XrayTool::startDripping()
     }
 }
 
-void XrayTool::touchBegan()
+void XrayTool::touchBegan(const ToolTouch& touch)
 {
-    touch_start_x = truncatedTouchX(m_host.toolTouchPoint().x);
+    touch_start_x = truncatedTouchX(touch.point.x);
 }
 
-XrayTool::Part XrayTool::partUnderMove() const
+XrayTool::Part XrayTool::partUnderMove(engine::Vec2 touch) const
 {
-    engine::Vec2 touch = m_host.toolTouchPoint();
     float startX = static_cast<float>(touch_start_x);
     for (int k = 0; k < PartCount; ++k)
     {
@@ -222,11 +219,11 @@ XrayTool::Part XrayTool::partUnderMove() const
     return PartCount;
 }
 
-bool XrayTool::touchMoved()
+bool XrayTool::touchMoved(const ToolTouch& touch)
 {
     if (xray_state != 1)
         return false;
-    Part chosen = partUnderMove();
+    Part chosen = partUnderMove(touch.point);
     if (chosen != PartCount)
         stretch(chosen);
     return false;
@@ -243,8 +240,8 @@ void XrayTool::stretch(Part which)
 void XrayTool::repair(int vessel)
 {
     QelSound::playEffect("vessele_repair_sound.mp3");
-    toolBurst(m_host.toolLayer(), "starsExplosion.plist", designPoint(kRepairStars[vessel].x, kRepairStars[vessel].y),
-              200);
+    toolBurst(m_context.toolLayer(), "starsExplosion.plist",
+              designPoint(kRepairStars[vessel].x, kRepairStars[vessel].y), 200);
     for (int i = 8 * vessel; i < 8 * vessel + 8; ++i)
     {
         m_drops[i]->stopAllActions();
@@ -259,24 +256,24 @@ void XrayTool::repair(int vessel)
     vessel_flag[2 * vessel] = vessel_flag[2 * vessel + 1] = 1;
 }
 
-void XrayTool::touchEnded()
+void XrayTool::touchEnded(const ToolTouch&)
 {
     if (xray_state != 1 || !vesselRepaired(0) || !vesselRepaired(1) || !xray_reward_armed)
         return;
     xray_reward_armed = false;
     xray_state = 2;
-    m_host.menuHidden(false);
-    m_host.completeTreatment(12, 1.0f);
-    scheduleStep(engine::scheduleSelector<XrayTool>(&XrayTool::xrayHide), 2.0f);
+    m_context.menuHidden(false);
+    m_context.completeTreatment(12, 1.0f);
+    scheduleOnce(engine::scheduleSelector<XrayTool>(&XrayTool::xrayHide), 2.0f);
 }
 
 void XrayTool::xrayHide()
 {
     xray_state = 0;
-    m_host.menuHidden(false);
+    m_context.menuHidden(false);
     m_machine->stopAllActions();
     m_machine->runAction(moveToDesign(1.2f, aboveWindow(kMachineAway)));
-    m_host.showToolInSlot(kSlot);
+    m_context.showToolInSlot(kSlot);
     m_view->setVisible(false);
     m_view->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.2f), moveToDesign(0.1f, kToolParked), nullptr));

@@ -3,7 +3,7 @@
 #include "Classes/treatment/TreatmentTool.h"
 
 class QelImage;
-class WoundCare;
+class WoundCareFaces;
 
 /// The x-ray, fourth tool of the wound-care bag: the machine slides down over the head and two
 /// seconds later shows the brain with two torn vessels, red and blue, each in two loose parts that
@@ -24,7 +24,10 @@ public:
         PartCount
     };
 
-    XrayTool(ToolHost& host, WoundCare& scene, QelImage* hint) : TreatmentTool(host), m_scene(scene), m_hint(hint) {}
+    XrayTool(ToolContext& context, WoundCareFaces& faces, QelImage* hint)
+        : TreatmentTool(context), m_faces(faces), m_hint(hint)
+    {
+    }
 
     void xrayCreate();
     void xrayAction();
@@ -34,13 +37,13 @@ public:
     /// Another tool came out: the brain view hides, and a pending display shows nothing.
     void cancelView();
 
-    void takeOut() override;
+    void takeOut(const ToolTouch& touch) override;
     void putAway() override { xrayHide(); }
     /// The x of every touch's start, which the stretching direction is judged against.
-    void touchBegan() override;
-    bool touchMoved() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
     /// The completion test.
-    void touchEnded() override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// 1 while the x-ray is out, 2 after the reward, 0 put away.
     int xray_state = 0;
@@ -58,14 +61,14 @@ public:
 
 private:
     /// The first part the move stretches, or PartCount.
-    Part partUnderMove() const;
+    Part partUnderMove(engine::Vec2 touch) const;
     void stretch(Part which);
     void repair(int vessel);
     bool vesselRepaired(int vessel) const { return vessel_flag[2 * vessel] == 1 || vessel_flag[2 * vessel + 1] == 1; }
     void placeLooseParts(int vessel);
     void startDripping();
 
-    WoundCare& m_scene;
+    WoundCareFaces& m_faces;
     QelImage* m_hint;
     QelImage* m_view = nullptr;
     QelImage* m_backgrounds[2] = {};

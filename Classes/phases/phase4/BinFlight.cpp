@@ -2,8 +2,8 @@
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 
 namespace

@@ -5,10 +5,12 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BinFlight.h"
-#include "Classes/phases/phase4/PestHost.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase4/BrainStars.h"
+#include "Classes/phases/phase4/CompletionGate.h"
+#include "Classes/phases/phase4/PestFaces.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 
 #include <algorithm>
@@ -69,7 +71,7 @@ int truncatedDistance(engine::Vec2 a, engine::Vec2 b)
 
 void BlueGerms::create()
 {
-    engine::Node* patient = m_host.patientLayer();
+    engine::Node* patient = m_context.patientLayer();
     for (QelImage*& germ : m_germs)
     {
         germ = windowScaledPicture(patient, kCalm, kToolParked, kGermZ);
@@ -110,14 +112,14 @@ void BlueGerms::BigGermsAnimation()
         startIdle(m_selector);
 }
 
-void BlueGerms::touchBegan()
+void BlueGerms::touchBegan(const ToolTouch& finger)
 {
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     for (int i = 0; i < kCount; ++i)
     {
         if (m_state[i] != Idle || !m_germs[i]->boundingBox().containsPoint(touch))
             continue;
-        m_pests.ExpressionStart();
+        m_faces.ExpressionStart();
         m_state[i] = Grabbed;
         m_dragPhase = Stretching;
         m_grabbed = i;
@@ -131,9 +133,9 @@ void BlueGerms::touchBegan()
     }
 }
 
-bool BlueGerms::touchMoved()
+bool BlueGerms::touchMoved(const ToolTouch& touch)
 {
-    engine::Vec2 finger = m_host.toolTouchPoint();
+    engine::Vec2 finger = touch.point;
     if (m_dragPhase == Stretching)
         stretch(finger);
     else if (m_dragPhase == Carrying && m_state[m_grabbed] == PulledOff)
@@ -170,7 +172,7 @@ void BlueGerms::comeOff(engine::Vec2 finger)
     germ->runAction(QelSequence::applySequence(QelScaleTo::applyScale(0.2f, s), QelScaleTo::applyScale(0.2f, s * 1.1f),
                                                QelScaleTo::applyScale(0.2f, s * 0.9f), QelScaleTo::applyScale(0.2f, s),
                                                nullptr));
-    m_pests.ExpressionStop();
+    m_faces.ExpressionStop();
 }
 
 void BlueGerms::carry(engine::Vec2 finger)
@@ -182,7 +184,7 @@ void BlueGerms::carry(engine::Vec2 finger)
     germ->setPosition(finger);
 }
 
-void BlueGerms::touchEnded()
+void BlueGerms::touchEnded(const ToolTouch&)
 {
     QelImage* germ = m_germs[m_grabbed];
     if (m_dragPhase == Stretching)
@@ -205,15 +207,15 @@ void BlueGerms::touchEnded()
     m_dragPhase = NoDrag;
     m_state[m_grabbed] = Binned;
     if (cleared())
-        scheduleStep(engine::scheduleSelector(&BlueGerms::BigGermsHide), 0.8f);
+        scheduleOnce(engine::scheduleSelector(&BlueGerms::BigGermsHide), 0.8f);
 }
 
 void BlueGerms::BigGermsHide(float)
 {
-    m_pests.starsBurst();
+    m_stars.starsBurst();
     for (QelImage* germ : m_germs)
         placeAt(germ, kToolParked);
-    m_pests.checkCompletionGate();
+    m_gate.checkCompletionGate();
 }
 
 bool BlueGerms::cleared() const

@@ -3,7 +3,9 @@
 #include "Classes/treatment/TreatmentTool.h"
 #include "engine/core/Geometry.h"
 
-class PestHost;
+class PestFaces;
+class BrainStars;
+class CompletionGate;
 class QelImage;
 
 /// Six blue germs clinging to the brain in two clusters of three. A grabbed germ turns to the
@@ -29,7 +31,10 @@ public:
         Carrying = 2
     };
 
-    BlueGerms(ToolHost& host, PestHost& pests) : TreatmentTool(host), m_pests(pests) {}
+    BlueGerms(ToolContext& context, PestFaces& faces, BrainStars& stars, CompletionGate& gate)
+        : TreatmentTool(context), m_faces(faces), m_stars(stars), m_gate(gate)
+    {
+    }
 
     /// BigGermsCreate: the six germs in their places.
     void create() override;
@@ -38,9 +43,9 @@ public:
     /// The group is gone: stars, every germ off the window.
     void BigGermsHide(float dt);
 
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// Germ i (0 to 5) and its state.
     QelImage* germ(int i) const { return m_germs[i]; }
@@ -55,7 +60,9 @@ private:
     void carry(engine::Vec2 finger);
     float baseScale(int i) const;
 
-    PestHost& m_pests;
+    PestFaces& m_faces;
+    BrainStars& m_stars;
+    CompletionGate& m_gate;
     QelImage* m_germs[kCount] = {};
     int m_state[kCount] = {};
     int m_dragPhase = NoDrag;

@@ -3,10 +3,10 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase4/PestHost.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase4/BrainStars.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -40,7 +40,7 @@ bool inDropZone(engine::Vec2 finger)
 
 void Plaster::create()
 {
-    engine::Layer* scene = m_host.toolLayer();
+    engine::Layer* scene = m_context.toolLayer();
     m_plate = windowScaledPicture(scene, "plate.png", {10000, 116}, kPlateZ);
     m_plaster = windowScaledPicture(scene, "playarea_plaster_btn.png", {10000, 182}, kPlateZ);
     m_applied = windowScaledPicture(scene, "brain_top_char_1_plaster.png", {10000, 658}, kAppliedZ);
@@ -48,7 +48,7 @@ void Plaster::create()
 
 void Plaster::schedulePlasterAction()
 {
-    scheduleStep(engine::scheduleSelector<Plaster>(&Plaster::PlasterAction), 2.0f);
+    scheduleOnce(engine::scheduleSelector<Plaster>(&Plaster::PlasterAction), 2.0f);
 }
 
 void Plaster::PlasterAction(float)
@@ -61,17 +61,17 @@ void Plaster::PlasterAction(float)
     m_plaster->runAction(slide(0.6f, kOnThePlate));
 }
 
-void Plaster::touchBegan()
+void Plaster::touchBegan(const ToolTouch& touch)
 {
-    if (m_plaster->boundingBox().containsPoint(m_host.toolTouchPoint()))
+    if (m_plaster->boundingBox().containsPoint(touch.point))
         m_dragState = Dragging;
 }
 
-bool Plaster::touchMoved()
+bool Plaster::touchMoved(const ToolTouch& touch)
 {
     if (m_dragState != Dragging)
         return false;
-    engine::Vec2 finger = m_host.toolTouchPoint();
+    engine::Vec2 finger = touch.point;
     m_plaster->setPosition(finger);
     // It sticks as the finger gets there; the finger need not lift.
     if (inDropZone(finger))
@@ -87,10 +87,10 @@ void Plaster::stick()
     m_dragState = Placed;
     m_plate->stopAllActions();
     m_plate->runAction(slide(0.9f, kPlateGone));
-    m_pests.starsBurst();
+    m_stars.starsBurst();
 }
 
-void Plaster::touchEnded()
+void Plaster::touchEnded(const ToolTouch&)
 {
     if (m_dragState != Dragging)
         return;

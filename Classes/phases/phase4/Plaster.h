@@ -2,7 +2,7 @@
 
 #include "Classes/treatment/TreatmentTool.h"
 
-class PestHost;
+class BrainStars;
 class QelImage;
 
 /// The last step of the germs-and-thorns scene: once every pest is gone the dustbin leaves and a
@@ -18,8 +18,8 @@ public:
     };
 
     /// `dustbin` is the scene's bin, which makes way for the plate.
-    Plaster(ToolHost& host, PestHost& pests, QelImage* dustbin)
-        : TreatmentTool(host), m_pests(pests), m_dustbin(dustbin)
+    Plaster(ToolContext& context, BrainStars& stars, QelImage* dustbin)
+        : TreatmentTool(context), m_stars(stars), m_dustbin(dustbin)
     {
     }
 
@@ -30,9 +30,9 @@ public:
     /// PlasterAction: the bin goes, the plate with the plaster comes.
     void PlasterAction(float dt = 0);
 
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     QelImage* plate() const { return m_plate; }
     QelImage* plaster() const { return m_plaster; }
@@ -42,7 +42,7 @@ public:
 private:
     void stick();
 
-    PestHost& m_pests;
+    BrainStars& m_stars;
     QelImage* m_dustbin;
     QelImage* m_plate = nullptr;
     QelImage* m_plaster = nullptr;

@@ -4,10 +4,11 @@
 #include "Classes/kit/QelArray.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase4/PestHost.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase4/BrainStars.h"
+#include "Classes/phases/phase4/CompletionGate.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ engine::Action* pulse()
 
 void SmallGerms::create()
 {
-    engine::Node* patient = m_host.patientLayer();
+    engine::Node* patient = m_context.patientLayer();
     for (int k = 0; k < kCount; ++k)
     {
         m_germs[k] = windowScaledPicture(patient, kGerms[k].frames[0], kGerms[k].at, kGermZ);
@@ -75,9 +76,9 @@ void SmallGerms::create()
     m_blast->setScale(layoutFx() * 1.1f, layoutFy() * 1.1f);
 }
 
-void SmallGerms::touchBegan()
+void SmallGerms::touchBegan(const ToolTouch& finger)
 {
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     // Only the first germ under the finger counts. A popped germ still in place (its touch has
     // not ended) can be hit again.
     for (int k = 0; k < kCount; ++k)
@@ -108,7 +109,7 @@ void SmallGerms::SmallGermsAction()
                             "playarea_gems_blast_4.png", "playarea_gems_blast_5.png"})));
 }
 
-void SmallGerms::touchEnded()
+void SmallGerms::touchEnded(const ToolTouch&)
 {
     if (!m_poppingStarted)
         return;
@@ -116,14 +117,14 @@ void SmallGerms::touchEnded()
     if (std::find(std::begin(m_state), std::end(m_state), Popped) != std::end(m_state) && m_lastHit > 0)
         placeAt(m_germs[m_lastHit - 1], kToolParked);
     if (allInState(Popped))
-        scheduleStep(engine::scheduleSelector(&SmallGerms::SmallGermsHide), 0.6f);
+        scheduleOnce(engine::scheduleSelector(&SmallGerms::SmallGermsHide), 0.6f);
 }
 
 void SmallGerms::SmallGermsHide(float)
 {
-    m_pests.starsBurst();
+    m_stars.starsBurst();
     std::fill(std::begin(m_state), std::end(m_state), Cleared);
-    m_pests.checkCompletionGate();
+    m_gate.checkCompletionGate();
     m_blast->stopAllActions();
     placeAt(m_blast, kToolParked);
     for (QelImage* germ : m_germs)

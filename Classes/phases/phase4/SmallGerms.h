@@ -2,7 +2,8 @@
 
 #include "Classes/treatment/TreatmentTool.h"
 
-class PestHost;
+class BrainStars;
+class CompletionGate;
 class QelImage;
 
 /// Six small germs on the brain that blink, wobble and pulse; a tap pops one in a burst of its
@@ -19,7 +20,10 @@ public:
         Cleared = 10
     };
 
-    SmallGerms(ToolHost& host, PestHost& pests) : TreatmentTool(host), m_pests(pests) {}
+    SmallGerms(ToolContext& context, BrainStars& stars, CompletionGate& gate)
+        : TreatmentTool(context), m_stars(stars), m_gate(gate)
+    {
+    }
 
     /// SmallGermsCreate: the germs with their three endless motions, and the burst picture.
     void create() override;
@@ -28,8 +32,8 @@ public:
     /// The group is gone: stars, every germ cleared and off the window.
     void SmallGermsHide(float dt);
 
-    void touchBegan() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// Germ i (1 to 6) and its state.
     QelImage* germ(int i) const { return m_germs[i - 1]; }
@@ -40,7 +44,8 @@ public:
 private:
     bool allInState(int state) const;
 
-    PestHost& m_pests;
+    BrainStars& m_stars;
+    CompletionGate& m_gate;
     QelImage* m_germs[kCount] = {};
     QelImage* m_blast = nullptr;
     int m_state[kCount] = {};

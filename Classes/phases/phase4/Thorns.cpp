@@ -4,10 +4,12 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BinFlight.h"
-#include "Classes/phases/phase4/PestHost.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/phases/phase4/BrainStars.h"
+#include "Classes/phases/phase4/CompletionGate.h"
+#include "Classes/phases/phase4/PestFaces.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 
 #include <algorithm>
@@ -66,7 +68,7 @@ engine::FiniteTimeAction* wiggle()
 
 void Thorns::create()
 {
-    engine::Node* patient = m_host.patientLayer();
+    engine::Node* patient = m_context.patientLayer();
     float s = layoutScale();
     for (int k = 0; k < kCount; ++k)
     {
@@ -106,9 +108,9 @@ void Thorns::ThornsAnimation(float)
     }
 }
 
-void Thorns::touchBegan()
+void Thorns::touchBegan(const ToolTouch& finger)
 {
-    engine::Vec2 touch = m_host.toolTouchPoint();
+    engine::Vec2 touch = finger.point;
     m_touchStartY = truncatedTouchX(touch.y);
     // Every thorn under the finger is taken; the drag follows the last. A binned thorn, out of
     // sight in the bin, is not taken: it could not be seen to be pulled again, and taking it
@@ -117,7 +119,7 @@ void Thorns::touchBegan()
     {
         if (m_state[k] == Binned || !m_thorns[k]->boundingBox().containsPoint(touch))
             continue;
-        m_pests.ExpressionStart();
+        m_faces.ExpressionStart();
         m_thorns[k]->getParent()->reorderChild(m_thorns[k], kHeldZ);
         m_state[k] = Grabbed;
         m_dragPhase = Pulling;
@@ -126,9 +128,9 @@ void Thorns::touchBegan()
     }
 }
 
-bool Thorns::touchMoved()
+bool Thorns::touchMoved(const ToolTouch& touch)
 {
-    engine::Vec2 finger = m_host.toolTouchPoint();
+    engine::Vec2 finger = touch.point;
     if (m_dragPhase == Pulling && finger.y > static_cast<float>(m_touchStartY) && m_state[m_grabbed] == Grabbed)
         pull(finger);
     return false;
@@ -163,10 +165,10 @@ void Thorns::comeOut(engine::Vec2 finger)
     thorn->setPosition(finger);
     m_state[m_grabbed] = PulledOut;
     m_dragPhase = Out;
-    m_pests.ExpressionStop();
+    m_faces.ExpressionStop();
 }
 
-void Thorns::touchEnded()
+void Thorns::touchEnded(const ToolTouch&)
 {
     if (m_dragPhase == Pulling && m_state[m_grabbed] == Grabbed)
     {
@@ -178,7 +180,7 @@ void Thorns::touchEnded()
     binFlight(m_thorns[m_grabbed]);
     m_state[m_grabbed] = Binned;
     if (cleared())
-        scheduleStep(engine::scheduleSelector(&Thorns::ThornsHide), 0.8f);
+        scheduleOnce(engine::scheduleSelector(&Thorns::ThornsHide), 0.8f);
 }
 
 void Thorns::springBack()
@@ -198,13 +200,13 @@ void Thorns::springBack()
 
 void Thorns::ThornsHide(float)
 {
-    m_pests.starsBurst();
+    m_stars.starsBurst();
     for (int k = 0; k < kCount; ++k)
     {
         placeAt(m_thorns[k], kToolParked);
         placeAt(m_bumps[k], kToolParked);
     }
-    m_pests.checkCompletionGate();
+    m_gate.checkCompletionGate();
 }
 
 bool Thorns::cleared() const

@@ -3,7 +3,9 @@
 #include "Classes/treatment/TreatmentTool.h"
 #include "engine/core/Geometry.h"
 
-class PestHost;
+class PestFaces;
+class BrainStars;
+class CompletionGate;
 class QelImage;
 
 /// Six thorns stuck in the head, each on a little bump of skin; one after another wiggles every
@@ -27,7 +29,10 @@ public:
         Out = 2
     };
 
-    Thorns(ToolHost& host, PestHost& pests) : TreatmentTool(host), m_pests(pests) {}
+    Thorns(ToolContext& context, PestFaces& faces, BrainStars& stars, CompletionGate& gate)
+        : TreatmentTool(context), m_faces(faces), m_stars(stars), m_gate(gate)
+    {
+    }
 
     /// ThornsCreate: the skin bumps and the thorns in their places.
     void create() override;
@@ -38,9 +43,9 @@ public:
     /// The group is gone: stars, thorns and bumps off the window.
     void ThornsHide(float dt);
 
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// Thorn i (1 to 6), its skin bump and its state.
     QelImage* thorn(int i) const { return m_thorns[i - 1]; }
@@ -56,7 +61,9 @@ private:
     void comeOut(engine::Vec2 finger);
     void springBack();
 
-    PestHost& m_pests;
+    PestFaces& m_faces;
+    BrainStars& m_stars;
+    CompletionGate& m_gate;
     QelImage* m_thorns[kCount] = {};
     QelImage* m_bumps[kCount] = {};
     int m_state[kCount] = {};

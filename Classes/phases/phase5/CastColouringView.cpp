@@ -8,13 +8,13 @@
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/kit/SpriteMask.h"
+#include "Classes/phases/phase5/CastStars.h"
 #include "Classes/phases/phase5/CastState.h"
 #include "Classes/phases/phase5/MaskedSprite.h"
-#include "Classes/phases/phase5/Phase5Host.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
@@ -80,15 +80,15 @@ engine::FiniteTimeAction* CastColouringView::buttonPulse()
                                       nullptr);
 }
 
-void CastColouringView::setKnifeHandler(engine::Object* target, engine::MenuSelector handler)
+void CastColouringView::knifeSelected(engine::Object* sender)
 {
-    m_knifeTarget = target;
-    m_knifeHandler = handler;
+    if (m_knifeHandler)
+        m_knifeHandler(sender);
 }
 
 void CastColouringView::create()
 {
-    engine::Layer* layer = m_host.toolLayer();
+    engine::Layer* layer = m_context.toolLayer();
     // Behind the background: the brush is only ever seen through what it stamps into the strokes.
     m_brush = unscaledPicture(layer, "VaccumeDot.png", kToolParked, -1);
     m_brush->setScale(layoutFx() * 0.2f, layoutFy() * 0.2f);
@@ -107,7 +107,7 @@ void CastColouringView::create()
 
 void CastColouringView::createBottles()
 {
-    engine::Layer* layer = m_host.toolLayer();
+    engine::Layer* layer = m_context.toolLayer();
     colour_tag_counter = 0;
     for (int i = 0; i < 10; ++i)
     {
@@ -123,10 +123,11 @@ void CastColouringView::createBottles()
 
 void CastColouringView::createButtons()
 {
-    engine::Layer* layer = m_host.toolLayer();
+    engine::Layer* layer = m_context.toolLayer();
     // The knife's menu fires as the finger leaves it and passes the touch on, so that a drag from
     // the knife brings the scissors in that same touch.
-    m_knifeItem = QelButtonImage::imageAdd("knife.png", "knife.png", m_knifeTarget, m_knifeHandler);
+    m_knifeItem = QelButtonImage::imageAdd("knife.png", "knife.png", this,
+                                           engine::menuSelector(&CastColouringView::knifeSelected));
     scaleToWindow(m_knifeItem);
     m_knifePanel = QelMenuPanel::create(m_knifeItem, nullptr);
     placeAt(m_knifePanel, {kKnifeShown.x, kButtonsBelow});
@@ -143,11 +144,11 @@ void CastColouringView::createButtons()
     m_tickMenu = frameMenu(layer, m_tickItem, {kTickShown.x, kButtonsBelow}, 40);
 }
 
-void CastColouringView::touchBegan()
+void CastColouringView::touchBegan(const ToolTouch& touch)
 {
     if (view_open != 0 || m_cast.cut_done != 0 || !m_cast.patientCast)
         return;
-    if (m_cast.patientCast->boundingBox().containsPoint(m_host.toolTouchPoint()))
+    if (m_cast.patientCast->boundingBox().containsPoint(touch.point))
         open();
 }
 
@@ -197,7 +198,7 @@ void CastColouringView::removeViewPictures()
 
 void CastColouringView::addViewPictures()
 {
-    engine::Layer* layer = m_host.toolLayer();
+    engine::Layer* layer = m_context.toolLayer();
     m_bigCast = windowScaledPicture(layer, kCast, kCastAt, 31);
     m_maskBoard = windowScaledPicture(layer, kBoard, kCentre, 27);
     m_castOutline = windowScaledPicture(layer, kCast, kCastAt, 27);
@@ -218,7 +219,7 @@ void CastColouringView::continueFromPatientCast()
 
 void CastColouringView::addStrokesAndMask()
 {
-    engine::Layer* layer = m_host.toolLayer();
+    engine::Layer* layer = m_context.toolLayer();
     engine::Size win = engine::Director::getInstance().getWinSize();
     m_strokes = engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     placeAt(m_strokes, kCentre);
@@ -241,7 +242,8 @@ void CastColouringView::Show_ColorMenu()
     m_knifePanel->runAction(glideTo(0.6f, kKnifeShown));
     m_tickMenu->runAction(glideTo(0.9f, kTickShown));
     placeAt(m_viewBoard, kCentre);
-    m_scene.colourControlsAway();
+    if (m_controlsAway)
+        m_controlsAway();
 }
 
 void CastColouringView::Hide_ColorMenu()
@@ -254,7 +256,8 @@ void CastColouringView::Hide_ColorMenu()
     m_viewBoard->stopAllActions();
     m_viewBoard->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.9f), moveToDesign(0.1f, kToolParked), nullptr));
-    m_scene.colourControlsBack();
+    if (m_controlsBack)
+        m_controlsBack();
 }
 
 void CastColouringView::Color_MenuSelected(engine::Object* sender)
@@ -279,16 +282,23 @@ void CastColouringView::brushAtRest()
     m_brush->setOpacity(255);
 }
 
-void CastColouringView::paint(engine::Vec2 current, engine::Vec2 previous)
+bool CastColouringView::touchMoved(const ToolTouch& touch)
+{
+    if (touch.located)
+        paint(touch.point, touch.location, touch.previousLocation);
+    return false;
+}
+
+void CastColouringView::paint(engine::Vec2 at, engine::Vec2 current, engine::Vec2 previous)
 {
     if (m_cast.colour_active != 1)
         return;
-    m_brush->setPosition(m_host.toolTouchPoint());
+    m_brush->setPosition(at);
     // Once the cast is cut there is nothing left to paint into.
     if (!m_bigCast || !m_strokes || !boxesMeet(m_brush, m_bigCast))
         return;
     fresh_start = 0;
-    m_trail->setPosition(m_host.toolTouchPoint());
+    m_trail->setPosition(at);
     stampChain(current, previous);
 }
 
@@ -308,7 +318,7 @@ void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
     m_strokes->end();
 }
 
-void CastColouringView::parkTrail()
+void CastColouringView::touchEnded(const ToolTouch&)
 {
     m_trail->setPosition(kToolParked);
 }
@@ -338,14 +348,14 @@ void CastColouringView::RightTick_Selected(engine::Object*)
     QelSound::playEffect(kButtonSound);
     m_tickItem->stopAllActions();
     m_tickItem->runAction(buttonPulse());
-    m_scene.starsBurst(designPoint(kCastAt.x, kCastAt.y));
+    castStarsBurst(m_context, designPoint(kCastAt.x, kCastAt.y));
     m_cast.colour_active = 0;
     m_cast.scissor_mode = 0;
     if (m_bigCast)
         m_bigCast->setOpacity(255);
 
     engine::Sprite* painting = flattenPainting();
-    QelImage* cutter = unscaledPicture(m_host.toolLayer(), kCast, kCastAt, 27);
+    QelImage* cutter = unscaledPicture(m_context.toolLayer(), kCast, kCastAt, 27);
     if (m_cast.cut_done == 0)
     {
         painting->setOpacity(255);
@@ -384,7 +394,7 @@ engine::Sprite* CastColouringView::flattenPainting()
 
     engine::Sprite* painting = engine::Sprite::createWithTexture(cache.addImage(flat->newImage(), "Image_Key"));
     painting->setPosition(designPoint(kCentre.x, kCentre.y));
-    m_host.toolLayer()->addChild(painting);
+    m_context.toolLayer()->addChild(painting);
     return painting;
 }
 

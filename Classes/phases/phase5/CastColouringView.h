@@ -4,6 +4,7 @@
 #include "engine/core/Selectors.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace engine
 {
@@ -12,7 +13,6 @@ class RenderTexture;
 class Sprite;
 } // namespace engine
 struct CastState;
-class Phase5Host;
 class QelButton;
 class QelButtonImage;
 class QelImage;
@@ -33,22 +33,28 @@ class QelParticle;
 class CastColouringView : public TreatmentTool
 {
 public:
-    CastColouringView(ToolHost& host, Phase5Host& scene, CastState& cast)
-        : TreatmentTool(host), m_scene(scene), m_cast(cast)
-    {
-    }
+    CastColouringView(ToolContext& context, CastState& cast) : TreatmentTool(context), m_cast(cast) {}
 
-    /// Who the knife calls (the scissors); set before create().
-    void setKnifeHandler(engine::Object* target, engine::MenuSelector handler);
+    /// What the knife does (the scissors come); set before create().
+    void setKnifeHandler(std::function<void(engine::Object*)> handler) { m_knifeHandler = std::move(handler); }
+    /// What gets out of the view's way while it is open (the panel, the lamp, the medicine and
+    /// the board), and back when it closes.
+    void setControlsAside(std::function<void()> away, std::function<void()> back)
+    {
+        m_controlsAway = std::move(away);
+        m_controlsBack = std::move(back);
+    }
+    /// The knife's handler.
+    void knifeSelected(engine::Object* sender);
     /// Brush, view board, star trail, bottles, knife, eraser and tick, all out of sight.
     void create() override;
     /// A touch on the patient's cast opens the view (not while it is open, nor once cut).
-    void touchBegan() override;
-    /// Paints while a colour is active: a chain of stamps from `previous` to `current` (drawing
-    /// coordinates of the touch) when the brush is over the large cast.
-    void paint(engine::Vec2 current, engine::Vec2 previous);
+    void touchBegan(const ToolTouch& touch) override;
+    /// Paints while a colour is active: the brush at the touch, and a chain of stamps along the
+    /// finger's move when the brush is over the large cast.
+    bool touchMoved(const ToolTouch& touch) override;
     /// The star trail leaves the window (every touch end).
-    void parkTrail();
+    void touchEnded(const ToolTouch& touch) override;
 
     /// (Re)builds the large cast, the mask board, the cast outline, the strokes and the mask.
     void PlasterColor_ViewCreate();
@@ -86,6 +92,9 @@ public:
     int colour_tag_counter = 0;
 
 private:
+    /// The brush at `at` (the layer's space); stamps from `previous` to `current` (drawing
+    /// coordinates of the finger) where it is over the large cast.
+    void paint(engine::Vec2 at, engine::Vec2 current, engine::Vec2 previous);
     void createBottles();
     void createButtons();
     void open();
@@ -98,10 +107,10 @@ private:
     engine::Sprite* flattenPainting();
     void placePatientCast();
 
-    Phase5Host& m_scene;
     CastState& m_cast;
-    engine::Object* m_knifeTarget = nullptr;
-    engine::MenuSelector m_knifeHandler = nullptr;
+    std::function<void(engine::Object*)> m_knifeHandler;
+    std::function<void()> m_controlsAway;
+    std::function<void()> m_controlsBack;
 
     QelImage* m_brush = nullptr;
     QelImage* m_viewBoard = nullptr;

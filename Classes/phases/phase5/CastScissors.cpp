@@ -5,10 +5,10 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase5/CastColouringView.h"
+#include "Classes/phases/phase5/CastStars.h"
 #include "Classes/phases/phase5/CastState.h"
-#include "Classes/phases/phase5/Phase5Host.h"
 #include "Classes/treatment/PictureNames.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
@@ -35,7 +35,7 @@ engine::Action* snipping()
 
 void CastScissors::create()
 {
-    m_scissors = windowScaledPicture(m_host.toolLayer(), "ani01.png", kToolParked, 700);
+    m_scissors = windowScaledPicture(m_context.toolLayer(), "ani01.png", kToolParked, 700);
     m_scissors->runAction(snipping());
 }
 
@@ -61,12 +61,12 @@ void CastScissors::knifeShows(const char* picture)
     knife->changeSelectedImage(picture);
 }
 
-bool CastScissors::touchMoved()
+bool CastScissors::touchMoved(const ToolTouch& touch)
 {
     if (m_cast.scissor_mode != 1)
         return false;
     engine::log("%s", kCutLog);
-    m_scissors->setPosition(m_host.toolTouchPoint());
+    m_scissors->setPosition(touch.point);
     if (m_cast.cut_done != 0)
         return false;
     engine::log("%s", kCutLog);
@@ -85,7 +85,7 @@ void CastScissors::cut()
     QelSound::stopAllEffects();
     m_snips.clear();
     QelImage* cast = m_view.bigCast();
-    m_scene.starsBurst(cast->getPosition());
+    castStarsBurst(m_context, cast->getPosition());
     m_scissors->stopAllActions();
     m_scissors->imageChange("ani01.png");
     m_scissors->runAction(glideHomeAndHide(1.0f, 0.3f, kKnifeAt));
@@ -98,7 +98,7 @@ void CastScissors::cut()
     m_view.dropStrokesAndMask();
 }
 
-void CastScissors::touchEnded()
+void CastScissors::touchEnded(const ToolTouch&)
 {
     placeAt(m_scissors, kToolParked);
     m_cast.scissor_mode = 0;

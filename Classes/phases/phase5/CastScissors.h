@@ -6,7 +6,6 @@
 
 class CastColouringView;
 struct CastState;
-class Phase5Host;
 class QelImage;
 
 /// The scissors of the colouring view: dragging from the knife brings snipping scissors under the
@@ -16,17 +15,17 @@ class QelImage;
 class CastScissors : public TreatmentTool
 {
 public:
-    CastScissors(ToolHost& host, Phase5Host& scene, CastState& cast, CastColouringView& view)
-        : TreatmentTool(host), m_scene(scene), m_cast(cast), m_view(view)
+    CastScissors(ToolContext& context, CastState& cast, CastColouringView& view)
+        : TreatmentTool(context), m_cast(cast), m_view(view)
     {
     }
 
     /// The scissors picture, snipping for ever, out of sight.
     void create() override;
     /// Cutting while the scissors are out.
-    bool touchMoved() override;
+    bool touchMoved(const ToolTouch& touch) override;
     /// Scissors away, knife back, snipping silenced (every touch end).
-    void touchEnded() override;
+    void touchEnded(const ToolTouch& touch) override;
     void sceneExit() override;
 
     /// The knife's handler.
@@ -38,7 +37,6 @@ private:
     void cut();
     void knifeShows(const char* picture);
 
-    Phase5Host& m_scene;
     CastState& m_cast;
     CastColouringView& m_view;
     QelImage* m_scissors = nullptr;

@@ -3,12 +3,13 @@
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/phases/phase5/Phase5Host.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/phases/phase5/CastStars.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/LivePatient.h"
-#include "Classes/treatment/ToolHost.h"
+#include "Classes/treatment/SettingsPanel.h"
+#include "Classes/treatment/ToolContext.h"
 #include "Classes/treatment/ToolParts.h"
 #include "engine/scene/Layer.h"
 
@@ -64,7 +65,7 @@ void showMouth(LivePatient* live, const char* picture)
 
 void MedicineSpoon::create()
 {
-    engine::Node* layer = m_host.toolLayer();
+    engine::Node* layer = m_context.toolLayer();
     m_plate = windowScaledPicture(layer, "MedicalPlate.png", kPlateAt, 20);
     m_spoon = windowScaledPicture(layer, "sapoon.png", kToolParked, 20);
     m_spoon->setAnchorPoint(engine::Vec2(0.95f, 0.85f));
@@ -97,36 +98,36 @@ void MedicineSpoon::standBack()
     placeAt(m_plate, kPlateAt);
 }
 
-void MedicineSpoon::touchBegan()
+void MedicineSpoon::touchBegan(const ToolTouch& touch)
 {
-    if (m_bottle->boundingBox().containsPoint(m_host.toolTouchPoint()))
-        start();
+    if (m_bottle->boundingBox().containsPoint(touch.point))
+        start(touch);
 }
 
-bool MedicineSpoon::touchMoved()
+bool MedicineSpoon::touchMoved(const ToolTouch& touch)
 {
     if (medicine_dragging == 1)
-        drag();
+        drag(touch);
     return false;
 }
 
-void MedicineSpoon::touchEnded()
+void MedicineSpoon::touchEnded(const ToolTouch&)
 {
     release();
 }
 
-void MedicineSpoon::start()
+void MedicineSpoon::start(const ToolTouch& touch)
 {
-    m_scene.button_Hide(true);
+    m_context.panel().button_Hide(true);
     QelSound::playEffect("button sound.mp3");
     sip_sound_played = 0;
-    LivePatient* live = m_scene.livePatient();
+    LivePatient* live = m_context.livePatient();
     if (live)
         live->stopRandomExpressions();
     showMouth(live, openMouth(Character_Selected));
     m_bottle->setVisible(false);
 
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_spoon->setPosition(at);
     m_medicine->stopAllActions();
     scaleToWindow(m_medicine);
@@ -139,9 +140,9 @@ void MedicineSpoon::placeSyrup(engine::Vec2 touchPoint)
     m_medicine->setPosition(touchPoint + designOffset(kSyrupDx, kSyrupDy));
 }
 
-void MedicineSpoon::drag()
+void MedicineSpoon::drag(const ToolTouch& touch)
 {
-    engine::Vec2 at = m_host.toolTouchPoint();
+    engine::Vec2 at = touch.point;
     m_spoon->setPosition(at);
     placeSyrup(at);
     m_medicine->stopAllActions();
@@ -163,9 +164,9 @@ void MedicineSpoon::release()
     if (medicine_dragging == 1)
     {
         medicine_dragging = 0;
-        m_scene.button_Hide(false);
+        m_context.panel().button_Hide(false);
         m_bottle->setVisible(true);
-        LivePatient* live = m_scene.livePatient();
+        LivePatient* live = m_context.livePatient();
         if (live)
             live->startRandomExpressions();
         showMouth(live, closedMouth(Character_Selected));
@@ -191,12 +192,12 @@ void MedicineSpoon::countSip()
 
 void MedicineSpoon::complete()
 {
-    m_scene.starsBurst(m_bottle->getPosition());
-    m_scene.button_Hide(false);
+    castStarsBurst(m_context, m_bottle->getPosition());
+    m_context.panel().button_Hide(false);
     m_plate->runAction(moveToDesign(1.0f, {1200, 85}));
     m_bottle->runAction(moveToDesign(1.0f, {1200, 150}));
     medicine_dragging = 0;
-    m_host.completeTreatment(kBoardIndex, 1.0f);
+    m_context.completeTreatment(kBoardIndex, 1.0f);
     // Past the count that completes, so that no later sip completes again.
     sip_count = 10;
 }

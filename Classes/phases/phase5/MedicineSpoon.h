@@ -2,7 +2,6 @@
 
 #include "Classes/treatment/TreatmentTool.h"
 
-class Phase5Host;
 class QelImage;
 
 /// The medicine: a bottle on a plate at the lower right. A touch on the bottle puts a spoon of
@@ -13,14 +12,14 @@ class QelImage;
 class MedicineSpoon : public TreatmentTool
 {
 public:
-    MedicineSpoon(ToolHost& host, Phase5Host& scene) : TreatmentTool(host), m_scene(scene) {}
+    explicit MedicineSpoon(ToolContext& context) : TreatmentTool(context) {}
 
     /// Plate, spoon, syrup, sip target and bottle, in that order.
     void create() override;
     /// A touch on the bottle starts the spoon.
-    void touchBegan() override;
-    bool touchMoved() override;
-    void touchEnded() override;
+    void touchBegan(const ToolTouch& touch) override;
+    bool touchMoved(const ToolTouch& touch) override;
+    void touchEnded(const ToolTouch& touch) override;
 
     /// Places the sip target at the patient's mouth, by character.
     void placeSipTarget(int character);
@@ -46,14 +45,13 @@ public:
     static constexpr int kSipsNeeded = 3;
 
 private:
-    void start();
-    void drag();
+    void start(const ToolTouch& touch);
+    void drag(const ToolTouch& touch);
     void release();
     void countSip();
     void complete();
     void placeSyrup(engine::Vec2 touchPoint);
 
-    Phase5Host& m_scene;
     QelImage* m_plate = nullptr;
     QelImage* m_bottle = nullptr;
     QelImage* m_spoon = nullptr;

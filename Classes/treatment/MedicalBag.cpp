@@ -1,11 +1,10 @@
-#include "Classes/treatment/MedicalBagFrame.h"
+#include "Classes/treatment/MedicalBag.h"
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelButton.h"
 #include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/XTLayer.h"
 #include "Classes/treatment/FrameParts.h"
 
 namespace
@@ -27,12 +26,20 @@ engine::DelayTime* slotDelay(int slot)
 
 } // namespace
 
-template <typename Base> void MedicalBagFrame<Base>::createBag()
+MedicalBag* MedicalBag::add(engine::Node* layer, std::vector<BagSlot> slots)
+{
+    auto* bag = engine::autoreleased(new MedicalBag(layer, std::move(slots)));
+    layer->addChild(bag);
+    bag->build();
+    return bag;
+}
+
+void MedicalBag::build()
 {
     m_bagItem = QelButtonImage::imageAdd("setting_close.png", "setting_close.png", this,
-                                         engine::menuSelector<MedicalBagFrame>(&MedicalBagFrame::press_bagmenu));
+                                         engine::menuSelector<MedicalBag>(&MedicalBag::press_bagmenu));
     scaleToWindow(m_bagItem);
-    m_bagMenu = frameMenu(this, m_bagItem, kBagAt, 2);
+    m_bagMenu = frameMenu(m_layer, m_bagItem, kBagAt, 2);
     for (std::size_t k = 0; k < m_slots.size(); ++k)
     {
         int slot = static_cast<int>(k);
@@ -44,25 +51,25 @@ template <typename Base> void MedicalBagFrame<Base>::createBag()
     }
 }
 
-template <typename Base> void MedicalBagFrame<Base>::addBagPicture(const char* file, int slot, bool isTool, int z)
+void MedicalBag::addBagPicture(const char* file, int slot, bool isTool, int z)
 {
-    QelImage* picture = unscaledPicture(this, file, kInsideBag, z);
+    QelImage* picture = unscaledPicture(m_layer, file, kInsideBag, z);
     scaleToWindow(picture);
     picture->setVisible(false);
     m_pictures.push_back({picture, slot, isTool});
 }
 
-template <typename Base> void MedicalBagFrame<Base>::startBag()
+void MedicalBag::start()
 {
-    this->scheduleOnce(engine::scheduleSelector<MedicalBagFrame>(&MedicalBagFrame::press_bagmenu), 0.5f);
+    scheduleOnce(engine::scheduleSelector<MedicalBag>(&MedicalBag::press_bagmenu), 0.5f);
 }
 
-template <typename Base> void MedicalBagFrame<Base>::press_bagmenu(float)
+void MedicalBag::press_bagmenu(float)
 {
     press_bagmenu(static_cast<engine::Object*>(nullptr));
 }
 
-template <typename Base> void MedicalBagFrame<Base>::press_bagmenu(engine::Object*)
+void MedicalBag::press_bagmenu(engine::Object*)
 {
     QelSound::playEffect("Medical Box.m4a");
     m_bagMenu->stopAllActions();
@@ -75,12 +82,11 @@ template <typename Base> void MedicalBagFrame<Base>::press_bagmenu(engine::Objec
     else
         closeBag();
     // Only the last press's bagClose runs: the open-bag picture shows 1.38 s after it.
-    auto close = engine::scheduleSelector(&MedicalBagFrame::bagClose);
-    this->unschedule(close);
-    this->scheduleOnce(close, kOpenPictureSeconds);
+    auto close = engine::scheduleSelector(&MedicalBag::bagClose);
+    scheduleOnce(close, kOpenPictureSeconds);
 }
 
-template <typename Base> void MedicalBagFrame<Base>::openBag()
+void MedicalBag::openBag()
 {
     for (const BagPicture& entry : m_pictures)
     {
@@ -90,7 +96,7 @@ template <typename Base> void MedicalBagFrame<Base>::openBag()
     bag_closed = 0;
 }
 
-template <typename Base> void MedicalBagFrame<Base>::closeBag()
+void MedicalBag::closeBag()
 {
     for (const BagPicture& entry : m_pictures)
     {
@@ -100,16 +106,15 @@ template <typename Base> void MedicalBagFrame<Base>::closeBag()
     bag_closed = 1;
 }
 
-template <typename Base> void MedicalBagFrame<Base>::bagClose(float)
+void MedicalBag::bagClose(float)
 {
     m_bagItem->changeNormalImage("setting_close.png");
     m_bagItem->changeSelectedImage("setting_close.png");
     QelActionEffects::QelEntryAction(m_bagItem, Shake);
 }
 
-template <typename Base> void MedicalBagFrame<Base>::button_Hide(bool hide)
+void MedicalBag::hideOpenBag(bool hide)
 {
-    TreatmentFrame<Base>::button_Hide(hide);
     if (bag_closed != 0)
         return;
     m_bagMenu->applyHidden(hide);
@@ -117,7 +122,7 @@ template <typename Base> void MedicalBagFrame<Base>::button_Hide(bool hide)
         entry.picture->applyHidden(hide);
 }
 
-template <typename Base> QelImage* MedicalBagFrame<Base>::bagToolPicture(int slot) const
+QelImage* MedicalBag::bagToolPicture(int slot) const
 {
     for (const BagPicture& entry : m_pictures)
         if (entry.slot == slot && entry.isTool)
@@ -125,7 +130,7 @@ template <typename Base> QelImage* MedicalBagFrame<Base>::bagToolPicture(int slo
     return nullptr;
 }
 
-template <typename Base> QelImage* MedicalBagFrame<Base>::bagSlotPicture(int slot) const
+QelImage* MedicalBag::bagSlotPicture(int slot) const
 {
     for (const BagPicture& entry : m_pictures)
         if (entry.slot == slot && !entry.isTool)
@@ -133,7 +138,7 @@ template <typename Base> QelImage* MedicalBagFrame<Base>::bagSlotPicture(int slo
     return nullptr;
 }
 
-template <typename Base> void MedicalBagFrame<Base>::showSlotEmpty(int slot)
+void MedicalBag::showSlotEmpty(int slot)
 {
     QelImage* picture = bagToolPicture(slot);
     if (!picture)
@@ -144,7 +149,7 @@ template <typename Base> void MedicalBagFrame<Base>::showSlotEmpty(int slot)
         picture->imageChange("playarea_button_0.png");
 }
 
-template <typename Base> void MedicalBagFrame<Base>::showToolInSlot(int slot)
+void MedicalBag::showToolInSlot(int slot)
 {
     QelImage* picture = bagToolPicture(slot);
     if (!picture || slot < 0 || slot >= static_cast<int>(m_slots.size()))
@@ -154,15 +159,3 @@ template <typename Base> void MedicalBagFrame<Base>::showToolInSlot(int slot)
     else
         picture->imageChange(m_slots[static_cast<std::size_t>(slot)].toolPicture);
 }
-
-template <typename Base> void MedicalBagFrame<Base>::putToolBack(int slot)
-{
-    this->setTouchEnabled(true);
-    this->menuHidden(false);
-    showToolInSlot(slot);
-    bagJelly(bagToolPicture(slot));
-    this->restartAfterTool();
-}
-
-template class MedicalBagFrame<engine::Layer>;
-template class MedicalBagFrame<XTLayer>;

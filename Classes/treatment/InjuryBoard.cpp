@@ -1,4 +1,4 @@
-#include "Classes/treatment/InjuryBoardFrame.h"
+#include "Classes/treatment/InjuryBoard.h"
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelButton.h"
@@ -6,9 +6,8 @@
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
-#include "Classes/kit/XTLayer.h"
-#include "Classes/shell/GameState.h"
-#include "Classes/shell/Layout.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/Layout.h"
 #include "Classes/treatment/FrameParts.h"
 
 namespace
@@ -43,21 +42,29 @@ engine::Action* slideIn(engine::Vec2 to)
 
 } // namespace
 
-template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Create()
+InjuryBoard* InjuryBoard::add(engine::Node* layer)
+{
+    auto* board = engine::autoreleased(new InjuryBoard(layer));
+    layer->addChild(board);
+    board->InjuryBoard_Create();
+    return board;
+}
+
+void InjuryBoard::InjuryBoard_Create()
 {
     const char* small = "playarea_injury_complete_smallboard.png";
     m_smallBoardItem =
-        QelButtonImage::imageAdd(small, kBoardPicture, this, engine::menuSelector(&InjuryBoardFrame::InjuryBoard_Show));
+        QelButtonImage::imageAdd(small, kBoardPicture, this, engine::menuSelector(&InjuryBoard::InjuryBoard_Show));
     scaleToWindow(m_smallBoardItem);
-    m_smallBoardMenu = frameMenu(this, m_smallBoardItem, {2000, 321}, 9);
-    m_stick = unscaledPicture(this, "playarea_injury_complete_stick.png", {2000, 361}, 8);
+    m_smallBoardMenu = frameMenu(m_layer, m_smallBoardItem, {2000, 321}, 9);
+    m_stick = unscaledPicture(m_layer, "playarea_injury_complete_stick.png", {2000, 361}, 8);
     scaleToWindow(m_stick);
     m_stick->setAnchorPoint(engine::Vec2(1, 0.5f));
     bringBoardBack();
 
     for (int i = 0; i < kEntries; ++i)
     {
-        QelImage* tick = unscaledPicture(this, "playarea_right.png", kFar, 605);
+        QelImage* tick = unscaledPicture(m_layer, "playarea_right.png", kFar, 605);
         tick->setScale(layoutScale());
         tick->setVisible(false);
         image_tick[i] = tick;
@@ -65,14 +72,14 @@ template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Create()
     placeTicks();
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::placeTicks()
+void InjuryBoard::placeTicks()
 {
     const float* rows = checkwinsize == 1 ? kTallTickY : kTickY;
     for (int i = 0; i < kEntries; ++i)
         image_tick[i]->setPosition(designPoint(kTickX[i / 5], rows[i % 5]));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::moveBoardAway()
+void InjuryBoard::moveBoardAway()
 {
     // A slide still running would carry the board back under the panel.
     m_stick->stopAllActions();
@@ -81,7 +88,7 @@ template <typename Base> void InjuryBoardFrame<Base>::moveBoardAway()
     m_smallBoardMenu->setPosition(designPoint(kBoardAway.x, kBoardAway.y));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::bringBoardBack()
+void InjuryBoard::bringBoardBack()
 {
     m_stick->stopAllActions();
     m_stick->runAction(slideIn(kStickAt));
@@ -89,7 +96,7 @@ template <typename Base> void InjuryBoardFrame<Base>::bringBoardBack()
     m_smallBoardMenu->runAction(slideIn(kSmallBoardAt));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::placeBoardBack()
+void InjuryBoard::placeBoardBack()
 {
     m_stick->stopAllActions();
     m_smallBoardMenu->stopAllActions();
@@ -97,24 +104,24 @@ template <typename Base> void InjuryBoardFrame<Base>::placeBoardBack()
     m_smallBoardMenu->setPosition(designPoint(kSmallBoardAt.x, kSmallBoardAt.y));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Show(engine::Object*)
+void InjuryBoard::InjuryBoard_Show(engine::Object*)
 {
     board_cursor = 0;
     QelSound::playEffect(kButtonSound);
     addBlocker();
-    m_boardPicture = unscaledPicture(this, kBoardPicture, kCentre, 602);
+    m_boardPicture = unscaledPicture(m_layer, kBoardPicture, kCentre, 602);
     scaleToWindow(m_boardPicture);
     m_closeItem = QelButtonImage::imageAdd("playarea_injury_complete_close.png", "playarea_injury_complete_close.png",
-                                           this, engine::menuSelector(&InjuryBoardFrame::InjuryBoard_Close));
+                                           this, engine::menuSelector(&InjuryBoard::InjuryBoard_Close));
     scaleToWindow(m_closeItem);
-    m_closeMenu = frameMenu(this, m_closeItem, {664, 866}, 602);
+    m_closeMenu = frameMenu(m_layer, m_closeItem, {664, 866}, 602);
     swingBoard();
-    this->schedule(engine::scheduleSelector(&InjuryBoardFrame::InjuryBoard_Update));
+    schedule(engine::scheduleSelector(&InjuryBoard::InjuryBoard_Update));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::addBlocker()
+void InjuryBoard::addBlocker()
 {
-    auto handler = engine::menuSelector(&InjuryBoardFrame::bg_menu);
+    auto handler = engine::menuSelector(&InjuryBoard::bg_menu);
     if (checkwinsize == 1)
         m_blockerItem = QelButtonImage::imageAdd("bandaid_bg_iphone5.png", "bandaid_bg_iphone5.png", this, handler);
     else
@@ -122,10 +129,10 @@ template <typename Base> void InjuryBoardFrame<Base>::addBlocker()
         m_blockerItem = QelButtonImage::imageAdd("bandaid_bg.png", "bandaid_bg.png", this, handler);
         scaleToWindow(m_blockerItem);
     }
-    m_blockerMenu = frameMenu(this, m_blockerItem, kCentre, 601);
+    m_blockerMenu = frameMenu(m_layer, m_blockerItem, kCentre, 601);
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::swingBoard()
+void InjuryBoard::swingBoard()
 {
     m_boardPicture->runAction(
         QelSequence::applySequence(QelScaleTo::applyScale(0.2f, layoutFx()), wobble(0.2f, 0.2f), nullptr));
@@ -133,14 +140,14 @@ template <typename Base> void InjuryBoardFrame<Base>::swingBoard()
         QelDelayTime::applyDelayTime(0.6f), QelScaleTo::applyScale(0.2f, layoutScale()), wobble(0.2f, 0.2f), nullptr));
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Update(float)
+void InjuryBoard::InjuryBoard_Update(float)
 {
     int n = board_cursor;
     if (n >= kEntries)
     {
         board_cursor = 0;
         m_closeMenu->setEnabled(true);
-        this->unschedule(engine::scheduleSelector(&InjuryBoardFrame::InjuryBoard_Update));
+        unschedule(engine::scheduleSelector(&InjuryBoard::InjuryBoard_Update));
         return;
     }
     if (Injury_Complete[n])
@@ -154,10 +161,10 @@ template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Update(float)
     board_cursor += 1;
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Close(engine::Object*)
+void InjuryBoard::InjuryBoard_Close(engine::Object*)
 {
     QelSound::playEffect(kButtonSound);
-    this->unschedule(engine::scheduleSelector(&InjuryBoardFrame::InjuryBoard_Update));
+    unschedule(engine::scheduleSelector(&InjuryBoard::InjuryBoard_Update));
     m_closeMenu->stopAllActions();
     // The item's own entry (its delayed scale-up) would otherwise bring it back after the close.
     m_closeItem->stopAllActions();
@@ -175,7 +182,7 @@ template <typename Base> void InjuryBoardFrame<Base>::InjuryBoard_Close(engine::
     }
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::Injury_CompleteParticle(float)
+void InjuryBoard::Injury_CompleteParticle(float)
 {
     float s = layoutScale();
     m_smallBoardMenu->stopAllActions();
@@ -185,22 +192,16 @@ template <typename Base> void InjuryBoardFrame<Base>::Injury_CompleteParticle(fl
     burstAt("injury_complete_particle.plist", m_smallBoardMenu->getPosition());
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::bg_menu(engine::Object*) {}
+void InjuryBoard::bg_menu(engine::Object*) {}
 
-template <typename Base> void InjuryBoardFrame<Base>::completeTreatment(int boardIndex, float particleDelaySeconds)
+void InjuryBoard::pulseSoon(float delaySeconds)
 {
-    TreatmentFrame<Base>::completeTreatment(boardIndex, particleDelaySeconds);
-    auto pulse = engine::scheduleSelector(&InjuryBoardFrame::Injury_CompleteParticle);
-    this->unschedule(pulse);
-    this->scheduleOnce(pulse, particleDelaySeconds);
+    scheduleOnce(engine::scheduleSelector(&InjuryBoard::Injury_CompleteParticle), delaySeconds);
 }
 
-template <typename Base> void InjuryBoardFrame<Base>::burstAt(const char* file, engine::Vec2 nodePoint)
+void InjuryBoard::burstAt(const char* file, engine::Vec2 nodePoint)
 {
     QelParticle* burst = QelParticle::particleAdd(nullptr, file, nodePoint.x, nodePoint.y);
     scaleToWindow(burst);
-    this->addChild(burst, 700);
+    m_layer->addChild(burst, 700);
 }
-
-template class InjuryBoardFrame<engine::Layer>;
-template class InjuryBoardFrame<XTLayer>;

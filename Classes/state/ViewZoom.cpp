@@ -1,6 +1,6 @@
-#include "Classes/shell/ViewZoom.h"
+#include "Classes/state/ViewZoom.h"
 
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"

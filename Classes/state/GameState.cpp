@@ -1,4 +1,4 @@
-#include "Classes/shell/GameState.h"
+#include "Classes/state/GameState.h"
 
 int sound_flag = 1;
 int Character_Selected = 1;
