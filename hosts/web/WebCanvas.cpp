@@ -51,8 +51,6 @@ bool WebCanvas::create()
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
-    // The drawing buffer keeps the last picture, so a frame redraws only what changed in it.
-    attributes.preserveDrawingBuffer = EM_TRUE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
     m_context = emscripten_webgl_create_context(Selector, &attributes);
