@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/resources/FileUtils.h"
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/HeadlessAudio.h"
 
 #include <chrono>
@@ -98,8 +99,12 @@ void firstSamples(RecordingAudioDevice& device)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    host::CommandLine line("audio_mix_bench", "Measures how much of one core mixing music and 16 looping effects "
+                                              "takes, and how long the first frame of a new sound waits.");
+    if (std::optional<int> done = line.parse(argc, argv))
+        return *done;
     std::printf("mixing music + 16 looping effects at 48 kHz, float stereo:\n");
     const double sdlShare = mixShare(512, 120.0);
     std::printf("  512-frame blocks (SDL): %.4f %% of one core\n", 100.0 * sdlShare);

@@ -24,10 +24,10 @@
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
-#include "hosts/native/WindowSize.h"
 
 #include <GLES2/gl2.h>
 
@@ -53,44 +53,22 @@ struct Arguments
     host::HeadlessOptions options;
 };
 
-bool parseArguments(int argc, char** argv, Arguments& args)
+host::CommandLine commandLine(Arguments& a)
 {
-    args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
-    args.options.seed = 7;
-    for (int i = 1; i < argc; i += 2)
-    {
-        std::string flag = argv[i];
-        if (flag == "--primed" || flag == "--no-list")
-        {
-            if (flag == "--primed")
-                args.primed = true;
-            else
-                args.listed = false;
-            --i;
-            continue;
-        }
-        if (i + 1 >= argc)
-            return false;
-        std::string value = argv[i + 1];
-        if (flag == "--script")
-            args.script = value;
-        else if (flag == "--json")
-            args.json = value;
-        else if (flag == "--runs")
-            args.runs = std::max(1, std::atoi(value.c_str()));
-        else if (flag == "--resources")
-            args.options.resourceDir = value;
-        else if (flag == "--seed")
-            args.options.seed = std::strtoull(value.c_str(), nullptr, 10);
-        else if (flag == "--window")
-        {
-            if (!host::parseWindowSize(value, args.options.windowWidth, args.options.windowHeight))
-                return false;
-        }
-        else
-            return false;
-    }
-    return true;
+    a.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
+    a.options.seed = 7;
+    host::CommandLine line("scene_bench", "Replays a play script through every scene from launch, drawing every "
+                                          "frame, and reports each scene's static, building and transition frames.");
+    line.addText("script", "FILE", "the play script (default bench/scene/scenes.play)", a.script);
+    line.addText("json", "FILE", "also write every figure here as JSON", a.json);
+    line.addInteger("runs", "N", "sessions played, each frame's fastest kept (default 3)", a.runs, 1, 1000);
+    line.addFlag("primed", "keep what each scene read in the run before", a.primed);
+    line.addFlag("no-list", "know nothing of the scenes' files ahead", a.listed, false);
+    line.addText("resources", "DIR", "the game's resources", a.options.resourceDir);
+    line.addUnsigned("seed", "N", "seed of the one random source (default 7)", a.options.seed);
+    line.addSize("window", "play the session in a frame of this size (default 768x1024)", a.options.windowWidth,
+                 a.options.windowHeight);
+    return line;
 }
 
 std::string fieldText(const std::vector<engine::TraceField>& fields, const std::string& key)
@@ -222,13 +200,8 @@ int main(int argc, char** argv)
 {
     Arguments args;
     std::vector<host::ScenarioCommand> commands;
-    if (!parseArguments(argc, argv, args))
-    {
-        std::fputs("usage: scene_bench [--script FILE] [--json FILE] [--runs N] [--primed] [--no-list] [--resources "
-                   "DIR] [--seed N] [--window WxH]\n",
-                   stderr);
-        return 2;
-    }
+    if (std::optional<int> done = commandLine(args).parse(argc, argv))
+        return *done;
     if (!loadScript(args.script, commands))
         return 2;
     bench::FrameLog best, partial;

@@ -14,6 +14,7 @@
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/EglContext.h"
 
 #include <GLES2/gl2.h>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -281,7 +283,14 @@ Result ReferenceRenderer::run(GLuint texture, float textureSize, const std::vect
 
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    int frames = 40;
+    std::string screenshot;
+    host::CommandLine line("sprite_bench", "Draws N alpha-blended sprites through the engine and through a reference "
+                                           "loop that draws the same quads in one call, and compares their times.");
+    line.addInteger("frames", "N", "timed frames a case (default 40)", frames, 1, 100000);
+    line.addText("screenshot", "FILE", "write the engine's frame of 1000 64 x 64 sprites here", screenshot);
+    if (std::optional<int> done = line.parse(argc, argv))
+        return *done;
     host::EglContext egl;
     if (!egl.create(768, 1024))
         return 1;
@@ -305,8 +314,8 @@ int main(int argc, char** argv)
             std::unique_ptr<engine::GLRenderer> renderer = engine::GLRenderer::create();
             renderer->setFrameTarget(egl.getFrameTarget());
             Result engineResult = runEngine(*renderer, texture.get(), params, frames);
-            if (argc > 2 && size == 64 && count == 1000)
-                egl.saveScreenshot(argv[2]);
+            if (!screenshot.empty() && size == 64 && count == 1000)
+                egl.saveScreenshot(screenshot);
             renderer.reset();
             Result referenceResult = reference.run(texture->getName(), static_cast<float>(size), params, frames,
                                                    egl.getFrameTarget()->getFramebuffer());

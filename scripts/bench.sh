@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (one program per bench/*.cpp) in Release and runs each, then the web page
 # load benchmark (bench/web_first_frame.mjs) when the web build is there. Extra arguments go to
-# every C++ benchmark but the scene benchmark (sprite_bench takes the number of timed frames per
-# case); the scene and web benchmarks write their findings to build-bench/*.json as well. The scene
-# benchmark runs again on two cores, and bench/idle_cpu.sh measures the desktop host's idle cost.
+# the sprite benchmark (--frames N, timed frames per case; --screenshot FILE); the scene and web
+# benchmarks write their findings to build-bench/*.json as well. The scene benchmark runs again on
+# two cores, and bench/idle_cpu.sh measures the desktop host's idle cost.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -15,14 +15,16 @@ for source in "$root"/bench/*.cpp; do
 done
 ninja -C "$build" "${names[@]}" quillon minimal_loop
 for name in "${names[@]}"; do
-    if [ "$name" = scene_bench ]; then
-        "$build/bench/$name" --json "$build/scene_bench.json"
-        # The smallest machine the game runs on: the same session on two cores.
-        echo "scene_bench on two cores (taskset -c 0,1):"
-        taskset -c 0,1 "$build/bench/$name" --json "$build/scene_bench_2cores.json"
-    else
-        "$build/bench/$name" "$@"
-    fi
+    case "$name" in
+        scene_bench)
+            "$build/bench/$name" --json "$build/scene_bench.json"
+            # The smallest machine the game runs on: the same session on two cores.
+            echo "scene_bench on two cores (taskset -c 0,1):"
+            taskset -c 0,1 "$build/bench/$name" --json "$build/scene_bench_2cores.json"
+            ;;
+        sprite_bench) "$build/bench/$name" "$@" ;;
+        *) "$build/bench/$name" ;;
+    esac
 done
 # The desktop host's idle cost against a clear-and-swap loop, in a virtual display unless one is open.
 if command -v xdotool >/dev/null 2>&1; then

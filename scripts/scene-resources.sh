@@ -20,9 +20,9 @@ for seed in $(seq "${SEEDS:-16}"); do
         --script-events 500 --jobs "$jobs" --out "$out/monkey" >/dev/null ||
         echo "scene-resources: random play with seed $seed failed" >&2
 done
-python3 - "$out" "$root/assets/scene_resources.txt" <<'PY'
-import glob, sys
-folder, target = sys.argv[1], sys.argv[2]
+python3 - "$out" "$root/assets/scene_resources.txt" "$build/Resources" <<'PY'
+import glob, os, re, sys
+folder, target, resources = sys.argv[1], sys.argv[2], sys.argv[3]
 # The game's scenes in the order a child meets them; the list keeps no other scene.
 order = ["HelloWorld", "InjurySelection"] + ["CharacterPhase%d" % n for n in range(1, 6)]
 rank = {scene: {} for scene in order}      # file -> the earliest place any run read it
@@ -42,6 +42,22 @@ for path in glob.glob(folder + "/read-*.txt"):
                 leaving[scene].setdefault(name, set()).update(others.split())
             else:
                 alone[scene].add(name)
+# A scene names its patient's pictures and voice by the patient ("char3_face.png", "ouch_sound2
+# GIRL.mp3"); the runs play some patients more than others, and a child may pick any of them, so
+# each such file stands for the same file of every patient (those that are built), just after it.
+patient = re.compile(r"^(brain_top_char_|char_0|char_|char)([1-4])(_.*)$")
+voices = ("ouch_sound2 BOY.mp3", "ouch_sound2 GIRL.mp3")
+built = set(os.listdir(resources))
+def every_patient(names):
+    out = []
+    for name in names:
+        match = patient.match(name)
+        same = [match.group(1) + str(n) + match.group(3) for n in range(1, 5)] if match else []
+        same += list(voices) if name in voices else []
+        for each in [name] + [other for other in same if other in built]:
+            if each not in out:
+                out.append(each)
+    return out
 # A file read only while other scenes were leaving is the scene's own unless one of those
 # scenes reads it itself (their animations go on during a transition).
 files = {}
@@ -50,7 +66,7 @@ for scene in order:
     for name, others in leaving[scene].items():
         if name not in kept and not any(name in alone.get(other, ()) for other in others):
             kept.add(name)
-    files[scene] = sorted(kept, key=lambda name: (rank[scene][name], name))
+    files[scene] = every_patient(sorted(kept, key=lambda name: (rank[scene][name], name)))
 header = [line for line in open(target, encoding="utf-8") if line.startswith("#")]
 with open(target, "w", encoding="utf-8") as out:
     out.writelines(header)

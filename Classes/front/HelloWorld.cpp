@@ -19,11 +19,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/PlatformCalls.h"
 
+#include <algorithm>
+
 using engine::scheduleSelector;
 
 namespace
 {
 const char* const kButtonSound = "button sound.mp3";
+/// The hospital on the background's far hill, in the drawing's 768 x 1024 points (y up), with a
+/// little room for a child's finger: it looks like a button beside the play button, so it is one.
+const engine::Rect kHospital{548, 204, 160, 140};
 
 const char* soundPicture()
 {
@@ -68,13 +73,18 @@ bool HelloWorld::init()
     m_effectState = 1;
 
     // Every visit to the main menu starts a new series of treatments.
-    for (bool& done : Injury_Complete)
-        done = false;
+    startNewSeries();
 
     addBackground();
     addTitle();
-    m_moreItem = QelButtonImage::imageAdd("more.png", "more.png", this, engine::menuSelector(&HelloWorld::press_more));
-    m_moreMenu = addSlidingButton(m_moreItem, 402);
+    // The more button leads to the platform's cross-promotion: without one it would invite a tap
+    // that does nothing.
+    if (demoClass::QelPromotion_HasMoreButton())
+    {
+        m_moreItem =
+            QelButtonImage::imageAdd("more.png", "more.png", this, engine::menuSelector(&HelloWorld::press_more));
+        m_moreMenu = addSlidingButton(m_moreItem, 402);
+    }
     m_soundItem = QelButtonImage::imageAdd(soundPicture(), soundPicture(), this,
                                            engine::menuSelector(&HelloWorld::press_soundbtn));
     m_soundMenu = addSlidingButton(m_soundItem, 664);
@@ -165,7 +175,8 @@ void HelloWorld::random_Effect(float)
         m_effectState = 2;
         break;
     case 2:
-        m_moreItem->applyAction(highlight(layoutScale()));
+        if (m_moreItem)
+            m_moreItem->applyAction(highlight(layoutScale()));
         m_effectState = 1;
         break;
     default:
@@ -188,6 +199,19 @@ void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches)
     QelMemoryManagement::releaseUnusedImageCatch();
     if (m_title->boundingBox().containsPoint(m_touchLocation))
         wobbleTitle();
+    else if (onHospital())
+        press_play(nullptr);
+}
+
+bool HelloWorld::onHospital() const
+{
+    // The background's picture has the drawing's box at its centre: with scenery around it (the
+    // standard form), or scaled to cover a smaller picture (the tall form).
+    engine::Vec2 at = m_background->convertToNodeSpace(convertToWorldSpace(m_touchLocation));
+    engine::Size size = m_background->getContentSize();
+    float k = size.width >= 768 ? 1.0f : std::max(size.width / 768, size.height / 1024);
+    engine::Vec2 inDrawing{384 + (at.x - size.width / 2) / k, 512 + (at.y - size.height / 2) / k};
+    return kHospital.containsPoint(inDrawing);
 }
 
 void HelloWorld::wobbleTitle()

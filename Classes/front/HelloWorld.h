@@ -40,6 +40,8 @@ private:
     void addPlayButton();
     void storeLocation(const std::vector<engine::Touch*>& touches);
     void wobbleTitle();
+    /// Whether the stored touch is on the hospital drawn on the background.
+    bool onHospital() const;
 
     QelImage* m_background = nullptr;
     QelImage* m_title = nullptr;

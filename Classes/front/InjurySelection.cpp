@@ -1,6 +1,8 @@
 #include "Classes/front/InjurySelection.h"
 
 #include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelButton.h"
+#include "Classes/kit/QelButtonImage.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelNavigation.h"
 #include "Classes/kit/QelParticle.h"
@@ -32,6 +34,18 @@ struct Card
     // Leaving: to the next card's place clockwise, 50 points back, then far off sideways.
     engine::Vec2 leave[3];
 };
+
+/// The board entries each card's treatments tick (card 4's are its groups of pests instead).
+struct Entries
+{
+    int first;
+    int count;
+};
+const Entries kCardEntries[3] = {{0, 5}, {5, 4}, {9, 4}};
+/// The card pictures' row of dots, in their own points (y up): the middle one's centre and the step.
+constexpr float kDotsMiddleX = 198;
+constexpr float kDotsY = 332;
+constexpr float kDotStep = 34;
 
 const Card kCards[4] = {
     {"phase1.png", {-207, 709}, {207, 709}, 0.1f, {{555, 709}, {505, 709}, {2500, 709}}},
@@ -81,14 +95,17 @@ bool InjurySelection::init()
     setKeypadEnabled(true);
 
     addBackground();
+    addBackButton();
     for (int i = 0; i < 4; ++i)
     {
         engine::Vec2 start = designPoint(kCards[i].start.x, kCards[i].start.y);
         m_cards[i] = QelImage::imageAdd(this, kCards[i].picture, start.x, start.y);
         m_cards[i]->applyScaleX(layoutFx());
         m_cards[i]->applyScaleY(layoutFy());
+        fillDots(i);
     }
     scheduleOnce(scheduleSelector(&InjurySelection::character_Entry), 0.5f);
+    m_picker = std::make_unique<PatientPicker>(this);
 
     if (checkwinsize == 1)
         setPosition(getPosition().x, getPosition().y + static_cast<float>(I5_Heigt));
@@ -108,6 +125,41 @@ void InjurySelection::addBackground()
     m_background = QelImage::imageAdd(this, "injuryselection_Bg.png", 384 * layoutFx(), 512 * layoutFy());
     m_background->applyScaleX(layoutFx());
     m_background->applyScaleY(layoutFy());
+}
+
+void InjurySelection::fillDots(int card)
+{
+    // Done and to do by card: one dot each, filled from the left as the series goes on.
+    int dots = 3, done = 0;
+    if (card < 3)
+    {
+        dots = kCardEntries[card].count;
+        for (int k = 0; k < dots; ++k)
+            done += Injury_Complete[kCardEntries[card].first + k] ? 1 : 0;
+    }
+    else
+        for (bool cleared : Pests_Complete)
+            done += cleared ? 1 : 0;
+    for (int k = 0; k < done; ++k)
+    {
+        float x = kDotsMiddleX + (static_cast<float>(k) - static_cast<float>(dots - 1) / 2) * kDotStep;
+        QelImage::imageAdd(m_cards[card], "card_dot.png", x, kDotsY);
+    }
+}
+
+void InjurySelection::addBackButton()
+{
+    // Top left, above the first card: wordless, an arrow back.
+    QelButtonImage* item =
+        QelButtonImage::imageAdd("back.png", "back.png", this, engine::menuSelector(&InjurySelection::press_back));
+    item->applyScale(layoutScale());
+    QelButton::btnAdd(item, this, 70 * layoutFx(), 960 * layoutFy(), nullptr);
+}
+
+void InjurySelection::press_back(engine::Object*)
+{
+    QelSound::playEffect("button sound.mp3");
+    backKeyPressed();
 }
 
 void InjurySelection::ScaleMyView(float)
@@ -144,6 +196,8 @@ void InjurySelection::storeLocation(const std::vector<engine::Touch*>& touches)
 void InjurySelection::touchesBegan(const std::vector<engine::Touch*>& touches)
 {
     storeLocation(touches);
+    if (m_picker->touchBegan(m_location))
+        return;
     int chosen = 0;
     for (int i = 0; i < 4 && chosen == 0; ++i)
         if (m_cards[i]->boundingBox().containsPoint(m_location))

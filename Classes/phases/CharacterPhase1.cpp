@@ -16,6 +16,8 @@ TreatmentSetup phase1Setup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase1";
+    setup.firstEntry = 0;
+    setup.entryCount = 5;
     setup.stopsEffects = true;
     setup.breathingSeconds = 4.0f;
     setup.bag = {{nullptr, "shock_machine_demo.png"},

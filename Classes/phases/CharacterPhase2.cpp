@@ -18,6 +18,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase2";
+    setup.firstEntry = 5;
+    setup.entryCount = 4;
     // The bag from the top down: each tool over an empty slot that shows while the tool is out.
     const char* slot = "playarea_button_0.png";
     setup.bag = {

@@ -41,6 +41,7 @@ public:
 protected:
     void createSceneArt() override;
     void createContent() override;
+    void happiestFace() override { m_view.showJoy(); }
 
 private:
     void listTools();

@@ -16,6 +16,8 @@ TreatmentSetup phaseSetup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase3";
+    setup.firstEntry = 9;
+    setup.entryCount = 4;
     setup.bag = {{"playarea_button_0.png", "dropper_demo.png"},
                  {"playarea_button_0.png", "bandage_demo.png"},
                  {"playarea_button_0.png", "cotton_demo.png"},

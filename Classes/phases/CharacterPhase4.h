@@ -46,6 +46,7 @@ public:
 protected:
     void createSceneArt() override;
     void createContent() override;
+    void happiestFace() override { m_brainTop.showJoy(); }
     void startSceneTimers() override;
 
 private:

@@ -25,6 +25,8 @@ TreatmentSetup phase5Setup()
 {
     TreatmentSetup setup;
     setup.screenName = "CharacterPhase5";
+    setup.firstEntry = 13;
+    setup.entryCount = 1;
     setup.background = engine::Vec2(383, 511);
     setup.settingsZ = 24;
     setup.homeZ = 21;
@@ -117,7 +119,7 @@ void CharacterPhase5::placeByCharacter()
     placeAt(m_cast.patientCast, kCastAt[Character_Selected - 1]);
     if (Character_Selected >= 3)
         m_cast.patientCast->setScale(layoutFx(), layoutFy());
-    m_medicine->placeSipTarget(Character_Selected);
+    m_medicine->placeSipTarget();
 }
 
 void CharacterPhase5::startSceneTimers()

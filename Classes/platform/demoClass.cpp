@@ -13,6 +13,12 @@ void callActivity(const char* method)
 
 } // namespace
 
+bool demoClass::QelPromotion_HasMoreButton()
+{
+    return engine::PlatformCalls::getInstance().hasStaticMethod(QelPlatform::ActivityClass, "showMore",
+                                                                QelPlatform::ActivitySignature);
+}
+
 void demoClass::QelPromotion_ShowMoreButton()
 {
     callActivity("showMore");

@@ -16,11 +16,14 @@ struct Method
     const char* className;
     const char* name;
     const char* signature;
+    /// One of the cross-promotion's methods, which only a platform side with a promotion offers.
+    bool promotion = false;
 };
 
-/// Every static method the game calls; each host registers its handlers for exactly these.
+/// Every static method the game calls; each host registers its handlers for these (those of the
+/// promotion only where it has one).
 inline constexpr Method Methods[] = {
-    {ActivityClass, "showMore", ActivitySignature},       {ActivityClass, "hideMore", ActivitySignature},
+    {ActivityClass, "showMore", ActivitySignature, true}, {ActivityClass, "hideMore", ActivitySignature, true},
     {ActivityClass, "mainScreenTrue", ActivitySignature}, {ActivityClass, "mainScreenFalse", ActivitySignature},
     {ActivityClass, "getInstance", ActivitySignature},    {BaseActivityClass, "showInterstitialAd", NoResultSignature},
 };
@@ -31,6 +34,8 @@ inline constexpr Method Methods[] = {
 class demoClass
 {
 public:
+    /// Whether the platform side has a cross-promotion to show (it offers "showMore").
+    static bool QelPromotion_HasMoreButton();
     /// Shows the cross-promotion button.
     static void QelPromotion_ShowMoreButton();
     static void QelPromotion_HideMoreButton();

@@ -3,6 +3,7 @@
 int sound_flag = 1;
 int Character_Selected = 1;
 bool Injury_Complete[14] = {};
+bool Pests_Complete[3] = {};
 engine::Node* image_tick[14] = {};
 int Light_Color_Tag = 1;
 bool LightSelectionCheck = false;
@@ -19,11 +20,9 @@ void resetGameState()
 {
     sound_flag = 1;
     Character_Selected = 1;
-    for (int i = 0; i < 14; ++i)
-    {
-        Injury_Complete[i] = false;
-        image_tick[i] = nullptr;
-    }
+    startNewSeries();
+    for (engine::Node*& tick : image_tick)
+        tick = nullptr;
     Light_Color_Tag = 1;
     LightSelectionCheck = false;
     bandaidSelectionCheck = false;
@@ -34,4 +33,12 @@ void resetGameState()
     getposX = 0;
     getposY = 0;
     Crop_Bg_Belt = nullptr;
+}
+
+void startNewSeries()
+{
+    for (bool& done : Injury_Complete)
+        done = false;
+    for (bool& done : Pests_Complete)
+        done = false;
 }

@@ -10,8 +10,9 @@ class Node;
 }
 
 extern int sound_flag;               // 1 = music and effects audible, 0 = muted (through volumes only)
-extern int Character_Selected;       // fills "char%d_" in every character picture name
+extern int Character_Selected;       // the patient picked (1 to 4); fills "char%d_" in its picture names
 extern bool Injury_Complete[14];     // one flag per board treatment, cleared by the main menu
+extern bool Pests_Complete[3];       // small germs, blue germs, thorns cleared; cleared by the main menu
 extern engine::Node* image_tick[14]; // tick pictures of the current scene's board; non-owning
 extern int Light_Color_Tag;          // light colour last chosen in the overlay
 extern bool LightSelectionCheck;     // 1 once the overlay closed after a choice
@@ -26,3 +27,5 @@ extern engine::Node* Crop_Bg_Belt; // live sprite mask of the cast-colouring vie
 
 /// Puts every variable back to its initial value (a new run; used by tests).
 void resetGameState();
+/// A new series of treatments: no board entry and no group of pests done.
+void startNewSeries();

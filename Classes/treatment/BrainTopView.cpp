@@ -160,6 +160,23 @@ void BrainTopView::placeAtRest(Part which)
     m_parts[which]->setPosition(m_rest[which]);
 }
 
+void BrainTopView::showJoy()
+{
+    showBothered(false);
+    for (Part brow : {LeftEyebrow, RightEyebrow})
+    {
+        QelImage* picture = m_parts[brow];
+        if (!picture)
+            continue;
+        engine::Vec2 rest = m_rest[brow], up = rest + designOffset(0, 18);
+        picture->stopAllActions();
+        picture->setPosition(rest);
+        picture->runAction(QelSequence::applySequence(
+            QelMoveTo::applyMove(0.15f, up), QelMoveTo::applyMove(0.15f, rest), QelMoveTo::applyMove(0.15f, up),
+            QelDelayTime::applyDelayTime(1.0f), QelMoveTo::applyMove(0.3f, rest), nullptr));
+    }
+}
+
 QelParticle* BrainTopView::burstStarsAtBrain(engine::Node* layer) const
 {
     return toolBurst(layer, "starsExplosion.plist", m_parts[Brain]->getPosition(), 500);

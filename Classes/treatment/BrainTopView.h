@@ -61,6 +61,9 @@ public:
     void showBotheredFace(bool bothered);
     /// Eyebrows and face both, as every scene's faces switch them together.
     void showBothered(bool bothered);
+    /// The happiest face seen from above, which shows no mouth: calm, with the eyebrows hopping up
+    /// twice and settling back.
+    void showJoy();
     /// The hair runs these frames (1 to 6), 0.1 s each, for ever; earlier hair actions stop.
     void flutterHair(std::initializer_list<int> frames);
     /// Stops the part's actions and moves it in `seconds` to its rest position shifted by

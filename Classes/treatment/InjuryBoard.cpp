@@ -173,6 +173,9 @@ void InjuryBoard::InjuryBoard_Close(engine::Object*)
     m_closeItem->runAction(QelSequence::applySequence(wobble(0.1f, 0.1f), QelScaleTo::applyScale(0.001f, 0), nullptr));
     m_boardPicture->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.3f), wobble(0.1f, 0.001f),
                                                          QelScaleTo::applyScale(0.1f, 0), nullptr));
+    // The backdrop fades with the board but takes no touch once close is pressed: the scene
+    // behind already looks ready.
+    m_blockerMenu->setEnabled(false);
     m_blockerMenu->runAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(0.8f), QelHide::create(), nullptr));
     for (engine::Node* tick : image_tick)

@@ -8,6 +8,7 @@
 #include "Classes/kit/SceneRegistry.h"
 #include "Classes/state/GameState.h"
 #include "Classes/state/Layout.h"
+#include "Classes/treatment/Celebration.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
 
@@ -94,15 +95,21 @@ void SettingsPanel::pressAnimation(QelButtonImage* item)
         QelScaleTo::applyScale(0.2f, s * 0.7f), QelScaleTo::applyScale(0.2f, s * 0.8f), nullptr));
 }
 
+engine::Node* SettingsPanel::settingsButton() const
+{
+    return m_settingsItem;
+}
+
 void SettingsPanel::press_setting(engine::Object*)
 {
-    QelSound::playEffect(kButtonSound);
     m_settingsMenu->stopAllActions();
-    pressAnimation(m_settingsItem);
+    pressAnimation(m_settingsItem); // with the button sound
     for (QelButton* menu : m_panelMenus)
         menu->stopAllActions();
     if (setting_open == 0)
     {
+        if (m_celebration)
+            m_celebration->panelOpening(nextScene() ? m_panelItems[3] : m_panelItems[0]);
         openPanel();
         scheduleOnce(engine::scheduleSelector<SettingsPanel>(&SettingsPanel::enable_SettingButtons),
                      kPanelSettleSeconds);

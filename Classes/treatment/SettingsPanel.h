@@ -3,6 +3,7 @@
 #include "Classes/treatment/TreatmentSetup.h"
 #include "engine/scene/Node.h"
 
+class Celebration;
 class InjuryBoard;
 class QelButton;
 class QelButtonImage;
@@ -19,6 +20,9 @@ public:
 
     /// The open panel sends the board away and the closing one brings it back.
     void setBoard(InjuryBoard* board) { m_board = board; }
+    /// After a celebration, opening the panel passes its nudge on to the button that leads on.
+    void setCelebration(Celebration* celebration) { m_celebration = celebration; }
+    engine::Node* settingsButton() const;
 
     // The buttons.
     void press_setting(engine::Object* sender);
@@ -60,6 +64,7 @@ private:
     TreatmentSetup m_setup;
     InjuryBoard* m_board = nullptr;
     QelButtonImage* m_settingsItem = nullptr;
+    Celebration* m_celebration = nullptr;
     QelButton* m_settingsMenu = nullptr;
     /// home, menu, sound, next, share
     QelButtonImage* m_panelItems[5] = {};

@@ -2,6 +2,7 @@
 
 #include "Classes/kit/QelImage.h"
 #include "Classes/state/GameState.h"
+#include "Classes/treatment/Celebration.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
 #include "Classes/treatment/MedicalBag.h"
@@ -74,8 +75,22 @@ void ToolContext::putToolBack(int slot) const
 
 void ToolContext::completeTreatment(int boardIndex, float particleDelaySeconds) const
 {
-    if (boardIndex >= 0 && boardIndex < static_cast<int>(std::size(Injury_Complete)))
-        Injury_Complete[boardIndex] = true;
     if (m_board)
         m_board->pulseSoon(particleDelaySeconds);
+    if (boardIndex < 0 || boardIndex >= static_cast<int>(std::size(Injury_Complete)) || Injury_Complete[boardIndex])
+        return;
+    Injury_Complete[boardIndex] = true;
+    // Only the tick that completes the scene celebrates: a treatment done again ticks nothing new.
+    if (boardIndex < m_firstEntry || boardIndex >= m_firstEntry + m_entryCount)
+        return;
+    for (int k = m_firstEntry; k < m_firstEntry + m_entryCount; ++k)
+        if (!Injury_Complete[k])
+            return;
+    celebrateSceneDone();
+}
+
+void ToolContext::celebrateSceneDone() const
+{
+    if (m_celebration)
+        m_celebration->celebrate();
 }

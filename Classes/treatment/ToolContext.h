@@ -7,6 +7,7 @@ namespace engine
 class Layer;
 class Node;
 } // namespace engine
+class Celebration;
 class InjuryBoard;
 class LivePatient;
 class MedicalBag;
@@ -37,6 +38,14 @@ public:
     /// The board comes after the tools in the build; the patient when its scene makes it.
     void setBoard(InjuryBoard* board) { m_board = board; }
     void setLivePatient(LivePatient* patient) { m_patient = patient; }
+    /// The scene's celebration, and the board entries of its treatments: the tick that completes
+    /// them has it celebrate.
+    void setCelebration(Celebration* celebration, int firstEntry, int entryCount)
+    {
+        m_celebration = celebration;
+        m_firstEntry = firstEntry;
+        m_entryCount = entryCount;
+    }
     /// What the scene restarts when a tool goes back into the bag (the check-up: random faces).
     void setToolBackHook(std::function<void()> hook) { m_toolBack = std::move(hook); }
 
@@ -65,6 +74,8 @@ public:
     /// Ticks board entry `boardIndex`; with a board, the small board pulses `particleDelaySeconds`
     /// later.
     void completeTreatment(int boardIndex, float particleDelaySeconds) const;
+    /// The scene's last treatment is done (for a scene whose treatments are no board entries).
+    void celebrateSceneDone() const;
 
 private:
     engine::Layer* m_layer;
@@ -73,5 +84,8 @@ private:
     MedicalBag* m_bag;
     InjuryBoard* m_board = nullptr;
     LivePatient* m_patient = nullptr;
+    Celebration* m_celebration = nullptr;
+    int m_firstEntry = 0;
+    int m_entryCount = 0;
     std::function<void()> m_toolBack;
 };

@@ -40,16 +40,16 @@ struct ToolRow
     bool putsAwayEveryOther = false;
 };
 
-/// A scene's tools in the order its touch handlers visit them. A touch that begins on a tool's bag
-/// picture starts that tool: its pick sound, the tools it puts away, the tool itself, then the
+/// A scene's tools in the order its touch handlers visit them. A touch that begins on a tool's shown
+/// bag picture starts that tool: its pick sound, the tools it puts away, the tool itself, then the
 /// patient's face. Every tool is then offered the touch in table order.
 ///
 /// Adding a tool to a scene is one row here plus the tool's class.
 class ToolTable
 {
 public:
-    /// Whether the box of bag slot k's tool picture holds a point (whether the picture is shown or
-    /// not); false for a slot without one.
+    /// Whether bag slot k's tool picture is shown and its box holds a point; false for a slot
+    /// without one.
     using SlotHolds = std::function<bool(int slot, engine::Vec2 point)>;
 
     explicit ToolTable(SlotHolds slotHolds) : m_slotHolds(std::move(slotHolds)) {}
@@ -59,8 +59,7 @@ public:
     /// The row whose bag picture is slot k, or null.
     const ToolRow* rowForSlot(int slot) const;
 
-    /// Starts, in table order, every tool whose bag picture's box holds the touch point; the box
-    /// counts whether the picture is shown or not.
+    /// Starts, in table order, every tool whose shown bag picture's box holds the touch point.
     void startToolsUnderTouch(const ToolTouch& touch);
     /// Offers the touch to every tool, in table order.
     void touchBegan(const ToolTouch& touch);

@@ -12,8 +12,10 @@
 #include "Classes/state/GameState.h"
 #include "Classes/state/Layout.h"
 #include "Classes/state/ViewZoom.h"
+#include "Classes/treatment/Celebration.h"
 #include "Classes/treatment/FrameParts.h"
 #include "Classes/treatment/InjuryBoard.h"
+#include "Classes/treatment/LivePatient.h"
 #include "Classes/treatment/MedicalBag.h"
 #include "Classes/treatment/SettingsPanel.h"
 #include "Classes/treatment/ToolParts.h"
@@ -81,15 +83,27 @@ template <typename Base> void TreatmentFrame<Base>::addParts()
     if (!m_setup.bag.empty())
         m_bag = MedicalBag::add(this, m_setup.bag);
     m_panel = SettingsPanel::add(this, m_setup);
+    m_celebration = engine::autoreleased(new Celebration(m_panel->settingsButton(), [this] { happiestFace(); }));
+    this->addChild(m_celebration);
+    m_panel->setCelebration(m_celebration);
     m_lamp = TreatmentLamp::add(this, m_setup.lamp);
     m_context = std::make_unique<ToolContext>(this, m_characterLayer, m_panel, m_bag);
+    m_context->setCelebration(m_celebration, m_setup.firstEntry, m_setup.entryCount);
     const ToolContext& context = *m_context;
+    // Only a picture the child can see starts its tool: in the closed bag they wait hidden, all
+    // in one place under the bag button.
     m_tools = std::make_unique<ToolTable>(
         [&context](int slot, engine::Vec2 point)
         {
             QelImage* picture = context.bagToolPicture(slot);
-            return picture && picture->boundingBox().containsPoint(point);
+            return picture && picture->isVisible() && picture->boundingBox().containsPoint(point);
         });
+}
+
+template <typename Base> void TreatmentFrame<Base>::happiestFace()
+{
+    if (LivePatient* live = m_context->livePatient())
+        live->happyExpression();
 }
 
 template <typename Base> void TreatmentFrame<Base>::ScaleMyView_Init()

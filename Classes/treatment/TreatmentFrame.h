@@ -15,6 +15,7 @@ namespace engine
 {
 class Touch;
 }
+class Celebration;
 class InjuryBoard;
 class MedicalBag;
 class QelImage;
@@ -80,6 +81,8 @@ protected:
     const ToolTouch& touchEndedAt(const std::vector<engine::Touch*>& touches);
 
     const TreatmentSetup& setup() const { return m_setup; }
+    /// The patient's happiest face, as the scene celebrates (the live patient's happy face).
+    virtual void happiestFace();
 
     QelImage* m_background = nullptr;
     /// Holds the patient; breathing moves it.
@@ -98,6 +101,7 @@ private:
     TreatmentLamp* m_lamp = nullptr;
     MedicalBag* m_bag = nullptr;
     InjuryBoard* m_board = nullptr;
+    Celebration* m_celebration = nullptr;
     std::unique_ptr<ToolContext> m_context;
     std::unique_ptr<ToolTable> m_tools;
     ToolTouch m_touch;

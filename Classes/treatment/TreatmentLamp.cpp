@@ -43,6 +43,9 @@ void TreatmentLamp::build()
     m_switchItem = QelButtonImage::imageAdd("playarea_light_btn_Off.png", "playarea_light_btn_Off.png", this,
                                             engine::menuSelector(&TreatmentLamp::lightOnOff));
     m_switchItem->setScale(layoutScale());
+    // The switch's picture is a finger-sized box with the button at its top right, reaching out
+    // away from the lamp: its anchor is the button's centre, where the switch stands.
+    m_switchItem->setAnchorPoint(engine::Vec2(0.62f, 0.62f));
     m_switchMenu = frameMenu(m_layer, m_switchItem, m_setup.lightSwitch, m_setup.switchZ);
 
     m_light = frameParticle(m_layer, "Light_Particals.plist", m_setup.light, m_setup.lightZ);

@@ -56,6 +56,10 @@ struct TreatmentSetup
     /// Whether the menu button stops what it is running before its press animation.
     bool menuStopsFirst = false;
     LampSetup lamp;
+    /// The board entries of the scene's treatments; once the last of them is ticked the scene
+    /// celebrates. A scene without any (none counted) celebrates when its tools say so.
+    int firstEntry = 0;
+    int entryCount = 0;
     /// The medical bag's pictures from the top slot down; none: the scene has no bag.
     std::vector<BagSlot> bag;
     /// Whether the scene has the injury board.

@@ -2,14 +2,15 @@
 """Puts the built pictures of the brain cleaning, wound care, germ and cast scenes together the way
 those scenes place them, to look at.
 
-    python3 assemble-brain.py RESOURCES OUT.png [phase2|phase3|phase4|phase5|hair] [TILE]
+    python3 assemble-brain.py RESOURCES OUT.png [phase2|phase3|phase4|phase5|hair] [TILE] [PATIENT]
 
 phase2: the brain-top view at rest and bothered, then each brain cleaning tool at work.
 phase3: holes, wounds and stains; dropper, bandaid, picker, cotton and the x-ray at work.
 phase4: germs and thorns; pulling, the bin flight's end, the plaster on its plate and stuck on.
 phase5: the patient with the cast, the colouring view, the scissors and the medicine spoon.
 hair:   the six hair flutter frames on their own tiles.
-TILE, a tile's number counted from 0, renders that tile alone at full size.
+TILE, a tile's number counted from 0, renders that tile alone at full size ("all" for every
+tile); PATIENT (1 to 4, default 1) is whose brain-top view is shown.
 
 Every item is (picture, design x, design y, z, options); options: anchor, flip, rot (degrees
 clockwise), sx, sy, opacity. Items are drawn by z, then in list order, like the scenes' nodes.
@@ -26,23 +27,33 @@ _spec = importlib.util.spec_from_file_location("assemble_patient", os.path.join(
 patient = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(patient)
 
-C = "brain_top_char_1_"
+# The patients' layouts, as the brain-top family draws them (patient 1 unless PATIENT is given).
+_spec = importlib.util.spec_from_file_location(
+    "brain_top_family", os.path.join(HERE, "..", "pictures", "brain", "brain_top.family.py"))
+brain_top = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(brain_top)
+PATIENT = 1
 
 
 def brain_view(face=1, brow=11, hair=1, lift=(0, 0), brow_in=0, brow_scale=1.0, z=0, layer_z=1):
-    """The nine pictures of the brain-top view at their character-1 places. In the brain cleaning
+    """The nine pictures of the brain-top view at the patient's places. In the brain cleaning
     scene the brows and ears sit in the character layer (layer_z) above the rest (z)."""
+    c = "brain_top_char_%d_" % PATIENT
+    at = brain_top.LAYOUT[PATIENT]
     dx, dy = lift
+    (bx, by), (fx, fy), (lx, ly), (ex, ey) = at["body"], at["face"], at["brow"], at["ear"]
+    (hx, hy), (nx, ny), (cx, cy) = at["hair"], at["nose"], at["brain"]
+    right_brow = 483 if PATIENT == 3 else 477
     return [
-        (C + "body.png", 382, 504, z, {}),
-        (C + "face_%d.png" % face, 367, 607, z, {}),
-        (C + "eyebrow%d.png" % brow, 276 + brow_in, 435, layer_z, dict(sx=brow_scale, sy=brow_scale)),
-        (C + "eyebrow%d.png" % brow, 477 - brow_in, 435, layer_z, dict(flip=True, sx=brow_scale, sy=brow_scale)),
-        (C + "ear.png", 142 + dx, 621 + dy, layer_z, dict(flip=True)),
-        (C + "ear.png", 610 + dx, 621 + dy, layer_z, {}),
-        (C + "hair_%d.png" % hair, 374, 632, z, {}),
-        ("Brain_inner_part.png", 378, 649, z, {}),
-        (C + "nose.png", 380 + dx, 330 + dy, z, {}),
+        (c + "body.png", bx, by, z, {}),
+        (c + "face_%d.png" % face, fx, fy, z, {}),
+        (c + "eyebrow%d.png" % brow, lx + brow_in, ly, layer_z, dict(sx=brow_scale, sy=brow_scale)),
+        (c + "eyebrow%d.png" % brow, right_brow - brow_in, ly, layer_z, dict(flip=True, sx=brow_scale, sy=brow_scale)),
+        (c + "ear.png", 142 + dx, ey + dy, layer_z, dict(flip=True)),
+        (c + "ear.png", ex + dx, ey + dy, layer_z, {}),
+        (c + "hair_%d.png" % hair, hx, hy, z, {}),
+        ("Brain_inner_part.png", cx, cy, z, {}),
+        (c + "nose.png", nx + dx, ny + dy, z, {}),
     ]
 
 
@@ -312,8 +323,10 @@ def main():
         sys.exit("usage: assemble-brain.py RESOURCES OUT.png [%s]" % "|".join(MODES))
     page.folder, out = sys.argv[1], sys.argv[2]
     mode = sys.argv[3] if len(sys.argv) > 3 else "phase2"
+    global PATIENT
+    PATIENT = int(sys.argv[5]) if len(sys.argv) > 5 else 1
     entries = MODES[mode]()
-    if len(sys.argv) > 4:  # one tile at full size
+    if len(sys.argv) > 4 and sys.argv[4] != "all":  # one tile at full size
         svg = page([entries[int(sys.argv[4])]], cols=1, scale=1.0)
     else:
         svg = page(entries, cols=4 if len(entries) > 3 else len(entries))

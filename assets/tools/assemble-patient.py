@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the built patient pictures together the way the check-up scene places them, to look at.
 
-    python3 assemble-patient.py RESOURCES OUT.png [rest|faces|frames|tools]
+    python3 assemble-patient.py RESOURCES OUT.png [rest|faces|frames|tools|patients] [PATIENT]
 
-rest:   the patient at rest on the treatment background.
+rest:   the patient at rest on the treatment background (PATIENT 1 to 4, default 1).
 faces:  the last frame of each expression on tiles (mouth, lids, brows, pupil shifts).
 frames: every eyelid and mouth frame on its own tile (eyes and mouth cut out of the face).
 tools:  each phase 1 tool at its working position over the patient.
+patients: the four patients side by side, at rest and in a few faces.
 (faces also shows the tall-layout body and the pupils at the far ends of their moves.)
 
 The pictures are embedded in one SVG (placed with their anchor, scale, rotation and flip like the
@@ -20,6 +21,7 @@ import sys
 import tempfile
 
 W, H = 768, 1024
+PATIENT = 1  # whose pictures are put together
 
 # Patient parts: (picture, design x, design y, z), in the order the scene adds them.
 PARTS = [
@@ -143,15 +145,17 @@ def node(pics, name, x, y, anchor=(0.5, 0.5), flip=False, rotation=0.0, sx=1.0, 
 def part_names(face):
     lid_l, lid_r = face.get("lid", (2, 2))
     brow = face.get("brow", 5)
-    return {
-        "ear_L": "char1_ear_L.png", "ear_R": "char1_ear_R.png", "face": "char1_face.png",
-        "body": "char_1_body.png", "hair": "char1_hair.png", "nose": "char1_nose.png",
-        "line": "char1_line.png", "white_L": "char1_whitepart_L.png",
-        "white_R": "char1_whitepart_R.png", "pupil_L": "char1_eyeball_L.png",
-        "pupil_R": "char1_eyeball_R.png", "lid_L": "char1_eyeani_%d_L.png" % lid_l,
-        "lid_R": "char1_eyeani_%d_R.png" % lid_r, "brow_L": "char1_eyebrow_%d_L.png" % brow,
-        "brow_R": "char1_eyebrow_%d_R.png" % brow, "mouth": "char1_lips%d.png" % face.get("mouth", 14),
+    names = {
+        "ear_L": "char#_ear_L.png", "ear_R": "char#_ear_R.png", "face": "char#_face.png",
+        "body": "char_#_body.png", "hair": "char#_hair.png", "nose": "char#_nose.png",
+        "line": "char1_line.png", "white_L": "char#_whitepart_L.png",
+        "white_R": "char#_whitepart_R.png", "pupil_L": "char#_eyeball_L.png",
+        "pupil_R": "char#_eyeball_R.png", "lid_L": "char#_eyeani_%d_L.png" % lid_l,
+        "lid_R": "char#_eyeani_%d_R.png" % lid_r, "brow_L": "char#_eyebrow_%d_L.png" % brow,
+        "brow_R": "char#_eyebrow_%d_R.png" % brow, "mouth": "char#_lips%d.png" % face.get("mouth", 14),
     }
+    number = str(face.get("patient", PATIENT))
+    return {part: name.replace("#", number) for part, name in names.items()}
 
 
 def patient(pics, face, extra=()):
@@ -225,6 +229,10 @@ def frames_page(pics):
 
 
 def build(pics, mode):
+    if mode == "patients":
+        looks = [FACES[0], FACES[2], FACES[6], FACES[9]]
+        return grid([("%d %s" % (n, label), background(pics) + patient(pics, dict(face, patient=n)))
+                     for label, face in looks for n in range(1, 5)])
     if mode == "rest":
         return page([tile(background(pics) + patient(pics, dict(FACES[0][1])), "rest", 0, 0, 1.0)], 1, 1, 1.0)
     if mode == "faces":
@@ -248,6 +256,8 @@ def main():
         sys.exit("usage: assemble-patient.py RESOURCES OUT.png [rest|faces|frames|tools]")
     folder, out = sys.argv[1], sys.argv[2]
     mode = sys.argv[3] if len(sys.argv) > 3 else "rest"
+    global PATIENT
+    PATIENT = int(sys.argv[4]) if len(sys.argv) > 4 else 1
     svg = build(Pictures(folder), mode)
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
         f.write(svg)

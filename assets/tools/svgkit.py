@@ -41,6 +41,22 @@ def document(width, height, body, defs=""):
     )
 
 
+def framed(x, y, w, h, body, defs=""):
+    """An SVG showing the w x h frame at (x, y) of a drawing made in a larger space (a sheet's
+    design coordinates), at one pixel a unit."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="%g %g %d %d">\n'
+        "<defs>%s</defs>\n%s\n</svg>\n" % (w, h, x, y, w, h, defs, body)
+    )
+
+
+def centred(centre, size, body, defs=""):
+    """framed() for a frame of `size` centred on `centre`, the point a scene places the picture at."""
+    w, h = size
+    return framed(centre[0] - w / 2.0, centre[1] - h / 2.0, w, h, body, defs)
+
+
 def highlight(cx, cy, rx, ry, angle=-30):
     """The one white highlight of a form, at its top left."""
     return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.55" transform="rotate(%g %g %g)"/>' % (

@@ -235,3 +235,21 @@ def ouch(pitch_scale, shift, seed):
     fricative(buf, 0.44, 0.13, 3900 * shift, 1900, 2.0, attack=0.004, release=0.09, seed=seed + 2)
     breath(buf, 0.58, 0.16, 0.4, vowel="U", shift=shift, seed=seed + 3)
     return buf
+
+
+def hello(pitch_scale, shift, seed):
+    """A patient's wordless greeting, "hi-yaa!": a short bright rise, then a sung fall. 0.9 s.
+    The scales give each patient its voice (pitch, and the size of the tract by formant shift)."""
+    buf = synth.buffer(0.9)
+    p = pitch_scale
+    breath(buf, 0.0, 0.06, 0.6, vowel="h", shift=shift, seed=seed)
+    voiced(buf, 0.04, 0.16,
+           pitch=[(0.0, 330 * p), (0.08, 420 * p), (0.16, 440 * p)],
+           loudness=[(0.0, 0.0), (0.03, 0.9), (0.12, 0.8), (0.16, 0.3)],
+           vowels=[(0.0, "I"), (0.08, "i"), (0.16, "i")], breath=0.14 * shift, shift=shift, seed=seed + 1)
+    voiced(buf, 0.19, 0.52,
+           pitch=[(0.0, 470 * p), (0.1, 520 * p), (0.3, 430 * p), (0.52, 330 * p)],
+           loudness=[(0.0, 0.0), (0.04, 1.0), (0.3, 0.85), (0.52, 0.0)],
+           vowels=[(0.0, "i"), (0.06, "ae"), (0.25, "a"), (0.52, "a")],
+           breath=[(0.0, 0.14 * shift), (0.4, 0.14 * shift), (0.52, 0.35 * shift)], shift=shift, seed=seed + 2)
+    return buf

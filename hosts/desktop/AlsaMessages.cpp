@@ -5,6 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace host
 {
@@ -24,7 +27,17 @@ void logAlsaMessage(const char*, int, const char* function, int, const char* for
     va_start(arguments, format);
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    engine::log("ALSA: %s: %s", function ? function : "?", text);
+    // ALSA says the same few things again for every device it tries (some eighty lines where
+    // there is no sound card); each is worth one line of the log.
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::string line = std::string(function ? function : "?") + ": " + text;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!said.insert(line).second)
+            return;
+    }
+    engine::log("ALSA: %s", line.c_str());
 }
 
 } // namespace

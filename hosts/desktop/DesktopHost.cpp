@@ -36,6 +36,12 @@ constexpr int kMouseFinger = 0;
 // painted cast and the corner's settings. A fresh start forgets them; the gallery stays.
 constexpr const char* kPaintingName = "Save_Temp.png";
 constexpr const char* kStoredFiles[] = {"settings.txt", kPaintingName, "corner.txt"};
+
+/// F11, or Alt+Enter as many games have it.
+bool isFullscreenKey(SDL_Keycode key, Uint16 modifiers)
+{
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT));
+}
 } // namespace
 
 DesktopHost::DesktopHost() = default;
@@ -62,14 +68,18 @@ bool DesktopHost::start(const DesktopOptions& options)
         return false;
     }
     engine::Random::seed(options.seed ? options.seed : SDL_GetPerformanceCounter());
-    if (!m_window.open("Quillon", options.windowWidth, options.windowHeight))
+    m_placePath = WindowPlace::defaultPath(options.writableDir);
+    if (!m_window.open("Quillon", startingPlace()))
         return false;
+    m_window.setIcon(options.resourceDir + "/" + QUILLON_WINDOW_ICON);
+    m_window.setFullscreen(options.fullscreen);
+    m_window.show();
     m_renderer = engine::GLRenderer::create();
     if (!m_renderer)
         return false;
     engine::Director::getInstance().setRenderer(m_renderer.get());
     installDesktopAudio();
-    installNativeServices(PlatformCallLogging::On);
+    installNativeServices(PlatformCallLogging::On, Promotion::None);
     setUpCorner();
     m_started = true;
 
@@ -78,6 +88,14 @@ bool DesktopHost::start(const DesktopOptions& options)
     quillonSurfaceReady(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
     resize();
     return true;
+}
+
+WindowPlace DesktopHost::startingPlace() const
+{
+    // A size asked for on the command line wins over the one remembered.
+    if (m_options.windowWidth > 0 && m_options.windowHeight > 0)
+        return WindowPlace{0, 0, m_options.windowWidth, m_options.windowHeight, false};
+    return WindowPlace::load(m_placePath);
 }
 
 void DesktopHost::setUpCorner()
@@ -199,7 +217,9 @@ void DesktopHost::handle(const SDL_Event& event)
         handleWindowEvent(event);
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat && event.key.keysym.sym == SDLK_F1)
+        if (!event.key.repeat && isFullscreenKey(event.key.keysym.sym, event.key.keysym.mod))
+            m_window.setFullscreen(!m_window.isFullscreen());
+        else if (!event.key.repeat && event.key.keysym.sym == SDLK_F1)
             m_corner->open();
         else if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
                                        event.key.keysym.sym == SDLK_AC_BACK))
@@ -343,6 +363,8 @@ void DesktopHost::shutdown()
     engine::TextureCache::getInstance().removeAllTextures();
     engine::Director::getInstance().setRenderer(nullptr);
     m_renderer.reset();
+    if (!m_window.getPlace().save(m_placePath))
+        engine::logError("Cannot keep the window's place in %s", m_placePath.c_str());
     m_window.close();
     SDL_Quit();
     m_log.close();

@@ -30,15 +30,17 @@ struct DesktopOptions
     bool fixedStep = false;  // every frame is 1/60 s of game time, whatever the clock says
     int windowWidth = 0;     // both positive: open the window at this size
     int windowHeight = 0;
-    std::string tracePath; // non-empty: the trace, with the log lines, goes here
-    bool verbose = false;  // log lines also on standard error
+    std::string tracePath;   // non-empty: the trace, with the log lines, goes here
+    bool verbose = false;    // log lines also on standard error
+    bool fullscreen = false; // start in full screen
 };
 
 /// The game in a desktop window: mouse as one finger, touch screens, Escape and Backspace as the
 /// back key, focus loss and regain as background and foreground; closing the window ends the game.
 /// The picture keeps 3:4 in any window shape, centred with plain borders. Log lines go to a log
 /// file in the writable folder (or the trace), not to the terminal unless asked. F1 opens the
-/// grown-ups' corner; every painting the game saves is kept in its gallery.
+/// grown-ups' corner; every painting the game saves is kept in its gallery. F11 and Alt+Enter
+/// toggle full screen; the window's size and place are remembered for the next run.
 class DesktopHost
 {
 public:
@@ -57,6 +59,8 @@ public:
     bool wantsFreshStart() const { return m_freshStart; }
 
 private:
+    /// The size asked for, else the place the window had the last time.
+    WindowPlace startingPlace() const;
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void pointer(int phase, engine::Vec2 drawablePixels);
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<PaintingGallery> m_gallery;
     std::unique_ptr<GrownUpsCorner> m_corner;
     std::string m_cornerSettingsPath;
+    std::string m_placePath; // where the window's place is kept between runs
     bool m_gameFocused = true;
     bool m_cornerFocused = false;
     bool m_inBackground = false;

@@ -45,9 +45,19 @@ void DesktopLog::traceEvent(const std::string& type, const std::vector<engine::T
 void DesktopLog::write(bool error, const std::string& text)
 {
     if (error)
+    {
         m_lastError = text;
+        ++m_errorCount;
+    }
     if (m_verbose)
         std::fprintf(stderr, "%s%s\n", error ? "error: " : "", text.c_str());
+    else if (error && m_errorCount == 1)
+    {
+        // A player sees that something went wrong, and where to read more, without a flood.
+        std::fprintf(stderr, "quillon: error: %s\n", text.c_str());
+        if (m_file)
+            std::fprintf(stderr, "quillon: (any further lines are in %s)\n", m_path.c_str());
+    }
     if (!m_file)
         return;
     if (m_trace)

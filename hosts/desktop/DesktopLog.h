@@ -12,7 +12,8 @@ namespace host
 
 /// Where the desktop game's log lines go, so that the terminal stays quiet for a player: into a
 /// plain log file (or, when a trace is asked for, into the trace as "log" events beside every
-/// other event), and onto standard error only with `verbose`. Installs itself as the engine's
+/// other event), and onto standard error only with `verbose`, save the run's first error line,
+/// which always reaches the terminal. Installs itself as the engine's
 /// log and trace sink while open, and tells the host of the files the engine writes.
 class DesktopLog
 {
@@ -33,6 +34,8 @@ public:
     const std::string& getPath() const { return m_path; }
     /// The last error line, for a start that fails before the window opens.
     const std::string& getLastError() const { return m_lastError; }
+    /// How many error lines there were (the first was shown on the terminal).
+    int getErrorCount() const { return m_errorCount; }
 
 private:
     void write(bool error, const std::string& text);
@@ -43,6 +46,7 @@ private:
     std::function<void(const std::string&)> m_fileWritten;
     std::string m_path;
     std::string m_lastError;
+    int m_errorCount = 0;
     bool m_trace = false;
     bool m_verbose = false;
 };

@@ -1,6 +1,9 @@
 #include "hosts/desktop/DesktopWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
+#include "hosts/desktop/SdlPictures.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -24,6 +27,32 @@ void pickWindowSize(int& width, int& height)
     width = height * 3 / 4;
 }
 
+/// True when a window of this size fits on one of the screens there are now.
+bool fitsAScreen(int width, int height)
+{
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+    {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && width <= bounds.w && height <= bounds.h)
+            return true;
+    }
+    return false;
+}
+
+/// True when the middle of the rectangle is on one of the screens there are now (a remembered
+/// place may be on a screen that has since gone).
+bool isOnAScreen(int x, int y, int width, int height)
+{
+    SDL_Point middle{x + width / 2, y + height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+    {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 DesktopWindow::~DesktopWindow()
@@ -31,7 +60,7 @@ DesktopWindow::~DesktopWindow()
     close();
 }
 
-bool DesktopWindow::open(const std::string& title, int width, int height)
+bool DesktopWindow::open(const std::string& title, const WindowPlace& place)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // GL ES through EGL, as on phones
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -40,12 +69,18 @@ bool DesktopWindow::open(const std::string& title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (width <= 0 || height <= 0)
+    int width = place.width, height = place.height;
+    // A size remembered from a larger screen than any there is now is no use; one asked for is kept.
+    if (!place.hasSize() || (place.positioned && !fitsAScreen(width, height)))
         pickWindowSize(width, height);
     width = std::max(width, MinimumWidth);
     height = std::max(height, MinimumHeight);
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    bool placed = place.positioned && isOnAScreen(place.x, place.y, width, height);
+    int x = placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    m_window =
+        SDL_CreateWindow(title.c_str(), x, y, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!m_window)
     {
         engine::logError("Cannot open a window: %s", SDL_GetError());
@@ -58,6 +93,68 @@ bool DesktopWindow::open(const std::string& title, int width, int height)
         return false;
     }
     return true;
+}
+
+void DesktopWindow::show()
+{
+    if (m_window)
+        SDL_ShowWindow(m_window);
+}
+
+void DesktopWindow::setIcon(const std::string& pngPath)
+{
+    // Only a game run on resources outside an install or a build tree has no icon beside them.
+    engine::Image image;
+    if (!m_window || !engine::FileUtils::getInstance().isFileExist(pngPath))
+    {
+        engine::log("The window has no icon: there is none at %s", pngPath.c_str());
+        return;
+    }
+    if (!image.loadFile(pngPath))
+        return; // the image has logged why
+    SDL_Surface* surface = surfaceOver(image);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(m_window, surface); // SDL keeps a copy
+    SDL_FreeSurface(surface);
+}
+
+void DesktopWindow::setFullscreen(bool fullscreen)
+{
+    if (!m_window || fullscreen == isFullscreen())
+        return;
+    if (fullscreen)
+        m_windowed = getPlace();
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
+        engine::logError("Cannot %s full screen: %s", fullscreen ? "go to" : "leave", SDL_GetError());
+        return;
+    }
+    engine::log(fullscreen ? "The window is in full screen" : "The window leaves full screen");
+    // Back as it was: not every window manager (nor none at all) gives the old size back.
+    if (!fullscreen && m_windowed.hasSize())
+    {
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
+}
+
+bool DesktopWindow::isFullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+WindowPlace DesktopWindow::getPlace() const
+{
+    if (!m_window)
+        return {};
+    if (isFullscreen())
+        return m_windowed;
+    WindowPlace place;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    place.positioned = true;
+    return place;
 }
 
 bool DesktopWindow::createContext()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "hosts/desktop/WindowPlace.h"
 
 #include <string>
 
@@ -23,9 +24,19 @@ public:
     static constexpr int MinimumWidth = 240;
     static constexpr int MinimumHeight = 320;
 
-    /// Opens the window (of `width` x `height` when both are positive, else the largest 3:4 that
-    /// fits the screen) and makes its context current. Logs and returns false on failure.
-    bool open(const std::string& title, int width = 0, int height = 0);
+    /// Opens the window hidden (of the place's size when it has one, else the largest 3:4 that
+    /// fits the screen; at its position when that is on a screen now, else centred) and makes its
+    /// context current. Logs and returns false on failure.
+    bool open(const std::string& title, const WindowPlace& place = {});
+    /// Shows the window, once its icon and full screen are set, so that it appears as it is.
+    void show();
+    /// Sets the icon that the desktop shows for the window, from a PNG; logs when it cannot.
+    void setIcon(const std::string& pngPath);
+    /// Full screen (the desktop's own resolution) or back to the window as it was.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    /// Where the window is and how large, as a window (in full screen: as it was before).
+    WindowPlace getPlace() const;
     /// Throws the GL context away and makes a new one current (after the driver reset it).
     bool replaceContext();
     /// True once the driver has reset the GPU and the context is lost (where the driver tells).
@@ -45,6 +56,7 @@ public:
 
 private:
     SDL_Window* m_window = nullptr;
+    WindowPlace m_windowed; // the place before full screen
     bool createContext();
     void learnBufferAge();
 

@@ -3,10 +3,11 @@
 #include "Classes/platform/GoogleAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Image.h"
+#include "hosts/desktop/CornerPainter.h"
 #include "hosts/desktop/PicturesFolder.h"
+#include "hosts/desktop/SdlPictures.h"
 
 #include <SDL.h>
-#include <stb/stb_easy_font.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,16 +30,10 @@ constexpr int kSliderY[2] = {92, 150}; // music, effects
 constexpr SDL_Rect kFresh{20, 196, 170, 40};
 constexpr SDL_Rect kYes{200, 196, 140, 40};
 constexpr SDL_Rect kNo{350, 196, 100, 40};
-constexpr SDL_Rect kUsageHits{20, 248, 300, 34};
+// Beside the fresh start, whose Yes and No take its place while they are asked.
+constexpr SDL_Rect kUsageHits{200, 196, 250, 40};
 constexpr int kListTop = 300, kRowHeight = 124, kVisibleRows = 3;
 constexpr int kThumbWidth = 150, kThumbHeight = 112;
-
-const SDL_Color kInk{59, 42, 74, 255};
-const SDL_Color kPaper{255, 244, 220, 255};
-const SDL_Color kGreen{143, 227, 176, 255};
-const SDL_Color kPink{255, 179, 168, 255};
-const SDL_Color kCoral{255, 127, 110, 255};
-const SDL_Color kWhite{255, 255, 255, 255};
 
 double nowSeconds()
 {
@@ -65,74 +60,6 @@ SDL_Rect deleteRect(int row)
     return rowRect(row, 310, 110);
 }
 
-void setColour(SDL_Renderer* r, SDL_Color c)
-{
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-}
-
-/// Text in stb's small vector font, `scale` times its 7-pixel letters.
-void text(SDL_Renderer* r, float x, float y, const std::string& words, float scale, SDL_Color colour)
-{
-    static std::vector<char> buffer(64 * 1024);
-    std::string copy = words;
-    int quads = stb_easy_font_print(0, 0, copy.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
-    setColour(r, colour);
-    const int stride = 16; // x, y, z as floats and four colour bytes
-    for (int q = 0; q < quads; ++q)
-    {
-        const float* a = reinterpret_cast<const float*>(buffer.data() + (q * 4) * stride);
-        const float* c = reinterpret_cast<const float*>(buffer.data() + (q * 4 + 2) * stride);
-        SDL_FRect rect{x + a[0] * scale, y + a[1] * scale, (c[0] - a[0]) * scale, (c[1] - a[1]) * scale};
-        SDL_RenderFillRectF(r, &rect);
-    }
-}
-
-void button(SDL_Renderer* r, const SDL_Rect& rect, const std::string& label, SDL_Color fill)
-{
-    setColour(r, kInk);
-    SDL_RenderFillRect(r, &rect);
-    SDL_Rect in{rect.x + 2, rect.y + 2, rect.w - 4, rect.h - 4};
-    setColour(r, fill);
-    SDL_RenderFillRect(r, &in);
-    float width = static_cast<float>(stb_easy_font_width(const_cast<char*>(label.c_str()))) * 2;
-    text(r, static_cast<float>(rect.x) + (static_cast<float>(rect.w) - width) / 2,
-         static_cast<float>(rect.y + rect.h / 2 - 6), label, 2, kInk);
-}
-
-/// A ring (or a disc when `inner` is 0) from the top, clockwise over `fraction` of the turn.
-void ring(SDL_Renderer* r, float cx, float cy, float inner, float outer, float fraction, SDL_Color colour)
-{
-    const int steps = 72;
-    std::vector<SDL_Vertex> vertices;
-    int upto = static_cast<int>(std::ceil(steps * std::clamp(fraction, 0.0f, 1.0f)));
-    SDL_Color c = colour;
-    for (int i = 0; i < upto; ++i)
-    {
-        float a0 = -static_cast<float>(M_PI) / 2 + 2 * static_cast<float>(M_PI) * static_cast<float>(i) / steps;
-        float a1 = -static_cast<float>(M_PI) / 2 + 2 * static_cast<float>(M_PI) * static_cast<float>(i + 1) / steps;
-        SDL_FPoint p0{cx + inner * std::cos(a0), cy + inner * std::sin(a0)};
-        SDL_FPoint p1{cx + outer * std::cos(a0), cy + outer * std::sin(a0)};
-        SDL_FPoint p2{cx + outer * std::cos(a1), cy + outer * std::sin(a1)};
-        SDL_FPoint p3{cx + inner * std::cos(a1), cy + inner * std::sin(a1)};
-        for (SDL_FPoint p : {p0, p1, p2, p0, p2, p3})
-            vertices.push_back({p, c, {0, 0}});
-    }
-    if (!vertices.empty())
-        SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-}
-
-void padlock(SDL_Renderer* r, int cx, int cy)
-{
-    SDL_Rect body{cx - 36, cy - 8, 72, 56};
-    ring(r, static_cast<float>(cx), static_cast<float>(cy - 22), 16, 26, 1.0f, kInk);
-    setColour(r, kInk);
-    // The shackle's lower half is hidden behind the body.
-    SDL_RenderFillRect(r, &body);
-    setColour(r, kPaper);
-    SDL_Rect hole{cx - 5, cy + 10, 10, 20};
-    SDL_RenderFillRect(r, &hole);
-}
-
 } // namespace
 
 GrownUpsCorner::GrownUpsCorner(PaintingGallery& gallery, CornerSettings settings, Actions actions)
@@ -156,6 +83,8 @@ void GrownUpsCorner::open()
                                 kHeight, SDL_WINDOW_SHOWN);
     if (m_window)
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_renderer)
+        m_painter = std::make_unique<CornerPainter>(m_renderer);
     if (!m_renderer)
     {
         engine::logError("Cannot open the grown-ups' corner: %s", SDL_GetError());
@@ -172,6 +101,7 @@ void GrownUpsCorner::open()
 void GrownUpsCorner::close()
 {
     dropThumbnails();
+    m_painter.reset();
     if (m_renderer)
         SDL_DestroyRenderer(m_renderer);
     if (m_window)
@@ -377,16 +307,9 @@ void GrownUpsCorner::loadThumbnails()
         engine::Image image;
         if (image.loadFile(painting.path))
         {
-            SDL_Surface* surface =
-                SDL_CreateRGBSurfaceWithFormatFrom(image.getData().data(), image.getWidth(), image.getHeight(), 32,
-                                                   image.getWidth() * 4, SDL_PIXELFORMAT_ABGR8888);
-            if (surface)
-            {
-                thumb.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-                thumb.width = image.getWidth();
-                thumb.height = image.getHeight();
-                SDL_FreeSurface(surface);
-            }
+            thumb.texture = textureOf(m_renderer, image);
+            thumb.width = image.getWidth();
+            thumb.height = image.getHeight();
         }
         m_thumbnails.push_back(thumb);
     }
@@ -403,9 +326,9 @@ void GrownUpsCorner::dropThumbnails()
 void GrownUpsCorner::draw()
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    setColour(m_renderer, kPaper);
+    SDL_SetRenderDrawColor(m_renderer, CornerPainter::Paper.r, CornerPainter::Paper.g, CornerPainter::Paper.b, 255);
     SDL_RenderClear(m_renderer);
-    button(m_renderer, kClose, "X", kWhite);
+    m_painter->button(kClose, "X", CornerPainter::White);
     if (m_passed)
         drawPage();
     else
@@ -420,70 +343,98 @@ bool GrownUpsCorner::offersUsageHits()
 
 void GrownUpsCorner::drawGate()
 {
-    // No words: a padlock in a ring that fills while it is held.
+    // No words: a padlock in a ring that fills while it is held, as the web corner's door.
     float held = m_holdStart >= 0 ? static_cast<float>((nowSeconds() - m_holdStart) / HoldSeconds) : 0.0f;
-    ring(m_renderer, kLockX, kLockY, 0, kLockRadius, 1.0f, kWhite);
-    ring(m_renderer, kLockX, kLockY, kLockRadius, kLockRadius + 14, 1.0f, SDL_Color{59, 42, 74, 50});
-    ring(m_renderer, kLockX, kLockY, kLockRadius, kLockRadius + 14, held, kCoral);
-    padlock(m_renderer, kLockX, kLockY + 4);
+    CornerPainter& p = *m_painter;
+    p.ring(kLockX, kLockY, 0, kLockRadius, 1.0f, CornerPainter::White);
+    p.ring(kLockX, kLockY, kLockRadius, kLockRadius + 14, 1.0f, CornerPainter::Colour{59, 42, 74, 50});
+    p.ring(kLockX, kLockY, kLockRadius, kLockRadius + 14, held, CornerPainter::Coral);
+    p.picture(CornerPicture::Padlock, kLockX, kLockY);
+}
+
+void GrownUpsCorner::drawSliders()
+{
+    CornerPainter& p = *m_painter;
+    using Type = CornerPainter::Type;
+    const char* names[2] = {"Music", "Effects"};
+    const CornerPicture icons[2] = {CornerPicture::Music, CornerPicture::Effects};
+    float levels[2] = {m_settings.music, m_settings.effects};
+    for (int i = 0; i < 2; ++i)
+    {
+        float y = static_cast<float>(kSliderY[i]);
+        p.picture(icons[i], 34, y - 2);
+        p.text(52, y - 14, names[i], Type::Body, CornerPainter::Ink);
+        p.text(52, y + 8, std::to_string(static_cast<int>(std::lround(levels[i] * 100))) + " %", Type::Note,
+               CornerPainter::Ink);
+        p.roundedRect(kTrackLeft, y - 3, kTrackRight - kTrackLeft, 6, 3, CornerPainter::Ink);
+        float at = static_cast<float>(kTrackLeft) + levels[i] * static_cast<float>(kTrackRight - kTrackLeft);
+        p.ring(at, y, 0, 13, 1.0f, CornerPainter::Ink);
+        p.ring(at, y, 0, 10.5f, 1.0f, CornerPainter::Green);
+    }
 }
 
 void GrownUpsCorner::drawPage()
 {
-    SDL_Renderer* r = m_renderer;
-    text(r, 20, 20, "Grown-ups' corner", 3, kInk);
-    const char* names[2] = {"Music", "Effects"};
-    float levels[2] = {m_settings.music, m_settings.effects};
-    for (int i = 0; i < 2; ++i)
-    {
-        int y = kSliderY[i];
-        text(r, 20, static_cast<float>(y - 7), names[i], 2, kInk);
-        setColour(r, kInk);
-        SDL_Rect track{kTrackLeft, y - 3, kTrackRight - kTrackLeft, 6};
-        SDL_RenderFillRect(r, &track);
-        float at = static_cast<float>(kTrackLeft) + levels[i] * static_cast<float>(kTrackRight - kTrackLeft);
-        ring(r, at, static_cast<float>(y), 0, 12, 1.0f, kGreen);
-        text(r, 20, static_cast<float>(y + 11), std::to_string(static_cast<int>(std::lround(levels[i] * 100))) + "%", 2,
-             kInk);
-    }
+    CornerPainter& p = *m_painter;
+    using Type = CornerPainter::Type;
+    p.text(20, 14, "Grown-ups' corner", Type::Title, CornerPainter::Ink);
+    p.picture(CornerPicture::Sound, 34, 62);
+    p.text(52, 52, "How loud the game is when its sound button is on.", Type::Note, CornerPainter::Ink);
+    drawSliders();
+    p.picture(CornerPicture::Fresh, 34, 254);
     if (m_confirming)
     {
-        text(r, 20, 246, "Progress and settings go; the paintings stay.", 1.5f, kInk);
-        button(r, kYes, "Yes, afresh", kPink);
-        button(r, kNo, "Cancel", kWhite);
+        p.text(52, 244, "Progress and settings go; the paintings stay.", Type::Note, CornerPainter::Ink);
+        p.button(kYes, "Yes, afresh", CornerPainter::Pink);
+        p.button(kNo, "Cancel", CornerPainter::White);
     }
-    button(r, kFresh, "Start fresh", m_confirming ? kWhite : kGreen);
+    else
+        p.text(52, 244, "Starts as the first time; the paintings stay.", Type::Note, CornerPainter::Ink);
+    p.button(kFresh, "Start fresh", m_confirming ? CornerPainter::White : CornerPainter::Green);
     // Only a build that would send usage hits at all offers the switch; it is off until turned on.
     if (!m_confirming && offersUsageHits())
-        button(r, kUsageHits, m_settings.usageHits ? "Usage counts: on" : "Usage counts: off",
-               m_settings.usageHits ? kGreen : kWhite);
-    text(r, 20, kListTop - 10, "Paintings, newest first (" + std::to_string(m_thumbnails.size()) + ")", 2, kInk);
+        p.button(kUsageHits, m_settings.usageHits ? "Usage counts: on" : "Usage counts: off",
+                 m_settings.usageHits ? CornerPainter::Green : CornerPainter::White, CornerPicture::Usage);
+    p.picture(CornerPicture::Paintings, 34, kListTop - 12);
+    std::string heading = "Paintings, newest first";
+    if (!m_thumbnails.empty())
+        heading += " (" + std::to_string(m_thumbnails.size()) + ")";
+    p.text(52, kListTop - 25, heading, Type::Body, CornerPainter::Ink);
     if (!m_status.empty())
-        text(r, 20, kListTop + 8, m_status.substr(0, 70), 1.2f, kInk);
+        p.text(20, kListTop - 2, m_status.substr(0, 70), Type::Note, CornerPainter::Ink);
+    if (m_thumbnails.empty())
+        p.wrappedText(20, kListTop + 24, kWidth - 40,
+                      "The casts your child paints appear here, newest first: each is kept when the tick is pressed "
+                      "in the cast scene. Save puts a copy in your pictures folder.",
+                      Type::Note, CornerPainter::Ink);
     for (int row = 0; row < kVisibleRows; ++row)
     {
         std::size_t index = static_cast<std::size_t>(m_scroll + row);
         if (index >= m_thumbnails.size())
             break;
-        const Thumbnail& thumb = m_thumbnails[index];
-        int top = kListTop + 20 + row * kRowHeight;
-        SDL_Rect frame{20, top, kThumbWidth, kThumbHeight};
-        setColour(r, kWhite);
-        SDL_RenderFillRect(r, &frame);
-        if (thumb.texture && thumb.width > 0 && thumb.height > 0)
-        {
-            float fit = std::min(static_cast<float>(kThumbWidth) / static_cast<float>(thumb.width),
-                                 static_cast<float>(kThumbHeight) / static_cast<float>(thumb.height));
-            SDL_FRect at{20 + (kThumbWidth - thumb.width * fit) / 2, top + (kThumbHeight - thumb.height * fit) / 2,
-                         thumb.width * fit, thumb.height * fit};
-            SDL_RenderCopyF(r, thumb.texture, nullptr, &at);
-        }
-        text(r, 185, static_cast<float>(top + 12), paintingDate(thumb.painting.timeMs), 2, kInk);
-        button(r, saveRect(row), "Save", kGreen);
-        button(r, deleteRect(row), "Delete", kPink);
+        drawRow(row, m_thumbnails[index]);
     }
     if (m_thumbnails.size() > static_cast<std::size_t>(kVisibleRows))
-        text(r, 20, kHeight - 22, "Scroll for more", 1.5f, kInk);
+        p.text(20, kHeight - 24, "Scroll for more", Type::Note, CornerPainter::Ink);
+}
+
+void GrownUpsCorner::drawRow(int row, const Thumbnail& thumb)
+{
+    CornerPainter& p = *m_painter;
+    float top = static_cast<float>(kListTop + 20 + row * kRowHeight);
+    p.roundedRect(12, top - 6, kWidth - 24, kThumbHeight + 12, 12, CornerPainter::White);
+    p.roundedRect(20, top, kThumbWidth, kThumbHeight, 8, CornerPainter::Sky);
+    if (thumb.texture && thumb.width > 0 && thumb.height > 0)
+    {
+        float fit = std::min(static_cast<float>(kThumbWidth) / static_cast<float>(thumb.width),
+                             static_cast<float>(kThumbHeight) / static_cast<float>(thumb.height));
+        SDL_FRect at{20 + (kThumbWidth - thumb.width * fit) / 2, top + (kThumbHeight - thumb.height * fit) / 2,
+                     thumb.width * fit, thumb.height * fit};
+        SDL_RenderCopyF(m_renderer, thumb.texture, nullptr, &at);
+    }
+    p.text(185, top + 8, paintingDate(thumb.painting.timeMs), CornerPainter::Type::Body, CornerPainter::Ink);
+    p.button(saveRect(row), "Save", CornerPainter::Green);
+    p.button(deleteRect(row), "Delete", CornerPainter::Pink);
 }
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "hosts/desktop/PaintingGallery.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ union SDL_Event;
 namespace host
 {
 
+class CornerPainter;
+
 /// The grown-ups' corner of the desktop game: a small window of its own, opened with a key, that
 /// first shows only a padlock to hold for three seconds (a child's click does nothing), then the
 /// volumes of music and effects, a fresh start behind a confirmation, and the paintings, newest
 /// first, each with its date, a button that saves a copy in the pictures folder and one that
-/// deletes it. Drawn with SDL's software renderer, so it never touches the game's GL context.
+/// deletes it; an empty gallery says what will come there. Drawn with SDL's software renderer, so
+/// it never touches the game's GL context, in the game's own look (CornerPainter).
 class GrownUpsCorner
 {
 public:
@@ -63,6 +67,8 @@ private:
     void draw();
     void drawGate();
     void drawPage();
+    void drawSliders();
+    void drawRow(int row, const Thumbnail& thumb);
     void loadThumbnails();
     void dropThumbnails();
     void setSlider(int which, int x);
@@ -73,6 +79,7 @@ private:
     Actions m_actions;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<CornerPainter> m_painter;
     bool m_passed = false;
     double m_holdStart = -1; // seconds, while the padlock is held
     int m_dragging = -1;     // the slider being dragged (0 music, 1 effects)

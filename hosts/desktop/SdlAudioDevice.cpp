@@ -28,7 +28,8 @@ bool SdlAudioDevice::open(PullCallback pull)
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         {
-            engine::logError("Audio: cannot start SDL audio, running silent: %s", SDL_GetError());
+            // A machine without sound is no fault of the game's: a log line, not an error for the terminal.
+            engine::log("Audio: cannot start SDL audio, running silent: %s", SDL_GetError());
             return false;
         }
         m_ownsSubsystem = true;
@@ -46,7 +47,7 @@ bool SdlAudioDevice::open(PullCallback pull)
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &granted, 0);
     if (m_device == 0)
     {
-        engine::logError("Audio: cannot open the audio device, running silent: %s", SDL_GetError());
+        engine::log("Audio: cannot open the audio device, running silent: %s", SDL_GetError());
         close();
         return false;
     }

@@ -59,7 +59,7 @@ bool HeadlessHost::start(const HeadlessOptions& options)
     engine::Director::getInstance().setRenderer(m_renderer.get());
 
     installHeadlessAudio();
-    installNativeServices(PlatformCallLogging::Off);
+    installNativeServices(PlatformCallLogging::Off, Promotion::Offered);
     m_started = true;
 
     quillonLibraryLoaded();

@@ -1,5 +1,7 @@
 #include "hosts/headless/ScenarioScript.h"
 
+#include "hosts/commandline/Numbers.h"
+
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -68,8 +70,10 @@ bool isPoint(double coordinate)
 
 bool readNumbers(std::istringstream& in, int count, double* out)
 {
+    // Each number is a word of its own, read whole: "wait 1x" is a fault in the script, not a second.
+    std::string word;
     for (int i = 0; i < count; ++i)
-        if (!(in >> out[i]) || !std::isfinite(out[i]))
+        if (!(in >> word) || !readDecimal(word, out[i]))
             return false;
     std::string extra;
     return !(in >> extra);

@@ -1,14 +1,14 @@
 // quillon-headless: runs the game from launch with a script of timed input and writes a trace.
 
 #include "engine/resources/SceneResources.h"
+#include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
 #include "hosts/headless/ScenarioScript.h"
 #include "hosts/headless/TraceWriter.h"
-#include "hosts/native/WindowSize.h"
+#include "hosts/native/ResourceFolder.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -25,59 +25,31 @@ struct Arguments
     host::HeadlessOptions options;
 };
 
-const char* kUsage = "usage: quillon-headless [--script FILE|-] [--trace FILE|-] [--seed N] [--resources DIR]\n"
-                     "                        [--writable DIR] [--analytics-endpoint BASE] [--analytics-property ID]\n"
-                     "                        [--no-preload] [--scene-resources FILE] [--window WxH]\n"
-                     "                        [--draw-every-frame] [--full-redraw] [--frame-hashes FILE]\n";
-
-bool parseArguments(int argc, char** argv, Arguments& args)
+host::CommandLine commandLine(Arguments& a)
 {
-    args.options.resourceDir = QUILLON_DEFAULT_RESOURCES;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string flag = argv[i];
-        if (flag == "--no-preload" || flag == "--draw-every-frame" || flag == "--full-redraw")
-        {
-            args.options.preload = args.options.preload && flag != "--no-preload";
-            args.options.drawEveryFrame = args.options.drawEveryFrame || flag == "--draw-every-frame";
-            args.options.fullRedraw = args.options.fullRedraw || flag == "--full-redraw";
-            continue;
-        }
-        if (flag == "--help" || flag == "-h" || i + 1 >= argc)
-            return false;
-        std::string value = argv[++i];
-        if (flag == "--script")
-            args.script = value;
-        else if (flag == "--trace")
-            args.trace = value;
-        else if (flag == "--seed")
-        {
-            char* end = nullptr;
-            args.options.seed = std::strtoull(value.c_str(), &end, 10);
-            if (!end || *end != '\0')
-                return false;
-        }
-        else if (flag == "--frame-hashes")
-            args.options.frameHashes = value;
-        else if (flag == "--scene-resources")
-            args.sceneResources = value;
-        else if (flag == "--resources")
-            args.options.resourceDir = value;
-        else if (flag == "--writable")
-            args.options.writableDir = value;
-        else if (flag == "--analytics-endpoint")
-            args.options.analyticsEndpoint = value;
-        else if (flag == "--analytics-property")
-            args.options.analyticsProperty = value;
-        else if (flag == "--window")
-        {
-            if (!host::parseWindowSize(value, args.options.windowWidth, args.options.windowHeight))
-                return false;
-        }
-        else
-            return false;
-    }
-    return true;
+    host::CommandLine line("quillon-headless", "Runs the game from launch with a script of timed input (one command a "
+                                               "line) and writes a trace of what it did, as JSON lines.");
+    line.addText("script", "FILE", "the script; - for standard input (the default)", a.script);
+    line.addText("trace", "FILE", "the trace; - for standard output (the default)", a.trace);
+    line.addUnsigned("seed", "N", "seed of the one random source", a.options.seed);
+    line.addText("resources", "DIR", "the game's pictures, sounds and particle files", a.options.resourceDir);
+    line.addText("writable", "DIR", "the per-user writable folder", a.options.writableDir);
+    line.addText("analytics-endpoint", "BASE", "where analytics hits go (\"/collect?...\" is appended)",
+                 a.options.analyticsEndpoint);
+    line.addText("analytics-property", "ID", "the analytics property id; naming one turns hits on (no corner asks)",
+                 a.options.analyticsProperty);
+    line.addFlag("no-preload", "decode no picture or sound ahead in the background", a.options.preload, false);
+    line.addSize("window", "the frame's size in pixels (default 768x1024), the scene drawn to its edges",
+                 a.options.windowWidth, a.options.windowHeight);
+    line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
+                 a.sceneResources);
+    line.addFlag("draw-every-frame", "draw every frame as a window host does, not only for screenshots",
+                 a.options.drawEveryFrame);
+    line.addFlag("full-redraw", "draw every frame whole instead of only what changed (the pictures are the same)",
+                 a.options.fullRedraw);
+    line.addText("frame-hashes", "FILE", "draw every frame and write a line \"FRAME HASH\" of each picture",
+                 a.options.frameHashes);
+    return line;
 }
 
 bool readScript(const std::string& path, std::string& source)
@@ -108,11 +80,10 @@ bool writeSceneResources(const std::string& path)
 int main(int argc, char** argv)
 {
     Arguments args;
-    if (!parseArguments(argc, argv, args))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (std::optional<int> done = commandLine(args).parse(argc, argv))
+        return *done;
+    if (!host::settleResourceFolder(args.options.resourceDir, "quillon-headless", QUILLON_RESOURCES_FROM_BIN))
+        return 1;
     std::string source, error;
     std::vector<host::ScenarioCommand> commands;
     if (!readScript(args.script, source))

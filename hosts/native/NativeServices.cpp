@@ -25,11 +25,13 @@ public:
 
 // The methods that the game's activity and its base activity offer. On the phone they drive
 // promotion and advertising views; the native hosts have neither, so a call is only noted.
-void registerActivityMethods(PlatformCallLogging logging)
+void registerActivityMethods(PlatformCallLogging logging, Promotion promotion)
 {
     auto& calls = engine::PlatformCalls::getInstance();
     for (const QelPlatform::Method& method : QelPlatform::Methods)
     {
+        if (method.promotion && promotion == Promotion::None)
+            continue;
         std::string label = std::string(method.className) + "." + method.name;
         calls.registerStaticMethod(method.className, method.name, method.signature,
                                    [logging, label](const std::vector<engine::PlatformArgument>&)
@@ -42,11 +44,11 @@ void registerActivityMethods(PlatformCallLogging logging)
 
 } // namespace
 
-void installNativeServices(PlatformCallLogging logging)
+void installNativeServices(PlatformCallLogging logging, Promotion promotion)
 {
     engine::HttpClient::getInstance().setTransport(std::make_unique<CurlHttpTransport>());
     engine::MessageBox::setBackend(std::make_unique<LogMessageBox>());
-    registerActivityMethods(logging);
+    registerActivityMethods(logging, promotion);
 }
 
 void shutdownNativeServices()

@@ -47,12 +47,15 @@ std::string argumentsJson(const std::vector<engine::PlatformArgument>& arguments
 }
 
 // The methods of the game's activity and its base activity. On a phone they drive promotion and
-// advertising views; in the browser the page decides what, if anything, they show.
+// advertising views; in the browser the page decides what, if anything, they show. The page has
+// no cross-promotion, so its methods are not offered and the game shows no button for it.
 void registerActivityMethods()
 {
     auto& calls = engine::PlatformCalls::getInstance();
     for (const QelPlatform::Method& method : QelPlatform::Methods)
     {
+        if (method.promotion)
+            continue;
         std::string detail = "{\"className\":" + engine::jsonQuote(method.className) +
                              ",\"method\":" + engine::jsonQuote(method.name) +
                              ",\"signature\":" + engine::jsonQuote(method.signature) + ",\"arguments\":";

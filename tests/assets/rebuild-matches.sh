@@ -3,7 +3,7 @@
 # compares each with the built file byte for byte: a resource build must be reproducible (no
 # random dither, no time stamps), so that two clean builds give the same files.
 # Covers every sound but the long music loop (made by the same kind of seeded recipe), and a
-# picture of each kind of source: a plain SVG, a family and a sheet.
+# picture of each kind of source in use: a plain SVG and families (one of them drawing per patient).
 # usage: rebuild-matches.sh ASSETS_DIR RESOURCE_DIR
 set -euo pipefail
 assets="$1"
@@ -40,10 +40,9 @@ compare "$scratch/slot.png" playarea_button_0.png
 python3 "$tools/run_family.py" "$assets/pictures/overlay/light_colours.family.py" "$scratch/family"
 rsvg-convert -o "$scratch/05.png" "$scratch/family/05.svg"
 compare "$scratch/05.png" 05.png
-python3 "$tools/sheet_split.py" "$assets/pictures/brain/brain_top.sheet.svg" \
-    "$assets/pictures/brain/brain_top.sheet.txt" "$scratch/sheet"
-rsvg-convert -o "$scratch/nose.png" "$scratch/sheet/brain_top_char_1_nose.svg"
-compare "$scratch/nose.png" brain_top_char_1_nose.png
+python3 "$tools/run_family.py" "$assets/pictures/brain/brain_top.family.py" "$scratch/patients"
+rsvg-convert -o "$scratch/nose.png" "$scratch/patients/brain_top_char_3_nose.svg"
+compare "$scratch/nose.png" brain_top_char_3_nose.png
 
 if [ "$failed" -ne 0 ]; then
     echo "rebuild-matches: the resource build is not reproducible"

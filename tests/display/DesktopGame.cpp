@@ -44,9 +44,15 @@ DesktopGame::DesktopGame(const std::string& dir, const Options& options)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         for (const auto& [name, value] : options.env)
             setenv(name.c_str(), value.c_str(), 1);
-        execl(QUILLON_DESKTOP_EXE, "quillon", "--resources", resources.c_str(), "--writable", writable.c_str(),
-              "--seed", "1", "--window", size.c_str(), "--trace", trace.c_str(), "--screenshot", shot.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<std::string> arguments = {
+            "quillon",  "--resources", resources, "--writable", writable,       "--seed", "1",
+            "--window", size,          "--trace", trace,        "--screenshot", shot};
+        arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(QUILLON_DESKTOP_EXE, argv.data());
         _exit(127);
     }
     // The window's id, once it is on the screen.
@@ -109,6 +115,11 @@ DesktopGame::Box DesktopGame::expectedBox() const
     else
         h = static_cast<int>(std::lround(w / 0.75));
     return {(m_width - w) / 2, (m_height - h) / 2, w, h};
+}
+
+void DesktopGame::key(const std::string& keys) const
+{
+    runCommand("xdotool key --window " + m_window + " " + keys);
 }
 
 int DesktopGame::close()

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace testsupport
 {
@@ -27,6 +28,7 @@ public:
         int height = 1024;
         std::string resources;                  // empty: the built resources
         std::map<std::string, std::string> env; // more environment (SDL_AUDIODRIVER is "dummy" unless set)
+        std::vector<std::string> arguments;     // more options for the game
     };
 
     DesktopGame(const std::string& dir, const Options& options);
@@ -52,6 +54,8 @@ public:
     /// The largest centred 3:4 rectangle of the window.
     Box expectedBox() const;
 
+    /// Presses keys in the game's window ("F11", "alt+Return"), as xdotool names them.
+    void key(const std::string& keys) const;
     /// Ends the game the way the desktop closes it, and waits for it to write its last frame.
     int close();
 

@@ -28,7 +28,8 @@ quillon_fuzz_target(picture FuzzPicture.cpp)
 target_link_libraries(${fuzz_target} PRIVATE quillon_engine)
 quillon_fuzz_target(keyvalue FuzzKeyValue.cpp)
 target_link_libraries(${fuzz_target} PRIVATE quillon_engine)
-quillon_fuzz_target(scenario FuzzScenarioScript.cpp "${PROJECT_SOURCE_DIR}/hosts/headless/ScenarioScript.cpp")
+quillon_fuzz_target(scenario FuzzScenarioScript.cpp "${PROJECT_SOURCE_DIR}/hosts/headless/ScenarioScript.cpp"
+                    "${PROJECT_SOURCE_DIR}/hosts/commandline/Numbers.cpp")
 # The web build's own XML reader and inflater, compiled natively as their probe is.
 quillon_fuzz_target(webxml FuzzWebXml.cpp "${web_libs}/XmlReader.cpp" "${web_libs}/PugiXml.cpp")
 quillon_fuzz_target(webinflate FuzzWebInflate.cpp "${web_libs}/ZlibInflate.cpp"

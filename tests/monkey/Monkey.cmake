@@ -8,7 +8,7 @@ target_link_libraries(quillon_monkey PRIVATE quillon_engine)
 quillon_warnings(quillon_monkey)
 
 add_executable(quillon-monkey monkey/MonkeyMain.cpp)
-target_link_libraries(quillon-monkey PRIVATE quillon_monkey)
+target_link_libraries(quillon-monkey PRIVATE quillon_monkey quillon_command_line)
 target_compile_definitions(quillon-monkey PRIVATE QUILLON_HEADLESS_EXE="$<TARGET_FILE:quillon-headless>"
                                                   QUILLON_RESOURCE_DIR="${QUILLON_RESOURCE_DIR}")
 add_dependencies(quillon-monkey quillon-headless)

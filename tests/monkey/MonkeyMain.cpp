@@ -2,12 +2,14 @@
 // scripts, each generated from the seed and its number, runs them a few at a time, and on the
 // first failure keeps the script and a copy shrunk to the lines that still fail.
 
+#include "hosts/commandline/CommandLine.h"
 #include "tests/monkey/MonkeyRun.h"
 #include "tests/monkey/MonkeyScript.h"
 #include "tests/monkey/MonkeyShrink.h"
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,17 +36,6 @@ struct Options
     monkey::RunSetup setup;
 };
 
-const char* kUsage = "usage: quillon-monkey [--seed N] [--events N] [--script-events N] [--jobs N] [--out DIR]\n"
-                     "                      [--runner EXE] [--resources DIR] [--timeout SECONDS] [--no-shrink]\n"
-                     "                      [--expect-scenes NAME,NAME,...]\n";
-
-bool readNumber(const std::string& text, long long& out, long long low)
-{
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && out >= low;
-}
-
 std::vector<std::string> splitList(const std::string& text)
 {
     std::vector<std::string> items;
@@ -55,44 +46,29 @@ std::vector<std::string> splitList(const std::string& text)
     return items;
 }
 
-bool parse(int argc, char** argv, Options& o)
+host::CommandLine commandLine(Options& o)
 {
     o.setup.runner = QUILLON_HEADLESS_EXE;
     o.setup.resources = QUILLON_RESOURCE_DIR;
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string flag = argv[i];
-        if (flag == "--no-shrink")
-        {
-            o.shrink = false;
-            continue;
-        }
-        if (i + 1 >= argc)
-            return false;
-        std::string value = argv[++i];
-        long long n = 0;
-        if (flag == "--seed" && readNumber(value, n, 0))
-            o.seed = static_cast<std::uint64_t>(n);
-        else if (flag == "--events" && readNumber(value, n, 1))
-            o.events = n;
-        else if (flag == "--script-events" && readNumber(value, n, 1))
-            o.scriptEvents = static_cast<int>(std::min(n, 1000000LL));
-        else if (flag == "--jobs" && readNumber(value, n, 1))
-            o.jobs = static_cast<int>(std::min(n, 256LL));
-        else if (flag == "--timeout" && readNumber(value, n, 1))
-            o.setup.timeoutSeconds = static_cast<double>(n);
-        else if (flag == "--out")
-            o.out = value;
-        else if (flag == "--runner")
-            o.setup.runner = value;
-        else if (flag == "--resources")
-            o.setup.resources = value;
-        else if (flag == "--expect-scenes")
-            o.expectedScenes = splitList(value);
-        else
-            return false;
-    }
-    return true;
+    host::CommandLine line("quillon-monkey", "Plays the game at random through the scenario runner, a few scripts at "
+                                             "a time, and keeps the first script that fails, shrunk.");
+    line.addUnsigned("seed", "N", "the run's seed; each script's comes from it and its number", o.seed);
+    line.addInteger("events", "N", "how many events in all", o.events, 1, LLONG_MAX);
+    line.addInteger("script-events", "N", "events a script", o.scriptEvents, 1, 1000000);
+    line.addInteger("jobs", "N", "scripts run at a time", o.jobs, 1, 256);
+    line.addText("out", "DIR", "where failures are kept (default monkey-out)", o.out);
+    line.addText("runner", "EXE", "the scenario runner", o.setup.runner);
+    line.addText("resources", "DIR", "the game's resources", o.setup.resources);
+    line.addInteger("timeout", "SECONDS", "the longest a script may run (default 300)", o.setup.timeoutSeconds, 1,
+                    86400);
+    line.addFlag("no-shrink", "keep a failing script as it is", o.shrink, false);
+    line.addOption("expect-scenes", "NAME,...", "also fail when a run never enters one of these scenes",
+                   [&o](const std::string& value)
+                   {
+                       o.expectedScenes = splitList(value);
+                       return std::string();
+                   });
+    return line;
 }
 
 /// Each script's own seed: the run's seed and the script's number, well mixed.
@@ -220,10 +196,7 @@ private:
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (std::optional<int> done = commandLine(options).parse(argc, argv))
+        return *done;
     return Campaign(options).run();
 }

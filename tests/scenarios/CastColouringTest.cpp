@@ -8,6 +8,7 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/phases/phase5/MedicineSpoon.h"
 #include "Classes/state/GameState.h"
+#include "Classes/state/ViewZoom.h"
 #include "Classes/treatment/SettingsPanel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
@@ -122,6 +123,42 @@ TEST_F(CastColouringTest, PaintShowsAndIsKeptOnlyInsideTheCastsOutline)
     EXPECT_EQ(patientCast()->getPosition(), engine::Vec2(375, 781));
     EXPECT_EQ(patientCast()->getScaleX(), 0.75f);
     EXPECT_EQ(patientCast()->getScaleY(), 0.9f);
+}
+
+TEST_F(CastColouringTest, UnderAViewZoomThePaintLandsUnderTheFinger)
+{
+    openView();
+    pickBottle(4);
+    ScalePixels = 90;
+    applyViewZoomAtOnce(m_layer);
+    // The finger on the drawn cast: the layer is drawn squeezed towards the top.
+    auto drawn = [&](engine::Vec2 point) { return m_layer->convertToWorldSpace(point); };
+    stroke(drawn({321, 365}), drawn({441, 365}));
+    engine::Image strokes = view().strokes()->newImage();
+    EXPECT_TRUE(colorNear(at(strokes, kCastMiddle), kRed, 2));
+    EXPECT_EQ(at(strokes, drawn(kCastMiddle)).a, 0) << "none where the raw touch was";
+}
+
+TEST_F(CastColouringTest, EachPaintingStrokeBrushesWithOneLoopStoppedAtItsEnd)
+{
+    openView();
+    pickBottle(4);
+    m_effects.clear();
+    stroke({700, 700}, {720, 720});
+    EXPECT_EQ(effectCount("play", "brush.mp3"), 0) << "off the cast nothing is painted";
+    for (int n = 1; n <= 2; ++n)
+    {
+        SCOPED_TRACE(n);
+        dragTo({321, 365}, {441, 365});
+        EXPECT_EQ(effectCount("play", "brush.mp3"), n);
+        EXPECT_TRUE(m_effects.back().loop || m_effects.back().file != "brush.mp3");
+        EXPECT_EQ(effectCount("stop", "brush.mp3"), n - 1) << "it sounds while the stroke goes on";
+        up(441, 365);
+        EXPECT_EQ(effectCount("stop", "brush.mp3"), n);
+    }
+    dragTo({321, 365}, {441, 365});
+    enterNewScene(); // the scene left mid-stroke
+    EXPECT_EQ(effectCount("stop", "brush.mp3"), 3) << "a loop must not outlive its scene";
 }
 
 TEST_F(CastColouringTest, ABrushOffTheCastPaintsNothingAndLeavesTheTrail)

@@ -39,18 +39,36 @@ std::string sip(const std::string& shot)
     return "down 565 150\nmove 560 250\nmove 554 384\nwait 0.5\n" + shot + "wait 0.7\nup 554 384\nwait 0.5\n";
 }
 
-TEST(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
+/// Where each patient's cast stands on the head (its own place and size), and a point on it that
+/// the red painting covers once the cast is put on.
+struct CastProbe
+{
+    int x, y;
+};
+const CastProbe kRedOnTheCast[4] = {{375, 757}, {387, 748}, {418, 776}, {342, 749}};
+
+/// The same play for each patient picked on the injury selection.
+class CastPlay : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
 {
     std::string dir = shotDir("cast-shots");
     std::string work = testsupport::makeTempDir("cast-play");
-    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + ".png"); };
-    std::string script = launchToSelection() + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");
+    const int patient = GetParam();
+    auto shot = [&](const std::string& name)
+    { return screenshotTo(dir + "/" + name + "-" + std::to_string(patient) + ".png"); };
+    std::string script =
+        launchToSelection() + pickPatient(patient) + selectionToPhase(5) + "wait 1\n" + shot("cast-plain");
     script += "tap 375 781\nwait 1.6\n" + std::string(kPainting) + shot("cast-view-painted");
     script += "tap 384 110\nwait 1.6\n" + shot("cast-on-patient");
     script += sip(shot("medicine-at-mouth")) + sip("") + sip("") + "wait 1.5\n";
     script += "tap 655 312\nwait 1.6\n" + shot("cast-board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work, "--writable " + work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     EXPECT_EQ(count(run.trace, "file", "name", "Save_Temp.png"), 1);
     EXPECT_EQ(count(run.trace, "effect", "file", "Cyrup Sip.mp3"), 3);
@@ -72,11 +90,14 @@ TEST(CastPlay, PaintTheCastPutItOnAndGiveTheMedicineForTickThirteen)
 
     // On the patient's head the cast now wears the red of bottle 4.
     engine::Image plain, painted;
-    ASSERT_TRUE(plain.loadFile(dir + "/cast-plain.png"));
-    ASSERT_TRUE(painted.loadFile(dir + "/cast-on-patient.png"));
+    ASSERT_TRUE(plain.loadFile(dir + "/cast-plain-" + std::to_string(patient) + ".png"));
+    ASSERT_TRUE(painted.loadFile(dir + "/cast-on-patient-" + std::to_string(patient) + ".png"));
     engine::Color4B red{233, 31, 36, 255};
-    EXPECT_FALSE(testsupport::colorNear(testsupport::pixelAtFromBottom(plain, 375, 757), red, 40));
-    EXPECT_TRUE(testsupport::colorNear(testsupport::pixelAtFromBottom(painted, 375, 757), red, 40));
+    const CastProbe& at = kRedOnTheCast[patient - 1];
+    EXPECT_FALSE(testsupport::colorNear(testsupport::pixelAtFromBottom(plain, at.x, at.y), red, 40));
+    EXPECT_TRUE(testsupport::colorNear(testsupport::pixelAtFromBottom(painted, at.x, at.y), red, 40));
 }
+
+INSTANTIATE_TEST_SUITE_P(Patients, CastPlay, ::testing::Values(1, 2, 3, 4));
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "Classes/phases/phase5/CastColouringView.h"
 #include "Classes/state/GameState.h"
 #include "engine/core/Log.h"
+#include "engine/scene/RenderTexture.h"
 #include "tests/scenarios/CastStage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace
 {
@@ -79,6 +81,62 @@ TEST_F(CastScissorsTest, ADragFromTheKnifeSnipsAndFadesTheCastOnlyWhileOverIt)
     // The fading so far stays; a new touch that does not start at the knife cuts nothing.
     stroke(kOverCast, {kOverCast.x, kOverCast.y + 20});
     EXPECT_EQ(castOpacity(), 230);
+}
+
+TEST_F(CastScissorsTest, ATapOnTheKnifeShowsTheScissorsSnippingForAMoment)
+{
+    QelImage* scissors = castScene()->castScissors()->scissors();
+    tap(kKnife.x, kKnife.y);
+    frames(30);
+    EXPECT_TRUE(scissors->isVisible());
+    EXPECT_LT(scissors->getPosition().distance(kKnife), 120) << "out of the knife, above it";
+    EXPECT_EQ(effectCount("play", "Scissor.m4a"), 1);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 0);
+    EXPECT_EQ(castOpacity(), 255) << "a tap cuts nothing";
+    ASSERT_GT(framesUntil([&] { return scissors->getPosition() == engine::Vec2(10000, 10000); }, 120), 0);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 1);
+    EXPECT_EQ(knifePicture(), "knife.png");
+
+    // Then dragged from the knife, they snip as ever.
+    takeScissors();
+    EXPECT_EQ(castOpacity(), 250);
+    up(kOverCast.x, kOverCast.y);
+    EXPECT_EQ(effectCount("stop", "Scissor.m4a"), 2);
+}
+
+TEST_F(CastScissorsTest, ADragFromTheKnifeWhileTheTappedScissorsShowTakesThem)
+{
+    QelImage* scissors = castScene()->castScissors()->scissors();
+    tap(kKnife.x, kKnife.y);
+    frames(10);
+    takeScissors();
+    frames(90);
+    EXPECT_EQ(scissors->getPosition(), kOverCast) << "the tap's going back is over";
+    EXPECT_EQ(cast().scissor_mode, 1);
+    up(kOverCast.x, kOverCast.y);
+    EXPECT_EQ(effectCount("play", "Scissor.m4a"), effectCount("stop", "Scissor.m4a"));
+}
+
+TEST_F(CastScissorsTest, ThePaintFadesWithTheCast)
+{
+    pickBottle(4);
+    stroke({321, 365}, {441, 365});
+    frames(120); // the star trail's sparkles are gone
+    auto paintShown = [&]
+    {
+        engine::Image shown = screen();
+        return testsupport::pixelAtFromBottom(shown, static_cast<int>(testsupport::kCastMiddle.x),
+                                              static_cast<int>(testsupport::kCastMiddle.y));
+    };
+    ASSERT_TRUE(testsupport::colorNear(paintShown(), testsupport::kRed, 2));
+    takeScissors();
+    snip(30);
+    move(kOffCast.x, kOffCast.y);
+    ASSERT_EQ(castOpacity(), 100);
+    EXPECT_FALSE(testsupport::colorNear(paintShown(), testsupport::kRed, 60)) << "the paint fades too";
+    up(kOffCast.x, kOffCast.y);
+    erase();
+    EXPECT_EQ(view().strokes()->getSprite()->getOpacity(), 255) << "the eraser starts afresh at full strength";
 }
 
 TEST_F(CastScissorsTest, TheEraserBringsTheCastBackAtFullStrength)

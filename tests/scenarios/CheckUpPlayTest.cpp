@@ -83,13 +83,19 @@ struct Shot
     int x, y; // a point the tool covers at that moment
 };
 
-TEST(CheckUpPlay, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
+/// The same play for each patient picked on the injury selection.
+class CheckUpPlayByPatient : public ::testing::TestWithParam<int>
 {
+};
+
+TEST_P(CheckUpPlayByPatient, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
+{
+    const std::string patient = std::to_string(GetParam());
     std::string dir = shotDir("tool-shots");
     std::string work = testsupport::makeTempDir("check-up-play");
-    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + ".png"); };
-    std::string script = launchToSelection() + selectionToPhase(1) + "wait 1\n" + shot("plain") +
-                         "tap 655 312\nwait 1.6\n" + shot("board-before") + "tap 664 866\nwait 1.5\n";
+    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/" + name + "-" + patient + ".png"); };
+    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) + "wait 1\n" +
+                         shot("plain") + "tap 655 312\nwait 1.6\n" + shot("board-before") + "tap 664 866\nwait 1.5\n";
     // Each shot at the tool's most telling moment: the heart beating, the red line full, the trace
     // running, the cuff pumped up, the rays between the paddles.
     script += kStethoscope + std::string("wait 2.9\n") + shot("stethoscope") + "wait 8\n";
@@ -110,9 +116,11 @@ TEST(CheckUpPlay, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
         EXPECT_EQ(effectEvents(run.trace, "stop", sound).size(), 1u) << sound << " is stopped";
     EXPECT_EQ(effectEvents(run.trace, "play", "Injection point increase sound.mp3").size(), 6u);
     EXPECT_EQ(effectEvents(run.trace, "play", "electric shock.mp3").size(), 1u);
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the last check-up cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     engine::Image plain, before, after;
-    ASSERT_TRUE(plain.loadFile(dir + "/plain.png"));
+    ASSERT_TRUE(plain.loadFile(dir + "/plain-" + patient + ".png"));
     const Shot shots[] = {{"stethoscope", 239, 160},
                           {"thermometer", 632, 124},
                           {"heartbeat", 616, 143},
@@ -122,15 +130,17 @@ TEST(CheckUpPlay, AllFiveCheckUpsTickTheirFiveEntriesOnTheBoard)
     {
         SCOPED_TRACE(s.name);
         engine::Image image;
-        ASSERT_TRUE(image.loadFile(dir + "/" + s.name + ".png"));
+        ASSERT_TRUE(image.loadFile(dir + "/" + s.name + "-" + patient + ".png"));
         EXPECT_TRUE(
             differs(testsupport::pixelAtFromBottom(plain, s.x, s.y), testsupport::pixelAtFromBottom(image, s.x, s.y)));
     }
     // On the board, the first column's five rows gained their ticks; the rest did not change.
-    ASSERT_TRUE(before.loadFile(dir + "/board-before.png"));
-    ASSERT_TRUE(after.loadFile(dir + "/board.png"));
+    ASSERT_TRUE(before.loadFile(dir + "/board-before-" + patient + ".png"));
+    ASSERT_TRUE(after.loadFile(dir + "/board-" + patient + ".png"));
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(changedAround(before, after, kTickX[i / 5], kTickY[i % 5]) > 100, i <= 4) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Patients, CheckUpPlayByPatient, ::testing::Values(1, 2, 3, 4));
 
 } // namespace

@@ -20,6 +20,11 @@ std::string launchToSelection()
     return "wait 2.5\ntap 402 292\nwait 3\n";
 }
 
+std::string pickPatient(int patient)
+{
+    return "tap " + std::to_string(174 + 140 * (patient - 1)) + " 54\nwait 1\n";
+}
+
 std::string selectionToPhase(int phase)
 {
     if (phase == 5)

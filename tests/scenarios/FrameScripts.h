@@ -19,6 +19,8 @@ constexpr int ShareY = 102;
 
 /// From launch to the injury selection with its cards in place.
 std::string launchToSelection();
+/// On the settled injury selection, picks patient n (1 to 4) by its face and lets it greet.
+std::string pickPatient(int patient);
 /// From the settled injury selection into phase n (1 to 4 by its card, 5 through phase 4's
 /// next button), settled: the transition is over and the bag has opened.
 std::string selectionToPhase(int phase);

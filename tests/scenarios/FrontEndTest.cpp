@@ -99,6 +99,34 @@ TEST_F(FrontEndTest, TapsOutsideTheTitleAndTheCardsPlayNothing)
     EXPECT_EQ(effects[0]["frame"], run.trace.ofType("scene")[1]["frame"]);
 }
 
+TEST_F(FrontEndTest, TheHospitalBesideThePlayButtonPlaysToo)
+{
+    // It stands on the far hill right of the play button, door and cross drawn like a button.
+    for (const char* point : {"628 224", "575 320", "690 215"})
+    {
+        SCOPED_TRACE(point);
+        auto run = runScenario(std::string("wait 2.5\ntap ") + point + "\nwait 0.5\n", dir);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        auto scenes = run.trace.ofType("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1]["to"], "InjurySelection");
+        EXPECT_EQ(run.trace.ofType("effect").size(), 1u) << "with the play button's sound";
+    }
+}
+
+TEST_F(FrontEndTest, TheBackButtonOfTheCardsLeadsToTheMainMenuAsTheBackKeyDoes)
+{
+    auto run = runScenario("wait 2.5\ntap 402 292\nwait 3\ndump " + dir + "/cards.json\ntap 70 960\nwait 0.5\n", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    json cards = readJson(dir + "/cards.json");
+    EXPECT_NE(findByFile(cards, "back.png"), nullptr);
+    auto scenes = run.trace.ofType("scene");
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2]["from"], "InjurySelection");
+    EXPECT_EQ(scenes[2]["to"], "HelloWorld");
+    EXPECT_EQ(scenes[2]["transition"], "none");
+}
+
 TEST_F(FrontEndTest, EveryEntryOfTheMainMenuSendsOneScreenHit)
 {
     // Play, back, play, back: the main menu is entered three times. Nothing listens on the

@@ -148,6 +148,22 @@ TEST_F(InjuryBoardTest, ClosingPutsTheBoardAwayEvenWhileItsCloseButtonIsStillArr
     EXPECT_EQ(menusShowing(m_layer, "bandaid_bg.png").size(), 2u);
 }
 
+TEST_F(InjuryBoardTest, OnceClosedTheSceneAnswersAtOnce)
+{
+    // The board shrinks away under a dimmed backdrop; a tap on the lamp meanwhile still opens
+    // the light overlay.
+    for (int wait : {18, 36})
+    {
+        SCOPED_TRACE(wait);
+        showPhase1Board();
+        frames(90);
+        tap(664, 866);
+        frames(wait);
+        tap(700, 950);
+        EXPECT_EQ(childrenOfClass(m_layer, "LightGlobalView").size(), 1u);
+    }
+}
+
 TEST_F(InjuryBoardTest, ACompletionPulsesAndSparklesTheSmallBoard)
 {
     auto* layer = enter<CharacterPhase1>();

@@ -71,6 +71,18 @@ TEST_F(MedicineTest, TheSpoonOpensTheMouthAndTheSyrupDrainsOnlyAtTheMouth)
     EXPECT_EQ(medicine().spoon()->getPosition(), engine::Vec2(10000, 10000));
 }
 
+TEST_F(MedicineTest, AFingerThatKeepsMovingAtTheMouthStillDrinks)
+{
+    down(kBottle.x, kBottle.y);
+    move(kAtMouth.x, kAtMouth.y);
+    for (int n = 0; n < 70; ++n)
+        move(kAtMouth.x + (n % 2 ? 1.0f : -1.0f), kAtMouth.y);
+    EXPECT_LT(syrupScale(), 0.1f) << "drunk in about a second, moving or not";
+    EXPECT_NEAR(medicine().syrup()->getPosition().x, kAtMouth.x - 173, 1.5f) << "the syrup stays on the spoon";
+    up(kAtMouth.x, kAtMouth.y);
+    EXPECT_EQ(medicine().sip_count, 1);
+}
+
 TEST_F(MedicineTest, ASipLetGoTooEarlyCountsNeitherThenNorAtALaterTouch)
 {
     holdAtMouth(20);

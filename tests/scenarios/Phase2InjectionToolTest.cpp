@@ -158,7 +158,7 @@ TEST_F(InjectionToolTest, AnotherToolTakenOutRemovesThePlacedSyringeWithoutARewa
     frames(60);
     EXPECT_FALSE(Injury_Complete[5]);
     EXPECT_TRUE(bursts("starsExplosion.plist", head()).empty());
-    EXPECT_EQ(hintAt("01injection.png"), Vec2(675, 90)) << "its hint stays out until its next put-away";
+    EXPECT_EQ(hintAt("01injection.png"), Vec2(1000, 90)) << "its hint slid away with it";
 }
 
 TEST_F(InjectionToolTest, EveryCompletedInjectionIsRewarded)

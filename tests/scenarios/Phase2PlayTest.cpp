@@ -83,14 +83,21 @@ std::vector<int> effectFrames(const testsupport::TraceReader& trace, const std::
     return frames;
 }
 
-TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
+/// The same play for each patient picked on the injury selection.
+class BrainCleaningPlay : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
 {
     std::string dir = shotDir("brain-shots");
     std::string work = testsupport::makeTempDir("brain-play");
-    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase2-" + name + ".png"); };
+    const int patient = GetParam();
+    auto shot = [&](const std::string& name)
+    { return screenshotTo(dir + "/phase2-" + name + "-" + std::to_string(patient) + ".png"); };
     // The stethoscope in the check-up first, then next into the brain cleaning.
-    std::string script = launchToSelection() + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
-                         tapPanel(NextY) + "wait 3\n" + shot("plain");
+    std::string script = launchToSelection() + pickPatient(patient) + selectionToPhase(1) +
+                         "drag 80 91 449 135 1\nwait 12\n" + openPanel() + tapPanel(NextY) + "wait 3\n" + shot("plain");
     script += injection(shot("injection"));
     script += sweep(591, {143, 47}, 70, 30, shot("spray"));
     script += sweep(425, {85, 85}, 90, 6, shot("dryer"));
@@ -98,6 +105,8 @@ TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
     script += "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     json tree = readJson(work + "/board.json");
     auto board = boardTicks(tree);
@@ -105,7 +114,11 @@ TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i >= 4 && i <= 8) << i;
 
-    EXPECT_EQ(effectFrames(run.trace, "play", "ouch_sound2 BOY.mp3").size(), 1u);
+    // The sting makes the patient say ouch, the girl in her own voice.
+    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 GIRL.mp3" : "ouch_sound2 BOY.mp3").size(),
+              1u);
+    EXPECT_EQ(effectFrames(run.trace, "play", patient == 3 ? "ouch_sound2 BOY.mp3" : "ouch_sound2 GIRL.mp3").size(),
+              0u);
     // Each loop sounds from its tool's pick to its release (the dryer's: to the last patch dry).
     for (const char* loop : {"wash_sound.mp3", "dryer_sound.mp3", "vacuum cleaner.mp3"})
     {
@@ -120,5 +133,7 @@ TEST(BrainCleaningPlay, AllFourTreatmentsTickFiveToEightAndTheCheckUpsTickStays)
     auto vacuumStops = effectFrames(run.trace, "stop", "vacuum cleaner.mp3");
     EXPECT_NEAR(vacuumStops[0] - vacuumPlays[0], 13 * 88 + 1, 3) << "thirteen rests of about 1.45 s";
 }
+
+INSTANTIATE_TEST_SUITE_P(Patients, BrainCleaningPlay, ::testing::Values(1, 2, 3, 4));
 
 } // namespace

@@ -93,6 +93,26 @@ TEST_F(VacuumToolTest, LettingGoBeforeTheLastPieceIsInGivesNothingUntilItIsSucke
     EXPECT_TRUE(Injury_Complete[8]);
 }
 
+TEST_F(VacuumToolTest, LettingGoWhileTheLastPieceFliesInTicksTheBoardWhenItIsGone)
+{
+    // The piece leaves for the nozzle a second after the nozzle came to rest and is in 0.3 s
+    // later: a finger lifted in between must not lose the tick.
+    for (int lift : {66, 72, 77})
+    {
+        SCOPED_TRACE(lift);
+        enterScene();
+        leaveOnly(0);
+        dragTo(kSlot, restingOver(0), 20);
+        frames(lift);
+        up(restingOver(0).x, restingOver(0).y);
+        ASSERT_GT(framesUntil([&] { return !piece(0)->isVisible(); }, 30), -1);
+        frames(1);
+        EXPECT_TRUE(Injury_Complete[8]);
+        EXPECT_EQ(bursts("starsExplosion.plist").size(), 1u);
+        Injury_Complete[8] = 0;
+    }
+}
+
 TEST_F(VacuumToolTest, ANozzleThatKeepsMovingSucksNothing)
 {
     leaveOnly(0);
@@ -146,14 +166,16 @@ TEST_F(VacuumToolTest, ItsRewardComesOnceAVisit)
     EXPECT_EQ(bursts("starsExplosion.plist").size(), 1u);
 }
 
-TEST_F(VacuumToolTest, TakenOutAgainRightAfterALetGoItStaysOutAndItsHumStopsAtTheNextLetGo)
+TEST_F(VacuumToolTest, ItsEmptySlotRightAfterALetGoStartsNothingUntilThePictureIsBack)
 {
     tap(kSlot.x, kSlot.y);
     down(kSlot.x, kSlot.y); // 2 frames after the release, before the put-away
-    frames(30);
-    EXPECT_TRUE(vacuum()->active());
-    EXPECT_EQ(vacuum()->cleaner()->getPosition(), Vec2(65, 245));
-    EXPECT_FALSE(bagPicture(3)->isVisible()) << "its slot stays empty";
+    EXPECT_EQ(effectCount("play", "vacuum cleaner.mp3"), 1) << "the slot shows no vacuum";
+    up(kSlot.x, kSlot.y);
+    ASSERT_GT(framesUntil([&] { return bagPicture(3)->isVisible(); }), 0);
+    EXPECT_FALSE(vacuum()->active());
+    down(kSlot.x, kSlot.y);
+    EXPECT_TRUE(vacuum()->active()) << "back in the bag it starts again";
     up(kSlot.x, kSlot.y);
     EXPECT_EQ(effectCount("stop", "vacuum cleaner.mp3"), 2);
 }

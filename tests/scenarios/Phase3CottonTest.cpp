@@ -51,6 +51,7 @@ TEST_F(Cotton, WipingTheFourStainsTicksEntryElevenOnlyAfterTheRelease)
     EXPECT_EQ(cotton()->redCotton()->getPosition(), Vec2(60, 425));
     EXPECT_FALSE(bagPicture(2)->isVisible());
     up(kSlot.x, kSlot.y);
+    ASSERT_GT(framesUntil([&] { return bagPicture(2)->isVisible(); }), 0) << "back in the bag";
 
     wipeAll();
     for (int i = 0; i < 4; ++i)

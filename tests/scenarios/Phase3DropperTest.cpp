@@ -92,9 +92,10 @@ TEST_F(Dropper, SixDropsFillTheHolesInOrderAndTickEntryNineOnce)
     // only a tap.
     Injury_Complete[9] = false;
     tap(kSlot.x, kSlot.y);
+    ASSERT_GT(framesUntil([&] { return bagPicture(0)->isVisible(); }), 0);
     down(kSlot.x, kSlot.y);
     frames(30);
-    EXPECT_EQ(dropper()->droper_state, 1) << "a put-away still pending from the tap is over";
+    EXPECT_EQ(dropper()->droper_state, 1);
     EXPECT_EQ(dropper()->marker()->getPosition(), kParked);
     moveTo(kSlot, {449, 835});
     EXPECT_EQ(dropper()->droper_state, 1);
@@ -168,6 +169,32 @@ TEST_F(Dropper, AHoleLeftUnderTheDropperIsOfferedAgainTheLastOneToo)
     EXPECT_EQ(dropper()->marker()->getPosition(), kMarkerAt[5]);
     tap(kBulbHome.x, kBulbHome.y - 40);
     EXPECT_EQ(effectCount("play", "drop_sound.mp3"), 0) << "no drop from the bag";
+}
+
+TEST_F(Dropper, TheCottonTakenWhileADropFallsLeavesTheDropperPutAway)
+{
+    carryOnto(0, kSlot);
+    tapBulb();
+    frames(10);
+    const Vec2 cottonSlot{BagX, SlotY[2]};
+    down(cottonSlot.x, cottonSlot.y);
+    moveTo(cottonSlot, {300, 500});
+    frames(60); // past the drop's 0.9 s
+    move(320, 520);
+    EXPECT_EQ(dropper()->droper_state, 0);
+    EXPECT_EQ(dropper()->bulb()->getPosition(), kParked) << "only the cotton follows the finger";
+    EXPECT_EQ(dropper()->hole_state[0], 0) << "the drop never fell";
+    up(320, 520);
+    ASSERT_GE(framesUntil([&] { return bagPicture(0)->isVisible(); }), 0);
+
+    // Taken again it behaves as the first time.
+    down(kSlot.x, kSlot.y);
+    EXPECT_EQ(dropper()->droper_state, 1);
+    EXPECT_EQ(dropper()->bulb()->getDescriptionFile(), "Dropper_btn.png");
+    EXPECT_EQ(dropper()->marker()->getPosition(), kMarkerAt[0]);
+    carryOnto(0, kSlot);
+    tapBulb();
+    ASSERT_GT(framesUntil([&] { return dropper()->hole_state[0] == 2; }, 60), 0);
 }
 
 } // namespace

@@ -81,14 +81,21 @@ int effectCount(const testsupport::TraceReader& trace, const std::string& action
     return static_cast<int>(effectEvents(trace, action, file).size());
 }
 
-TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
+/// The same play for each patient picked on the injury selection.
+class WoundCarePlay : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
 {
     std::string dir = shotDir("wound-care-shots");
     std::string work = testsupport::makeTempDir("wound-care-play");
-    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase3-" + name + ".png"); };
+    const std::string patient = std::to_string(GetParam());
+    auto shot = [&](const std::string& name) { return screenshotTo(dir + "/phase3-" + name + "-" + patient + ".png"); };
     // The stethoscope in phase 1 first, then next, next into wound care.
-    std::string script = launchToSelection() + selectionToPhase(1) + "drag 80 91 449 135 1\nwait 12\n" + openPanel() +
-                         tapPanel(NextY) + "wait 3.5\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
+    std::string script = launchToSelection() + pickPatient(GetParam()) + selectionToPhase(1) +
+                         "drag 80 91 449 135 1\nwait 12\n" + openPanel() + tapPanel(NextY) + "wait 3.5\n" +
+                         openPanel() + tapPanel(NextY) + "wait 3.5\n" + shot("plain");
     script += dropper(shot("dropper"));
     // Six bandaids, a design each.
     script += bandaids({0, 2, 4, 1, 3, 5}, {1, 4, 7, 0, 3, 6}, shot("bandaid"), shot("picker"));
@@ -97,6 +104,8 @@ TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     script += shot("done") + "tap 655 312\nwait 1.6\n" + shot("board") + dumpTo(work + "/board.json");
     auto run = testsupport::runScenario(script, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(effectEvents(run.trace, "play", "cheer.mp3").size(), 1u) << "the scene's last treatment cheers, once";
+    EXPECT_TRUE(effectEvents(run.trace, "stop", "cheer.mp3").empty()) << "and nothing cuts it short";
 
     auto scenes = run.trace.ofType("scene");
     ASSERT_GE(scenes.size(), 5u);
@@ -111,25 +120,28 @@ TEST(WoundCarePlay, AllFourTreatmentsTickNineToTwelveAndTheCheckUpsTickStays)
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(board[i]->value("visible", false), i == 4 || (i >= 9 && i <= 12)) << i;
 
-    // Each shot shows its tool where it works: the dropper over hole 3, the bandaid over wound 4,
-    // the picker's plate, the cotton on stain 3, the x-ray machine over the head.
+    // Each shot shows its tool where it works: the dropper's bulb where it was tapped over hole 3,
+    // the bandaid over wound 4, the picker's plate, the cotton on stain 3, the x-ray machine over
+    // the head.
     struct Probe
     {
         const char* name;
         int x, y;
     };
-    const Probe probes[] = {{"dropper", 420, 800}, {"bandaid", 385, 505}, {"picker", 383, 520},
+    const Probe probes[] = {{"dropper", 420, 725}, {"bandaid", 385, 505}, {"picker", 383, 520},
                             {"cotton", 294, 520},  {"xray", 377, 420},    {"vessel", 400, 673}};
     engine::Image plain;
-    ASSERT_TRUE(plain.loadFile(dir + "/phase3-plain.png"));
+    ASSERT_TRUE(plain.loadFile(dir + "/phase3-plain-" + patient + ".png"));
     for (const Probe& probe : probes)
     {
         SCOPED_TRACE(probe.name);
         engine::Image image;
-        ASSERT_TRUE(image.loadFile(dir + "/phase3-" + probe.name + ".png"));
+        ASSERT_TRUE(image.loadFile(dir + "/phase3-" + probe.name + "-" + patient + ".png"));
         EXPECT_TRUE(differs(testsupport::pixelAtFromBottom(plain, probe.x, probe.y),
                             testsupport::pixelAtFromBottom(image, probe.x, probe.y)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Patients, WoundCarePlay, ::testing::Values(1, 2, 3, 4));
 
 } // namespace

@@ -130,7 +130,10 @@ TEST_F(Xray, BothVesselsStretchedInOneTouchTickEntryTwelveAtItsEnd)
     bringAndWait();
     EXPECT_TRUE(xray()->repaired(0)->isVisible());
     EXPECT_TRUE(xray()->repaired(1)->isVisible());
+    EXPECT_TRUE(settingsShown()) << "nothing is left to mend: the x-ray does not keep the scene";
     tap(300, 650);
+    ASSERT_GT(framesUntil([&] { return xray()->xray_state == 0; }), 0);
+    EXPECT_TRUE(bagPicture(3)->isVisible()) << "it went back as after its first use";
     EXPECT_FALSE(Injury_Complete[12]);
 }
 

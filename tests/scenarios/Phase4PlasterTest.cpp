@@ -133,4 +133,26 @@ TEST_F(PlasterTest, DroppedAwayFromTheBrainItWaitsBesideTheHeadAndCanBeTakenAgai
     EXPECT_EQ(plaster()->dragState(), Plaster::Placed);
 }
 
+/// The whole scene for each patient: every pest cleared the way a child does it, then the plaster
+/// carried onto that patient's brain.
+class PlasterByPatient : public PlasterTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PlasterByPatient, EveryPestClearedThePlasterSticksOnThePatientsBrain)
+{
+    Character_Selected = GetParam();
+    enterScene();
+    clearEveryPest();
+    down(kOnThePlate.x, kOnThePlate.y);
+    moveTo(kOnThePlate, {399, 660});
+    EXPECT_EQ(plaster()->dragState(), Plaster::Placed);
+    EXPECT_EQ(effectCount("play", "5_plaster_voice.mp3"), 1);
+    EXPECT_EQ(plaster()->appliedPlaster()->getPosition(), Vec2(378, 658));
+    up(399, 660);
+    shot("phase4-plaster-placed-" + std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, PlasterByPatient, ::testing::Values(1, 2, 3, 4));
+
 } // namespace

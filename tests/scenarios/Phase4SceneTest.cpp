@@ -103,6 +103,21 @@ TEST_F(GermsSceneTest, OneTouchActsOnEveryGroupItHits)
     shot("phase4-one-touch-three-groups");
 }
 
+TEST_F(GermsSceneTest, EachGroupClearedCountsForTheSeries)
+{
+    // The cards screen fills a dot of the fourth card for each.
+    popAllSmallGerms();
+    frames(60);
+    EXPECT_TRUE(Pests_Complete[0]);
+    EXPECT_FALSE(Pests_Complete[1] || Pests_Complete[2]);
+    pullOffAllBlueGerms();
+    frames(60);
+    EXPECT_TRUE(Pests_Complete[1]);
+    pullOutAllThorns();
+    frames(60);
+    EXPECT_TRUE(Pests_Complete[2]);
+}
+
 TEST_F(GermsSceneTest, WhileTheLampIsHeldLeftOfItsLimitNothingElseFollowsTheFinger)
 {
     frames(100);

@@ -123,14 +123,21 @@ TEST_F(ThornsTest, LetGoInTheFirstRowsItSpringsBackAndCanBeTakenAgain)
     EXPECT_EQ(thorns()->state(2), Thorns::PulledOut);
 }
 
-TEST_F(ThornsTest, AJumpPastTheTableLeavesTheThornAsItWas)
+TEST_F(ThornsTest, AQuickPullPastTheDistanceComesOutHoweverFarEachMove)
 {
-    Vec2 from = grip(thorn(1));
-    down(from.x, from.y);
-    move(from.x, from.y + 45);
-    move(from.x, from.y + 60);
-    EXPECT_FLOAT_EQ(bump(1)->getScaleY(), 1.3f);
-    EXPECT_EQ(thorns()->state(1), Thorns::Grabbed);
+    // Points a frame: at these no move lands between 50 and 60 points from the grab.
+    for (float step : {12.0f, 15.0f, 22.0f, 30.0f, 49.0f, 120.0f})
+    {
+        SCOPED_TRACE(step);
+        enterScene();
+        Vec2 from = grip(thorn(1));
+        down(from.x, from.y);
+        moveTo(from, from + Vec2(0, 120), step);
+        EXPECT_EQ(thorns()->state(1), Thorns::PulledOut);
+        EXPECT_EQ(effectCount("play", "7_forks removing.mp3"), 1);
+        up(from.x, from.y + 120);
+        EXPECT_EQ(thorns()->state(1), Thorns::Binned);
+    }
 }
 
 TEST_F(ThornsTest, TheGirlSaysOuchInHerOwnVoice)

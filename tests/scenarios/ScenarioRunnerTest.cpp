@@ -117,7 +117,8 @@ TEST(ScenarioRunner, RefusesAMalformedScriptNamingTheLine)
     // a point past the float range has no value to deliver.
     for (const char* script :
          {"wait 1\ntap 10\n", "wait -1\n", "fly 1 2\n", "drag 1 2 3 4\n", "screenshot\n", "wait 1e12\n",
-          "wait 35791395\n", "wait 3600.01\n", "drag 0 0 100 100 1e9\n", "tap 1e39 0\n", "move 0 -1e300\n"})
+          "wait 35791395\n", "wait 3600.01\n", "drag 0 0 100 100 1e9\n", "tap 1e39 0\n", "move 0 -1e300\n", "wait 1x\n",
+          "wait 0x10\n", "tap 10,5 20\n", "wait nan\n"})
     {
         auto run = runScenario(script, dir);
         EXPECT_EQ(run.exitCode, 2) << script;

@@ -128,6 +128,21 @@ TEST_F(TreatmentFrameTest, TheSwitchTurnsTheLightOnAndOff)
     EXPECT_EQ(overlays(), 0u) << "the switch takes its touch from the lamp under it";
 }
 
+TEST_F(TreatmentFrameTest, TheSwitchAnswersAFingerAnywhereInAtLeastNinetyPoints)
+{
+    // Points 44 from the switch's middle, left and below it, clear of the lamp.
+    for (const LampCase& c : kLampCases)
+    {
+        SCOPED_TRACE(c.phase);
+        enter(kPhases[c.phase - 1]());
+        frames(100);
+        tap(c.switchRest.x - 44, c.switchRest.y);
+        EXPECT_TRUE(light()->isVisible());
+        tap(c.switchRest.x, c.switchRest.y - 44);
+        EXPECT_FALSE(light()->isVisible());
+    }
+}
+
 TEST_F(TreatmentFrameTest, ToolsHidingTheMenusCloseAnOpenPanelAndDisableIt)
 {
     auto* layer = enter<CharacterPhase1>();
@@ -244,6 +259,24 @@ TEST_F(TreatmentFrameTest, GoingOnceAroundTheChainLeavesNoNodeBehind)
     aroundTheChain();
     frames(1);
     EXPECT_EQ(engine::Node::getLiveNodeCount(), before);
+}
+
+TEST(TreatmentPanel, OpeningItSoundsTheButtonOnce)
+{
+    using namespace framescripts;
+    for (int phase : {1, 5})
+    {
+        SCOPED_TRACE(phase);
+        std::string dir = makeTempDir("panel");
+        auto run = runScenario(launchToSelection() + selectionToPhase(phase) + "wait 1\n" + openPanel(), dir);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        std::vector<int> frames;
+        for (const json& event : run.trace.ofType("effect"))
+            if (event["action"] == "play" && event["file"] == "button sound.mp3")
+                frames.push_back(event["frame"]);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), frames.back()), 1);
+    }
 }
 
 TEST(TreatmentBag, OpensByItselfHalfASecondAfterTheBuildAndShowsOpenUntilTheLastPress)

@@ -1,7 +1,10 @@
 #include "tests/support/PixelProbe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace testsupport
 {
@@ -11,6 +14,39 @@ engine::Color4B pixelAt(const engine::Image& image, int x, int y)
     std::uint32_t p = image.pixelAt(x, y);
     return {static_cast<std::uint8_t>(p >> 24), static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p)};
+}
+
+namespace
+{
+
+/// The picture shrunk to `w` x `h` cells, each the mean colour of its area.
+std::vector<double> cells(const engine::Image& image, int w, int h)
+{
+    std::vector<double> out(static_cast<size_t>(w) * h * 3, 0.0);
+    std::vector<int> counts(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            size_t cell = static_cast<size_t>(y * h / image.getHeight() * w + x * w / image.getWidth());
+            std::uint32_t p = image.pixelAt(x, y);
+            for (int c = 0; c < 3; ++c)
+                out[cell * 3 + c] += (p >> (24 - 8 * c)) & 0xff;
+            ++counts[cell];
+        }
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] /= std::max(1, counts[i / 3]);
+    return out;
+}
+
+} // namespace
+
+double shrunkDifference(const engine::Image& a, const engine::Image& b)
+{
+    std::vector<double> ca = cells(a, 24, 32), cb = cells(b, 24, 32);
+    double difference = 0;
+    for (size_t i = 0; i < ca.size(); ++i)
+        difference += std::fabs(ca[i] - cb[i]);
+    return difference / static_cast<double>(ca.size());
 }
 
 engine::Color4B pixelAtFromBottom(const engine::Image& image, int x, int y)

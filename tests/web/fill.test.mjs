@@ -29,7 +29,7 @@ async function openOnSelection(browser, site, viewport) {
   const mark = game.mark();
   await game.tap(...PlayButton);
   await game.waitForScene('InjurySelection', mark);
-  await game.waitGameSeconds(3); // the cards have slid in and settled
+  await game.waitGameSeconds(4); // the last card has slid in and settled (3.4 s after the scene began)
   return game;
 }
 

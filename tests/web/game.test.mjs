@@ -10,6 +10,7 @@ import { serveSite, launchBrowser, GamePage, artifactDir, packedResourceNames } 
 // Where the game puts things, in design points (x right, y up).
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
+const FourthPatient = [594, 54]; // the last face on the ground below the cards
 
 const devices = [
   { name: 'desktop', viewport: { width: 1280, height: 800 }, touch: false },
@@ -125,6 +126,13 @@ for (const device of devices) {
         await cdp.detach();
       });
     }
+
+    it('picks the fourth patient by the face, who greets in its own voice', async () => {
+      const mark = game.mark();
+      await game.tap(...FourthPatient);
+      await game.waitForTrace((e, i) => i >= mark && e.type === 'effect' && e.file === 'patient_hello_4.mp3', 5000,
+        'the greeting');
+    });
 
     it('goes to a treatment scene when a card is tapped', async () => {
       await game.waitGameSeconds(2.2); // the first card has slid in

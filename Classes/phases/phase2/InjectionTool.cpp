@@ -227,6 +227,8 @@ void InjectionTool::injectionHide()
         node->runAction(parkAfterHalfASecond());
     if (m_state == PlungerHome)
         reward();
+    else if (m_state != Idle)
+        hideHint(); // put away by another tool: the hint goes with the syringe
     m_state = Idle;
 }
 

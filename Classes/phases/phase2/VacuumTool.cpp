@@ -1,6 +1,7 @@
 #include "Classes/phases/phase2/VacuumTool.h"
 
 #include "Classes/kit/QelActions.h"
+#include "Classes/kit/QelCallFunc.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelParticle.h"
 #include "Classes/kit/QelSound.h"
@@ -22,6 +23,8 @@ constexpr int kBoardIndex = 8;
 constexpr int kInjectionSlot = 0;
 constexpr int kRightLimit = 515;
 const engine::Vec2 kVacuumHome{65, 245};
+/// The action of a piece on its way into the nozzle: once it has left, it gets there.
+constexpr int kFlightTag = 1;
 
 const engine::Vec2 kTrashAt[VacuumTool::TrashCount] = {{412, 575}, {260, 701}, {423, 805}, {264, 534}, {499, 697},
                                                        {361, 709}, {311, 786}, {362, 803}, {435, 511}, {336, 510},
@@ -85,6 +88,7 @@ void VacuumTool::vaccumeAction()
     m_faces.bothered();
     m_faces.flutterHair();
     m_active = true;
+    m_held = true;
     m_vacuum->setVisible(true);
     m_vacuum->stopAllActions();
     placeAt(m_vacuum, kVacuumHome);
@@ -122,23 +126,42 @@ void VacuumTool::suck(const ToolTouch& touch)
     m_upperCorner->setPosition(at + designOffset(kUpperFromTouch.x, kUpperFromTouch.y));
     for (QelImage* piece : m_trash)
     {
+        if (flying(piece))
+            continue;
         piece->stopAllActions();
         if (!caught(piece))
             continue;
         // Every move that still catches it starts its second again: only a resting nozzle sucks.
         piece->runAction(tremble());
-        piece->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(1.0f),
-                                                    QelMoveTo::applyMove(0.3f, nozzle), QelHide::create(), nullptr));
+        piece->runAction(
+            QelSequence::applySequence(QelDelayTime::applyDelayTime(1.0f),
+                                       QelCallFuncN::create(this, engine::nodeSelector(&VacuumTool::flyIn)), nullptr));
     }
 }
 
-void VacuumTool::touchEnded(const ToolTouch&)
+bool VacuumTool::flying(const QelImage* piece) const
 {
-    if (!m_active)
-        return;
-    QelSound::stopAllEffects();
-    m_vacuumSound = 0;
-    m_vacuum->runAction(QelSequence::applySequence(moveToDesign(0.3f, kVacuumHome), QelHide::create(), nullptr));
+    return piece->getActionByTag(kFlightTag) != nullptr;
+}
+
+void VacuumTool::flyIn(engine::Node* piece)
+{
+    auto* flight =
+        QelSequence::applySequence(QelMoveTo::applyMove(0.3f, m_lowerCorner->getPosition()), QelHide::create(),
+                                   QelCallFunc::create(this, engine::callbackSelector(&VacuumTool::pieceIn)), nullptr);
+    flight->setTag(kFlightTag);
+    piece->runAction(flight);
+}
+
+void VacuumTool::pieceIn()
+{
+    // The finger may have lifted while the last piece was on its way: its arrival is then the end.
+    if (!m_held)
+        rewardWhenClean();
+}
+
+void VacuumTool::rewardWhenClean()
+{
     bool allGone = true;
     for (QelImage* piece : m_trash)
         allGone = allGone && !piece->isVisible();
@@ -149,6 +172,17 @@ void VacuumTool::touchEnded(const ToolTouch&)
         m_cleaning.vacuumRewardArmed = false;
         m_context.completeTreatment(kBoardIndex, 1.0f);
     }
+}
+
+void VacuumTool::touchEnded(const ToolTouch&)
+{
+    if (!m_active)
+        return;
+    QelSound::stopAllEffects();
+    m_vacuumSound = 0;
+    m_held = false;
+    m_vacuum->runAction(QelSequence::applySequence(moveToDesign(0.3f, kVacuumHome), QelHide::create(), nullptr));
+    rewardWhenClean();
     scheduleOnce(engine::scheduleSelector(&VacuumTool::vaccumeMenuHide), 0.3f);
     m_suction->setVisible(false);
     m_context.menuHidden(false);
@@ -158,9 +192,12 @@ void VacuumTool::touchEnded(const ToolTouch&)
 void VacuumTool::vaccumeHide()
 {
     m_context.showToolInSlot(kInjectionSlot);
+    // A piece waiting to be sucked stops where it is; one already flying goes in.
     for (QelImage* piece : m_trash)
-        piece->stopAllActions();
+        if (!flying(piece))
+            piece->stopAllActions();
     m_active = false;
+    m_held = false;
     m_suction->setVisible(false);
     placeAt(m_lowerCorner, kToolParked);
     placeAt(m_upperCorner, kToolParked);

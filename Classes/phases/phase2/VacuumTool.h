@@ -5,8 +5,8 @@
 class QelParticle;
 
 /// The vacuum cleaner: thirteen pieces of trash lie on the head; a piece the nozzle rests over
-/// for a second, finger still, flies into it and vanishes. Released once every piece is gone,
-/// the vacuuming is done; that is rewarded once per visit of the scene.
+/// for a second, finger still, flies into it and vanishes. Released once every piece is gone (or
+/// the last piece arriving after the release), the vacuuming is done; that is rewarded once per visit of the scene.
 class VacuumTool : public HintedTool
 {
 public:
@@ -37,6 +37,12 @@ public:
 private:
     void suck(const ToolTouch& touch);
     bool caught(const QelImage* piece) const;
+    bool flying(const QelImage* piece) const;
+    /// The caught piece leaves for the nozzle.
+    void flyIn(engine::Node* piece);
+    void pieceIn();
+    /// Ticks the board once every piece is gone (once a visit).
+    void rewardWhenClean();
 
     QelImage* m_trash[TrashCount] = {};
     QelImage* m_vacuum = nullptr;
@@ -44,5 +50,7 @@ private:
     QelImage* m_upperCorner = nullptr;
     QelParticle* m_suction = nullptr;
     bool m_active = false;
+    /// The finger still holds the vacuum.
+    bool m_held = false;
     unsigned int m_vacuumSound = 0;
 };

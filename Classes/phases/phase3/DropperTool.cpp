@@ -212,6 +212,7 @@ void DropperTool::backInBag(float)
 
 void DropperTool::droperHide()
 {
+    cancelDrop();
     for (QelImage* picture : {m_bulb, m_liquid, m_marker, m_drop})
     {
         picture->stopAllActions();
@@ -220,6 +221,21 @@ void DropperTool::droperHide()
     m_context.showToolInSlot(kSlot);
     m_hint->runAction(moveToDesign(1.3f, kHintAway));
     droper_state = 0;
+}
+
+void DropperTool::cancelDrop()
+{
+    // Put away while a drop falls (another tool taken): the drop is lost and its hole still to do,
+    // or its end would take the dropper up again under the other tool's finger.
+    auto complete = engine::scheduleSelector(&DropperTool::dropMoveComplete);
+    if (!isScheduled(complete))
+        return;
+    unschedule(complete);
+    for (int& state : hole_state)
+        if (state == 1)
+            state = 0;
+    m_bulb->imageChange("Dropper_btn.png");
+    m_faces.ExpressionStop();
 }
 
 bool DropperTool::allFilled() const

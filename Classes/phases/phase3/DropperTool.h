@@ -56,6 +56,7 @@ private:
     void pointAtNextHole();
     /// Bulb and tube glide back to the bag in `seconds`, wait as long and hide.
     void sendDropperHome(float seconds);
+    void cancelDrop();
     bool allFilled() const;
 
     WoundCareFaces& m_faces;

@@ -168,6 +168,10 @@ void XrayTool::xrayBrainDisplay(float)
         }
     }
     startDripping();
+    // Brought again with nothing left to mend: it shows the mended vessels and goes, as it does
+    // after the last mend, instead of keeping the scene's buttons away.
+    if (vesselRepaired(0) && vesselRepaired(1))
+        finish();
 }
 
 void XrayTool::placeLooseParts(int vessel)
@@ -258,12 +262,22 @@ void XrayTool::repair(int vessel)
 
 void XrayTool::touchEnded(const ToolTouch&)
 {
-    if (xray_state != 1 || !vesselRepaired(0) || !vesselRepaired(1) || !xray_reward_armed)
+    // The touch that brought the x-ray ends before the view shows; that one finishes nothing.
+    if (xray_state != 1 || !m_view->isVisible() || !vesselRepaired(0) || !vesselRepaired(1))
         return;
-    xray_reward_armed = false;
+    finish();
+}
+
+void XrayTool::finish()
+{
     xray_state = 2;
     m_context.menuHidden(false);
-    m_context.completeTreatment(12, 1.0f);
+    // The board is ticked once a visit, however often the mended vessels are shown.
+    if (xray_reward_armed)
+    {
+        xray_reward_armed = false;
+        m_context.completeTreatment(12, 1.0f);
+    }
     scheduleOnce(engine::scheduleSelector<XrayTool>(&XrayTool::xrayHide), 2.0f);
 }
 

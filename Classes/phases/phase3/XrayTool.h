@@ -44,6 +44,9 @@ public:
     bool touchMoved(const ToolTouch& touch) override;
     /// The completion test.
     void touchEnded(const ToolTouch& touch) override;
+    /// Both vessels mended: the buttons come back, the board is ticked (once a visit) and the
+    /// x-ray leaves 2 s later.
+    void finish();
 
     /// 1 while the x-ray is out, 2 after the reward, 0 put away.
     int xray_state = 0;

@@ -8,6 +8,7 @@
 #include "Classes/phases/phase4/BrainStars.h"
 #include "Classes/phases/phase4/CompletionGate.h"
 #include "Classes/phases/phase4/PestFaces.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolContext.h"
@@ -215,6 +216,7 @@ void BlueGerms::BigGermsHide(float)
     m_stars.starsBurst();
     for (QelImage* germ : m_germs)
         placeAt(germ, kToolParked);
+    Pests_Complete[1] = true; // the cards screen fills a dot for it
     m_gate.checkCompletionGate();
 }
 

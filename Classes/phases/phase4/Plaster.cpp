@@ -81,6 +81,7 @@ bool Plaster::touchMoved(const ToolTouch& touch)
 
 void Plaster::stick()
 {
+    QelSound::playEffect("plaster on.mp3");
     QelSound::playEffect("5_plaster_voice.mp3");
     placeAt(m_applied, kOnTheBrain);
     placeAt(m_plaster, kToolParked);
@@ -88,6 +89,7 @@ void Plaster::stick()
     m_plate->stopAllActions();
     m_plate->runAction(slide(0.9f, kPlateGone));
     m_stars.starsBurst();
+    m_context.celebrateSceneDone(); // the plaster is the scene's last treatment
 }
 
 void Plaster::touchEnded(const ToolTouch&)

@@ -6,6 +6,7 @@
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase4/BrainStars.h"
 #include "Classes/phases/phase4/CompletionGate.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/Layout.h"
 #include "Classes/treatment/PictureNames.h"
 #include "Classes/treatment/ToolContext.h"
@@ -124,6 +125,7 @@ void SmallGerms::SmallGermsHide(float)
 {
     m_stars.starsBurst();
     std::fill(std::begin(m_state), std::end(m_state), Cleared);
+    Pests_Complete[0] = true; // the cards screen fills a dot for it
     m_gate.checkCompletionGate();
     m_blast->stopAllActions();
     placeAt(m_blast, kToolParked);

@@ -38,7 +38,7 @@ constexpr float kBumpX = 0.8f;
 constexpr float kBumpY = 0.4f;
 
 /// The stretch by pull distance (the first row whose bound, times s, exceeds the distance): the
-/// y scales of the bump and the thorn, as multiples of fy. Past the last row nothing changes.
+/// y scales of the bump and the thorn, as multiples of fy. Past the last row the last row holds.
 struct PullRow
 {
     float below;
@@ -140,9 +140,10 @@ void Thorns::pull(engine::Vec2 finger)
 {
     engine::Vec2 gap = finger - m_startPoint[m_grabbed];
     const PullRow* row = pullFor(truncatedTouchX(std::hypot(gap.x, gap.y)), layoutScale());
-    // A jump straight past the table leaves the thorn as it was.
+    // A quick finger jumps past the table's last rows in one move: that pull is farther than the
+    // one that pulls the thorn out, so it does.
     if (!row)
-        return;
+        row = &kPull[std::size(kPull) - 1];
     float fy = layoutFy();
     m_bumps[m_grabbed]->setScaleY(fy * row->bumpY);
     m_thorns[m_grabbed]->setScaleY(fy * row->thornY);
@@ -206,6 +207,7 @@ void Thorns::ThornsHide(float)
         placeAt(m_thorns[k], kToolParked);
         placeAt(m_bumps[k], kToolParked);
     }
+    Pests_Complete[2] = true; // the cards screen fills a dot for it
     m_gate.checkCompletionGate();
 }
 

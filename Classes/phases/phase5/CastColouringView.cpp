@@ -293,6 +293,11 @@ void CastColouringView::paint(engine::Vec2 at, engine::Vec2 current, engine::Vec
 {
     if (m_cast.colour_active != 1)
         return;
+    // The touch's points are in drawing coordinates; the strokes, like the brush and the cast,
+    // are in the layer's, which a view zoom squeezes: stamps must land where the brush is.
+    engine::Node* layer = m_context.toolLayer();
+    current = layer->convertToNodeSpace(current);
+    previous = layer->convertToNodeSpace(previous);
     m_brush->setPosition(at);
     // Once the cast is cut there is nothing left to paint into.
     if (!m_bigCast || !m_strokes || !boxesMeet(m_brush, m_bigCast))
@@ -300,6 +305,9 @@ void CastColouringView::paint(engine::Vec2 at, engine::Vec2 current, engine::Vec
     fresh_start = 0;
     m_trail->setPosition(at);
     stampChain(current, previous);
+    // One soft brush loop a stroke, from its first stamp to the finger's lifting.
+    if (m_brushSound == 0)
+        m_brushSound = QelSound::playEffect("brush.mp3", true);
 }
 
 void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
@@ -318,9 +326,23 @@ void CastColouringView::stampChain(engine::Vec2 current, engine::Vec2 previous)
     m_strokes->end();
 }
 
+void CastColouringView::fadeCast(std::uint8_t opacity)
+{
+    if (m_bigCast)
+        m_bigCast->setOpacity(opacity);
+    if (m_strokes)
+        m_strokes->getSprite()->setOpacity(opacity);
+}
+
 void CastColouringView::touchEnded(const ToolTouch&)
 {
     m_trail->setPosition(kToolParked);
+    stopLoop(m_brushSound);
+}
+
+void CastColouringView::sceneExit()
+{
+    stopLoop(m_brushSound);
 }
 
 void CastColouringView::Earser_Selected(engine::Object*)
@@ -351,8 +373,7 @@ void CastColouringView::RightTick_Selected(engine::Object*)
     castStarsBurst(m_context, designPoint(kCastAt.x, kCastAt.y));
     m_cast.colour_active = 0;
     m_cast.scissor_mode = 0;
-    if (m_bigCast)
-        m_bigCast->setOpacity(255);
+    fadeCast(255);
 
     engine::Sprite* painting = flattenPainting();
     QelImage* cutter = unscaledPicture(m_context.toolLayer(), kCast, kCastAt, 27);

@@ -53,8 +53,9 @@ public:
     /// Paints while a colour is active: the brush at the touch, and a chain of stamps along the
     /// finger's move when the brush is over the large cast.
     bool touchMoved(const ToolTouch& touch) override;
-    /// The star trail leaves the window (every touch end).
+    /// The star trail leaves the window and the stroke's brush sound stops (every touch end).
     void touchEnded(const ToolTouch& touch) override;
+    void sceneExit() override;
 
     /// (Re)builds the large cast, the mask board, the cast outline, the strokes and the mask.
     void PlasterColor_ViewCreate();
@@ -69,6 +70,8 @@ public:
 
     // For the scissors.
     QelImage* bigCast() const { return m_bigCast; }
+    /// The large cast and the paint on it at this opacity: they fade together under the scissors.
+    void fadeCast(std::uint8_t opacity);
     QelButtonImage* knifeItem() const { return m_knifeItem; }
     /// The brush stops painting (the scissors are out): the blend that paints nothing visible.
     void brushAtRest();
@@ -113,6 +116,8 @@ private:
     std::function<void()> m_controlsBack;
 
     QelImage* m_brush = nullptr;
+    /// The brush loop of the stroke under way (0 while no stroke paints).
+    unsigned int m_brushSound = 0;
     QelImage* m_viewBoard = nullptr;
     QelParticle* m_trail = nullptr;
     QelImage* m_bigCast = nullptr;

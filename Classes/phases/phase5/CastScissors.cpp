@@ -2,6 +2,7 @@
 
 #include "Classes/kit/QelActions.h"
 #include "Classes/kit/QelButtonImage.h"
+#include "Classes/kit/QelCallFunc.h"
 #include "Classes/kit/QelImage.h"
 #include "Classes/kit/QelSound.h"
 #include "Classes/phases/phase5/CastColouringView.h"
@@ -24,6 +25,10 @@ const engine::Vec2 kKnifeAt{568, 120};
 /// Each snip over the cast takes this much opacity off it; at or below kCutBelow it comes off.
 constexpr int kFadeStep = 5;
 constexpr int kCutBelow = 10;
+/// A tap on the knife shows the scissors snipping this far above it, this long.
+const engine::Vec2 kShownAboveKnife{568, 200};
+constexpr float kShownSeconds = 1.0f;
+constexpr int kShowTag = 1;
 
 engine::Action* snipping()
 {
@@ -42,6 +47,8 @@ void CastScissors::create()
 void CastScissors::Scissor_Selected(engine::Object*)
 {
     engine::log("Scissor_SelectedScissor_SelectedScissor_Selected");
+    endTapShow();
+    m_dragged = false;
     QelSound::playEffect("button sound.mp3");
     m_snips.push_back(QelSound::playEffect("Scissor.m4a", true));
     m_cast.colour_active = 0;
@@ -65,6 +72,7 @@ bool CastScissors::touchMoved(const ToolTouch& touch)
 {
     if (m_cast.scissor_mode != 1)
         return false;
+    m_dragged = true;
     engine::log("%s", kCutLog);
     m_scissors->setPosition(touch.point);
     if (m_cast.cut_done != 0)
@@ -74,7 +82,7 @@ bool CastScissors::touchMoved(const ToolTouch& touch)
     if (!cast || !boxesMeet(m_scissors, cast))
         return false;
     if (cast->getOpacity() >= kCutBelow)
-        cast->setOpacity(static_cast<std::uint8_t>(cast->getOpacity() - kFadeStep));
+        m_view.fadeCast(static_cast<std::uint8_t>(cast->getOpacity() - kFadeStep));
     else
         cut();
     return false;
@@ -100,10 +108,45 @@ void CastScissors::cut()
 
 void CastScissors::touchEnded(const ToolTouch&)
 {
-    placeAt(m_scissors, kToolParked);
+    // A tap on the knife: the scissors come out above it and snip for a moment, so the child sees
+    // what is in there to drag.
+    bool tapped = m_cast.scissor_mode == 1 && !m_dragged;
     m_cast.scissor_mode = 0;
-    knifeShows(kKnife);
+    if (tapped)
+    {
+        showAboveKnife();
+        return;
+    }
+    if (m_scissors->getActionByTag(kShowTag))
+        return;
+    putBack();
     QelSound::stopAllEffects();
+}
+
+void CastScissors::showAboveKnife()
+{
+    placeAt(m_scissors, kShownAboveKnife);
+    auto* back = QelSequence::applySequence(QelDelayTime::applyDelayTime(kShownSeconds),
+                                            QelCallFunc::create(this, engine::callbackSelector(&CastScissors::putBack)),
+                                            nullptr);
+    back->setTag(kShowTag);
+    m_scissors->runAction(back);
+}
+
+void CastScissors::endTapShow()
+{
+    if (!m_scissors->getActionByTag(kShowTag))
+        return;
+    m_scissors->stopActionByTag(kShowTag);
+    putBack();
+}
+
+void CastScissors::putBack()
+{
+    placeAt(m_scissors, kToolParked);
+    knifeShows(kKnife);
+    for (unsigned int snip : m_snips)
+        QelSound::stopEffect(snip);
     m_snips.clear();
 }
 

@@ -11,7 +11,8 @@ class QelImage;
 /// The scissors of the colouring view: dragging from the knife brings snipping scissors under the
 /// finger with a looping sound; every move over the large cast fades it a little, and once it has
 /// faded away the cast is cut off, in the view and on the patient's head, for good. Lifting the
-/// finger puts the scissors away and silences them; the fading so far stays.
+/// finger puts the scissors away and silences them; the fading so far stays. A tap on the knife
+/// shows them snipping above it for a moment.
 class CastScissors : public TreatmentTool
 {
 public:
@@ -36,10 +37,18 @@ public:
 private:
     void cut();
     void knifeShows(const char* picture);
+    /// After a tap on the knife: the scissors snip above it for a moment, then go back in.
+    void showAboveKnife();
+    /// Ends that moment early (the knife is used again).
+    void endTapShow();
+    /// Scissors parked, knife shown, this touch's snipping silenced.
+    void putBack();
 
     CastState& m_cast;
     CastColouringView& m_view;
     QelImage* m_scissors = nullptr;
     /// The snipping loops started in the current touch (the knife may fire more than once).
     std::vector<unsigned int> m_snips;
+    /// The scissors have followed the finger since the knife last fired.
+    bool m_dragged = false;
 };

@@ -26,6 +26,10 @@ constexpr float kSyrupDy = -64;
 constexpr float kSipSeconds = 1.0f;
 /// Below this scale the syrup counts as drunk.
 constexpr float kDrunk = 0.1f;
+/// The syrup's draining, and its little rise as it goes, run apart: the rise follows the spoon
+/// at every move, the draining goes on through the moves.
+constexpr int kDrainTag = 1;
+constexpr int kRiseTag = 2;
 
 /// The patient's mouth open for the spoon, and closed again, by character.
 const char* openMouth(int character)
@@ -76,11 +80,11 @@ void MedicineSpoon::create()
     m_bottle->setScale(layoutFx() * 0.6f, layoutFy() * 0.6f);
 }
 
-void MedicineSpoon::placeSipTarget(int character)
+void MedicineSpoon::placeSipTarget()
 {
-    static const engine::Vec2 kTargets[4] = {{381, 320}, {385, 450}, {426, 438}, {365, 380}};
-    if (character >= 1 && character <= 4)
-        placeAt(m_sipTarget, kTargets[character - 1]);
+    // Just under the resting mouth, where the syrup hangs when the spoon is held to the lips.
+    // Every patient's mouth rests at the same place, so the target is the same for all four.
+    placeAt(m_sipTarget, {381, 320});
 }
 
 void MedicineSpoon::standAside()
@@ -145,13 +149,23 @@ void MedicineSpoon::drag(const ToolTouch& touch)
     engine::Vec2 at = touch.point;
     m_spoon->setPosition(at);
     placeSyrup(at);
-    m_medicine->stopAllActions();
+    m_medicine->stopActionByTag(kRiseTag);
     if (!boxesMeet(m_medicine, m_sipTarget))
-        return; // away from the mouth the sip pauses where it is
-    // Each move at the mouth starts the shrink afresh from the current size.
-    engine::Vec2 up = m_medicine->getPosition() + designOffset(0, 2);
-    m_medicine->runAction(
-        QelSpawn::applySpawn(QelScaleTo::applyScale(kSipSeconds, 0), QelMoveTo::applyMove(kSipSeconds, up), nullptr));
+    {
+        m_medicine->stopActionByTag(kDrainTag); // away from the mouth the sip pauses where it is
+        return;
+    }
+    engine::Action* rise = QelMoveTo::applyMove(kSipSeconds, m_medicine->getPosition() + designOffset(0, 2));
+    rise->setTag(kRiseTag);
+    m_medicine->runAction(rise);
+    // Back at the mouth the shrink starts afresh from the current size; while the spoon stays
+    // there it goes on, however the finger moves.
+    if (!m_medicine->getActionByTag(kDrainTag))
+    {
+        engine::Action* drain = QelScaleTo::applyScale(kSipSeconds, 0);
+        drain->setTag(kDrainTag);
+        m_medicine->runAction(drain);
+    }
     if (sip_sound_played == 0)
     {
         QelSound::playEffect("Cyrup Sip.mp3");

@@ -21,8 +21,8 @@ public:
     bool touchMoved(const ToolTouch& touch) override;
     void touchEnded(const ToolTouch& touch) override;
 
-    /// Places the sip target at the patient's mouth, by character.
-    void placeSipTarget(int character);
+    /// Places the sip target at the patient's mouth.
+    void placeSipTarget();
     /// The colouring view takes plate and bottle off the window, and puts them back when it closes
     /// (not once the medicine has been given: they have left for good then).
     void standAside();

@@ -20,9 +20,14 @@ BUTTONS = [
     ("next.png", 150, "mint", "next"),
     ("share.png", 150, "sky", "share"),
     ("playarea_injury_complete_close.png", 110, "coral", "close"),
-    ("playarea_light_btn_Off.png", 64, "steel", "power_off"),
-    ("playarea_light_btn_On.png", 64, "sun", "power_on"),
+    ("back.png", 110, "sun", "back"),
+    ("playarea_light_btn_Off.png", 76, "steel", "power_off"),
+    ("playarea_light_btn_On.png", 76, "sun", "power_on"),
 ]
+# The light switch's button sits at the top right of a larger, clear picture: a finger-sized box
+# that reaches out below and left of the button, away from the lamp it stands on (the scene puts
+# the picture's anchor on the button's centre).
+SWITCH_BOX = 100
 
 
 def symbol(kind, w):
@@ -62,6 +67,8 @@ def symbol(kind, w):
         return "".join('<rect x="10" y="%d" width="80" height="20" rx="10" %s/>' % (y, white) for y in (12, 40, 68))
     if kind == "next":
         return '<path d="M12 38 H50 V14 L90 50 L50 86 V62 H12 Z" %s/>' % white
+    if kind == "back":
+        return '<path d="M88 38 H50 V14 L10 50 L50 86 V62 H88 Z" %s/>' % white
     if kind == "share":
         dots = "".join('<circle cx="%d" cy="%d" r="14" %s/>' % (x, y, white) for x, y in ((26, 50), (74, 20), (74, 80)))
         links = '<path d="M26 50 L74 20 M26 50 L74 80" fill="none" %s/>' % line.replace('width="%g"' % w, 'width="%g"' % (w + 8))
@@ -85,7 +92,11 @@ def button(size, colour, kind):
     w = svgkit.STROKE / k
     if size < 100:
         w = w * 0.6  # tiny buttons keep their symbol readable with a finer inner line
-    return svgkit.document(size, size, svgkit.round_button(size, colour, symbol(kind, w)))
+    face = svgkit.round_button(size, colour, symbol(kind, w))
+    if kind in ("power_off", "power_on"):
+        return svgkit.document(SWITCH_BOX, SWITCH_BOX,
+                               '<g transform="translate(%g 0)">%s</g>' % (SWITCH_BOX - size, face))
+    return svgkit.document(size, size, face)
 
 
 def main():

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The four injury cards of the selection screen, one per phase that can be started; each shows
-the treatments of its phase, with the same icons the injury board uses."""
+the treatments of its phase, with the same icons the injury board uses, and a row of empty dots,
+one per treatment. "card_dot.png" is a filled dot the cards screen lays over an empty one for
+each treatment done."""
 import os
 import sys
 
@@ -48,8 +50,21 @@ def card(number, colour, tools):
     return svgkit.document(W, H, "\n".join(parts))
 
 
+DOT = 30
+
+
+def filled_dot():
+    """A sunny dot, the size of an empty one with its outline, and a little shine."""
+    c = DOT / 2
+    return svgkit.document(DOT, DOT, '<circle cx="%g" cy="%g" r="11" fill="%s" %s/>'
+                           '<circle cx="%g" cy="%g" r="3.5" fill="#FFFFFF" opacity="0.8"/>'
+                           % (c, c, svgkit.base("sun"), L, c - 4, c - 4))
+
+
 def main():
-    svgkit.run(lambda: {c[0]: (lambda c=c: card(*c[1:])) for c in CARDS})
+    pictures = {c[0]: (lambda c=c: card(*c[1:])) for c in CARDS}
+    pictures["card_dot.png"] = filled_dot
+    svgkit.run(lambda: pictures)
 
 
 if __name__ == "__main__":

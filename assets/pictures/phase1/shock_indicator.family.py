@@ -1,8 +1,19 @@
-<?xml version="1.0" encoding="UTF-8"?>
-<!-- Where the paddles go, shown while a paddle is out: two glowing dashed rings on the sides of
-     the patient's head, each with a small bolt, and an arrow pointing into each. The picture is
-     centred at design (385, 491); the rings sit on the paddles' target points, design (183, 647)
-     and (584, 664), which are (48, 69) and (449, 52) here. -->
+#!/usr/bin/env python3
+"""Where the shock machine's paddles go, "char_01_shock-indicator.png" to "char_04_shock-indicator.png"
+(by the patient number), shown while a paddle is out: two glowing dashed rings on the sides of
+the patient's head, each with a small bolt, and an arrow pointing into each. The picture is
+centred at design (385, 491); the rings sit on the paddles' target points, design (183, 647)
+and (584, 664), which are (48, 69) and (449, 52) here. Every patient's head is the same shape at
+the same place, so one drawing serves all four.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import patients  # noqa: E402
+import svgkit  # noqa: E402
+
+SVG = """<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="500px" height="450px" viewBox="0 0 500 450">
   <defs>
     <radialGradient id="glow" cx="50%" cy="50%" r="50%">
@@ -25,4 +36,16 @@
   <use href="#ring" transform="translate(449 52)"/>
   <use href="#arrow" transform="translate(118 178) rotate(-35)"/>
   <use href="#arrow" transform="translate(382 165) rotate(35)"/>
-</svg>
+</svg>"""
+
+
+def pictures():
+    return {"char_0%d_shock-indicator.png" % p.number: SVG for p in patients.PATIENTS}
+
+
+def main():
+    svgkit.run(pictures)
+
+
+if __name__ == "__main__":
+    main()

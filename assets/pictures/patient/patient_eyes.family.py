@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The patient's eyes: eye whites, pupils and the eyelid frames 1 to 16, for both eyes.
+"""The patients' eyes: eye whites, pupils and the eyelid frames 1 to 16, for both eyes.
 
-Drawn in the coordinates of char1_patient.sheet.svg (design space, y downwards), each picture
+Drawn in the coordinates of patient.family.py (design space, y downwards), each picture
 framed by a box centred on the point the scene places it at. One set of eye shapes feeds every
 picture, so the lids always fit the whites they cover.
 
@@ -12,14 +12,17 @@ showing outside the white. Lid frames:
   6..10  a blink closing step by step (7 is the half lid, 10 closed)
   11     sleepy half lid, 12 happy closed arc, 13..14 squint, 15 squeezed shut (>_<)
   16     confused: a flat heavy lid on the left eye, the right eye wide open
+The lids are each patient's skin; the girl's open and closed lids carry three lashes at the
+outer corner.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import patients  # noqa: E402
 import svgkit  # noqa: E402
 
-SKIN, SKIN_SHADE = svgkit.base("skin"), svgkit.shade("skin")
 WHITE, WHITE_SHADE = svgkit.base("white"), svgkit.shade("white")
 INK = svgkit.OUTLINE
 RX, RY = 50.0, 62.0  # eye white
@@ -47,17 +50,6 @@ FRAMES = {
 }
 
 
-def document(centre, size, body, defs=""):
-    """An SVG in sheet coordinates whose frame is `size` centred on `centre`."""
-    w, h = size
-    x, y = centre[0] - w / 2.0, centre[1] - h / 2.0
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        '<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="%g %g %d %d">\n'
-        "<defs>%s</defs>\n%s\n</svg>\n" % (w, h, x, y, w, h, defs, body)
-    )
-
-
 def ellipse(cx, cy, rx, ry, attrs):
     return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" %s/>' % (cx, cy, rx, ry, attrs)
 
@@ -69,7 +61,7 @@ def white_part(side):
         ellipse(cx, cy, RX, RY, 'fill="%s"' % WHITE_SHADE),
         ellipse(cx - 7, cy - 9, RX, RY, 'fill="%s" clip-path="url(#w)"' % WHITE),
     ])
-    return document((cx, cy), WHITE_BOX, body, defs)
+    return svgkit.centred((cx, cy), WHITE_BOX, body, defs)
 
 
 def pupil(side):
@@ -79,7 +71,7 @@ def pupil(side):
         '<circle cx="%g" cy="%g" r="9.5" fill="#FFFFFF" opacity="0.95"/>' % (cx - 8, cy - 9),
         '<circle cx="%g" cy="%g" r="4.5" fill="#FFFFFF" opacity="0.9"/>' % (cx + 10, cy + 9),
     ])
-    return document((cx, cy), PUPIL_BOX, body)
+    return svgkit.centred((cx, cy), PUPIL_BOX, body)
 
 
 def upper_lid(cx, cy, u):
@@ -105,13 +97,13 @@ def lower_lid(cx, cy, lo):
     return fill, edge
 
 
-def skin_ring(cx, cy):
+def skin_ring(cx, cy, skin):
     """Skin between the eye outline and a slightly larger ellipse (even-odd hole)."""
     def loop(rx, ry):
         return "M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 0 %g %g Z" % (
             cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy)
     return '<path d="%s %s" fill="%s" fill-rule="evenodd"/>' % (
-        loop(RX + RING, RY + RING), loop(RX, RY), SKIN)
+        loop(RX + RING, RY + RING), loop(RX, RY), skin)
 
 
 def stroke(d, width=6):
@@ -153,29 +145,49 @@ def lid_shapes(side, frame):
     return full, [stroke(line, 8)], False
 
 
-def eyelid(side, frame):
+def lashes(side, frame):
+    """Three short lashes at the outer corner: on the top of an open eye, on a closed lid's end."""
+    cx, cy = EYES[side]["eye"]
+    sign = -1 if side == "L" else 1
+    kind = FRAMES[frame][0]
+    if kind == "open" and FRAMES[frame][1] < 0.5:
+        roots = [(math.radians(a), 1.0) for a in (34, 52, 70)]
+        return "".join(stroke("M %g %g l %g %g" % (cx + sign * RX * math.cos(a), cy - RY * math.sin(a),
+                                                   sign * 14 * math.cos(a + 0.3), -14 * math.sin(a + 0.3)), 5)
+                       for a, _ in roots)
+    if kind == "closed":
+        x0, y0 = cx + sign * (RX - 2), cy + 4
+        return "".join(stroke("M %g %g l %g %g" % (x0 - sign * k * 9, y0 + k * 5, sign * 9, 12 - k), 5)
+                       for k in range(3))
+    return ""
+
+
+def eyelid(p, side, frame):
     cx, cy = EYES[side]["eye"]
     skins, lines, outlined = lid_shapes(side, frame)
     defs = '<clipPath id="e">%s</clipPath>' % ellipse(cx, cy, RX + 1, RY + 1, "")
-    parts = [skin_ring(cx, cy)]
+    parts = [skin_ring(cx, cy, p.skin)]
     if skins:
         parts.append('<g clip-path="url(#e)">%s</g>' % "".join(
-            '<path d="%s" fill="%s"/>' % (d, SKIN) for d in skins))
+            '<path d="%s" fill="%s"/>' % (d, p.skin) for d in skins))
     if outlined:
         parts.append('<g clip-path="url(#e)">%s</g>' % "".join(lines))
         parts.append(ellipse(cx, cy, RX, RY, 'fill="none" stroke="%s" stroke-width="6"' % INK))
     else:
         parts.extend(lines)
-    return document(EYES[side]["lid"], LID_BOX, "\n".join(parts), defs)
+    if p.girl:
+        parts.append(lashes(side, frame))
+    return svgkit.centred(EYES[side]["lid"], LID_BOX, "\n".join(parts), defs)
 
 
 def pictures():
     out = {}
-    for side in ("L", "R"):
-        out["char1_whitepart_%s.png" % side] = white_part(side)
-        out["char1_eyeball_%s.png" % side] = pupil(side)
-        for frame in sorted(FRAMES):
-            out["char1_eyeani_%d_%s.png" % (frame, side)] = eyelid(side, frame)
+    for p in patients.PATIENTS:
+        for side in ("L", "R"):
+            out["char%d_whitepart_%s.png" % (p.number, side)] = white_part(side)
+            out["char%d_eyeball_%s.png" % (p.number, side)] = pupil(side)
+            for frame in sorted(FRAMES):
+                out["char%d_eyeani_%d_%s.png" % (p.number, frame, side)] = eyelid(p, side, frame)
     return out
 
 

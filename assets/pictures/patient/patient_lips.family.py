@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The patient's mouth frames "char1_lips1.png" to "char1_lips17.png".
+"""The patients' mouth frames "char1_lips1.png" to "char1_lips17.png", and the same for 2 to 4.
 
-Drawn in the coordinates of char1_patient.sheet.svg (design space, y downwards) in one frame
+Drawn in the coordinates of patient.family.py (design space, y downwards) in one frame
 centred on the mouth's place, so every frame sits on the face where the resting smile does.
 Which face uses which frame:
   14 resting smile; 15, 16, 17 the happy face opening into a laugh (15 also holds the thermometer)
@@ -9,11 +9,14 @@ Which face uses which frame:
   7, 8, 9, 10 a yawn opening (the tired face), 11 the confused squiggle
   12 a lopsided smirk (the wink; flipped for the other eye), 13 the zapped "eek" grin
   1 grin with teeth, 2 tongue out, 3 small smile, 4 straight mouth
+The mouth is ink and tongue only, no skin, so one drawing serves every patient: a tool that
+shows another patient's mouth frame (the thermometer, the spoon) shows the same mouth.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import patients  # noqa: E402
 import svgkit  # noqa: E402
 
 INK = svgkit.OUTLINE
@@ -116,7 +119,8 @@ def pictures():
     out = {}
     for n in range(1, 18):
         body, defs = frame(n)
-        out["char1_lips%d.png" % n] = document(body, defs)
+        for p in patients.PATIENTS:
+            out["char%d_lips%d.png" % (p.number, n)] = document(body, defs)
     return out
 
 
