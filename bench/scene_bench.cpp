@@ -91,32 +91,48 @@ void listenForSceneChanges(bench::FrameLog& log)
         });
 }
 
-/// Times every frame from before its input to the end of its drawing on the GPU.
-void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measuring, bench::FrameLog& log)
+/// A fill sample is taken after every this many frames of the session.
+constexpr std::uint64_t FillSampleEvery = 30;
+
+/// Times every frame from before its input to the end of its drawing on the GPU; samples the
+/// fill rate between frames into `fill` unless it is null.
+void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measuring, bench::FrameLog& log,
+                    engine::Renderer& gl, bench::FillRate* fill)
 {
     using Clock = std::chrono::steady_clock;
     auto start = std::make_shared<Clock::time_point>();
+    auto inputSeen = std::make_shared<std::uint64_t>(0);
+    auto tapped = std::make_shared<bool>(false);
     game.setDrawEveryFrame(true);
-    game.setFrameHooks([start] { *start = Clock::now(); },
-                       [start, &measuring, &log]
-                       {
-                           glFinish();
-                           engine::Director& director = engine::Director::getInstance();
-                           bench::FrameSample sample;
-                           Clock::time_point end = Clock::now();
-                           sample.ms = std::chrono::duration<double, std::milli>(end - *start).count();
-                           // A frame whose picture the window already shows draws nothing at all.
-                           if (measuring.getFrameBegan() >= *start)
-                           {
-                               sample.drawMs =
-                                   std::chrono::duration<double, std::milli>(end - measuring.getFrameBegan()).count();
-                               sample.drawCalls = measuring.getDrawCallsLastFrame();
-                               sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
-                           }
-                           engine::Scene* running = director.getRunningScene();
-                           std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
-                           log.frameDone(director.getFrameCount(), sample, shown);
-                       });
+    game.setFrameHooks(
+        [start, inputSeen, tapped, &game]
+        {
+            *tapped = game.getInputCount() != *inputSeen;
+            *inputSeen = game.getInputCount();
+            *start = Clock::now();
+        },
+        [start, tapped, &measuring, &log, &gl, fill]
+        {
+            glFinish();
+            engine::Director& director = engine::Director::getInstance();
+            bench::FrameSample sample;
+            sample.tap = *tapped;
+            Clock::time_point end = Clock::now();
+            sample.ms = std::chrono::duration<double, std::milli>(end - *start).count();
+            // A frame whose picture the window already shows draws nothing at all.
+            if (measuring.getFrameBegan() >= *start)
+            {
+                sample.drawMs = std::chrono::duration<double, std::milli>(end - measuring.getFrameBegan()).count();
+                sample.drawCalls = measuring.getDrawCallsLastFrame();
+                sample.coveredPixels = measuring.getCoveredPixelsLastFrame();
+                sample.damagedFraction = measuring.changedLastFrame() ? measuring.getDamagedFractionLastFrame() : 0;
+            }
+            engine::Scene* running = director.getRunningScene();
+            std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
+            log.frameDone(director.getFrameCount(), sample, shown);
+            if (fill && director.getFrameCount() % FillSampleEvery == 0)
+                fill->sample(gl);
+        });
 }
 
 bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& commands)
@@ -133,10 +149,12 @@ bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& com
     return true;
 }
 
-/// Plays the session once from launch, drawing and timing every frame into `log`; keeps the
-/// best fill rate seen in `fill`. False when the game cannot start or a command of it fails.
+/// Plays the session once from launch, drawing and timing every frame into `log`, each whole
+/// (sampling the fill rate between frames into `fillRates`) or, with `fillRates` null, only
+/// what changed. Notes the most texture memory held at once in `peakTextureBytes`.
+/// False when the game cannot start or a command of it fails.
 bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& commands, bench::FrameLog& log,
-              double& fill)
+              std::vector<double>* fillRates, std::size_t& peakTextureBytes)
 {
     listenForSceneChanges(log);
     engine::SceneResources& known = engine::SceneResources::shared();
@@ -145,22 +163,29 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
     if (!args.listed)
         known.parse(std::string()); // an empty shipped list, kept for the run
     host::HeadlessHost game;
-    if (!game.start(args.options))
+    host::HeadlessOptions options = args.options;
+    options.fullRedraw = fillRates != nullptr;
+    if (!game.start(options))
     {
         std::fputs("scene_bench: no OpenGL ES context could be made\n", stderr);
         return false;
     }
     engine::Director& director = engine::Director::getInstance();
     engine::Renderer* gl = director.getRenderer();
-    fill = std::max(fill, bench::measureFillMegapixelsPerSecond(*gl));
+    std::unique_ptr<bench::FillRate> fill;
+    if (fillRates)
+        fill = std::make_unique<bench::FillRate>(*fillRates);
     bench::MeasuringRenderer measuring(*gl);
     measuring.setFramePixels(
         engine::Size(static_cast<float>(args.options.windowWidth), static_cast<float>(args.options.windowHeight)));
     measuring.setFrameViewport(director.getView().getViewport(), director.getWinSize());
     director.setRenderer(&measuring);
-    timeEveryFrame(game, measuring, log);
+    timeEveryFrame(game, measuring, log, *gl, fill.get());
+    engine::Texture2D::resetPeakBytes();
     bool ok = host::ScenarioRunner(game).run(commands);
+    peakTextureBytes = std::max(peakTextureBytes, engine::Texture2D::getPeakBytes());
     game.setFrameHooks({}, {});
+    fill.reset();
     director.setRenderer(gl);
     game.shutdown();
     engine::Trace::setSink({});
@@ -179,12 +204,13 @@ int main(int argc, char** argv)
         return *done;
     if (!loadScript(args.script, commands))
         return 2;
-    bench::FrameLog best;
-    double fill = 0;
+    bench::FrameLog best, partial;
+    std::vector<double> fillRates;
+    std::size_t peakTextureBytes = 0;
     for (int run = 0; run < args.runs; ++run)
     {
         bench::FrameLog log;
-        if (!playOnce(args, commands, log, fill))
+        if (!playOnce(args, commands, log, &fillRates, peakTextureBytes))
             return 1;
         if (run == 0)
             best = log;
@@ -196,7 +222,11 @@ int main(int argc, char** argv)
         }
     }
 
-    bench::SceneReport report(best, fill, args.options.windowWidth, args.options.windowHeight);
+    // Once more drawing only what changed, for the share of the window each frame draws again.
+    if (!playOnce(args, commands, partial, nullptr, peakTextureBytes))
+        return 1;
+    bench::SceneReport report(best, partial, bench::medianRate(fillRates), args.options.windowWidth,
+                              args.options.windowHeight, static_cast<double>(peakTextureBytes));
     report.printTable(stdout);
     if (!args.json.empty())
     {

@@ -42,30 +42,35 @@ engine::Vertex corner(float x, float y, float u, float v)
 }
 } // namespace
 
-double measureFillMegapixelsPerSecond(engine::Renderer& renderer, int layers, int frames)
+FillRate::FillRate(std::vector<double>& rates) : m_picture(makePicture()), m_rates(rates)
 {
-    engine::Ref<engine::Texture2D> picture = makePicture();
     engine::AutoreleasePool::shared().drain();
+}
+
+void FillRate::sample(engine::Renderer& renderer, int layers)
+{
     const engine::Quad quad{corner(0, 0, 0, 1), corner(Width, 0, 1, 1), corner(0, Height, 0, 0),
                             corner(Width, Height, 1, 0)};
-    std::vector<double> ms;
-    for (int frame = 0; frame < frames + 3; ++frame)
+    glFinish(); // what the scene's frame left to the GPU is not this sample's
+    auto start = std::chrono::steady_clock::now();
+    renderer.beginFrame({0, 0, 0, 1});
+    for (int i = 0; i < layers; ++i)
     {
-        auto start = std::chrono::steady_clock::now();
-        renderer.beginFrame({0, 0, 0, 1});
-        for (int i = 0; i < layers; ++i)
-        {
-            renderer.drawQuad(quad, picture.get(), engine::BlendFunc::premultiplied());
-            renderer.flush(); // one call a layer, as separate pictures would be
-        }
-        renderer.endFrame();
-        glFinish();
-        if (frame >= 3)
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        renderer.drawQuad(quad, m_picture.get(), engine::BlendFunc::premultiplied());
+        renderer.flush(); // one call a layer, as separate pictures would be
     }
-    std::sort(ms.begin(), ms.end());
-    double pixels = static_cast<double>(layers) * Width * Height;
-    return pixels / (ms[ms.size() / 2] * 1000.0);
+    renderer.endFrame();
+    glFinish();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m_rates.push_back(static_cast<double>(layers) * Width * Height / (ms * 1000.0));
+}
+
+double medianRate(std::vector<double> rates)
+{
+    if (rates.empty())
+        return 0;
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
 }
 
 } // namespace bench

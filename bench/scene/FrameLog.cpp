@@ -41,7 +41,8 @@ void FrameLog::frameDone(std::uint64_t frame, const FrameSample& sample, const s
         return;
     }
     m_inTransition = false;
-    scene(runningScene).staticFrames.push_back(sample);
+    SceneRecord& shown = scene(runningScene);
+    (sample.tap ? shown.tapFrames : shown.staticFrames).push_back(sample);
 }
 
 namespace
@@ -72,7 +73,8 @@ bool FrameLog::keepFasterOf(const FrameLog& other)
     for (const auto& [name, scene] : m_scenes)
     {
         const SceneRecord& theirs = other.m_scenes.at(name);
-        if (!sameFrames(scene.staticFrames, theirs.staticFrames) || scene.entries.size() != theirs.entries.size())
+        if (!sameFrames(scene.staticFrames, theirs.staticFrames) || !sameFrames(scene.tapFrames, theirs.tapFrames) ||
+            scene.entries.size() != theirs.entries.size())
             return false;
     }
     for (std::size_t i = 0; i < m_transitions.size(); ++i)
@@ -82,6 +84,7 @@ bool FrameLog::keepFasterOf(const FrameLog& other)
     {
         const SceneRecord& theirs = other.m_scenes.at(name);
         keepFaster(scene.staticFrames, theirs.staticFrames);
+        keepFaster(scene.tapFrames, theirs.tapFrames);
         for (std::size_t i = 0; i < scene.entries.size(); ++i)
             if (theirs.entries[i].sample.ms < scene.entries[i].sample.ms)
                 scene.entries[i].sample = theirs.entries[i].sample;
@@ -105,6 +108,14 @@ Spread spreadOf(const std::vector<FrameSample>& frames)
         return ms[std::min(ms.size() - 1, k == 0 ? 0 : k - 1)];
     };
     return {rank(0.5), rank(0.99), ms.back()};
+}
+
+double meanOf(const std::vector<FrameSample>& frames, double FrameSample::*field)
+{
+    double sum = 0;
+    for (const FrameSample& f : frames)
+        sum += f.*field;
+    return frames.empty() ? 0 : sum / static_cast<double>(frames.size());
 }
 
 double medianOf(const std::vector<FrameSample>& frames, double FrameSample::*field)

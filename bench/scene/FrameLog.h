@@ -15,6 +15,8 @@ struct FrameSample
     double drawMs = 0; // of `ms`, from the start of drawing to the end of the GPU's work
     std::uint32_t drawCalls = 0;
     double coveredPixels = 0;
+    double damagedFraction = 0; // of the window, drawn again (0 when the frame drew nothing)
+    bool tap = false;           // input (a touch or the back key) was delivered in the frame
 };
 
 /// The frame that builds a scene: the one in which the game makes it and the director starts
@@ -28,7 +30,8 @@ struct SceneEntry
 
 struct SceneRecord
 {
-    std::vector<FrameSample> staticFrames; // frames with this scene alone on screen
+    std::vector<FrameSample> staticFrames; // frames with this scene alone on screen, no input
+    std::vector<FrameSample> tapFrames;    // frames with this scene alone on screen and input
     std::vector<SceneEntry> entries;       // in the order of the script; the first is cold
 };
 
@@ -80,6 +83,8 @@ struct Spread
     double median = 0, p99 = 0, max = 0;
 };
 Spread spreadOf(const std::vector<FrameSample>& frames);
+/// The mean of a quantity of the frames.
+double meanOf(const std::vector<FrameSample>& frames, double FrameSample::*field);
 /// The median of another quantity of the frames.
 double medianOf(const std::vector<FrameSample>& frames, double FrameSample::*field);
 double medianDrawCalls(const std::vector<FrameSample>& frames);

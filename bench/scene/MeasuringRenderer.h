@@ -43,6 +43,8 @@ public:
     engine::RenderTarget* getCurrentTarget() const override { return m_inner.getCurrentTarget(); }
     void flush() override { m_inner.flush(); }
     bool holdsLastFrame() const override { return m_inner.holdsLastFrame(); }
+    bool changedLastFrame() const override { return m_inner.changedLastFrame(); }
+    float getDamagedFractionLastFrame() const override { return m_inner.getDamagedFractionLastFrame(); }
     std::uint32_t getDrawCallsLastFrame() const override { return m_inner.getDrawCallsLastFrame(); }
     std::uint32_t getQuadsLastFrame() const override { return m_inner.getQuadsLastFrame(); }
 

@@ -13,9 +13,11 @@ namespace bench
 class SceneReport
 {
 public:
-    SceneReport(const FrameLog& log, double fillMegapixelsPerSecond, int windowWidth, int windowHeight)
-        : m_log(log), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
-          m_windowWidth(windowWidth), m_windowHeight(windowHeight)
+    /// `log`: the session drawn whole each frame; `partial`: the same drawing only what changed.
+    SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, int windowWidth,
+                int windowHeight, double peakTextureBytes)
+        : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
+          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peakTextureBytes(peakTextureBytes)
     {
     }
 
@@ -29,11 +31,22 @@ private:
     void printScenes(std::FILE* out) const;
     void printEntries(std::FILE* out) const;
     void printTransitions(std::FILE* out) const;
+    void printTapFrames(std::FILE* out) const;
+    /// The worst of every tap, building and transition frame against its scene's static median.
+    double worstInputRatio(std::string& where) const;
+    void printGoals(std::FILE* out) const;
+    /// The slowest page curl frame of the run that draws only what changed, as the game does.
+    double worstPartialPageCurl() const;
+
+    /// The partial run's static frames of `scene` (empty when it has none).
+    const std::vector<FrameSample>& partialFrames(const std::string& scene) const;
 
     const FrameLog& m_log;
+    const FrameLog& m_partial;
     double m_fill;
     double m_window;
     int m_windowWidth, m_windowHeight;
+    double m_peakTextureBytes;
 };
 
 } // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/WorkerThreads.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -179,6 +181,7 @@ private:
     }
     void work()
     {
+        lowerCurrentThreadPriority(); // a preload must never hold up a frame
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;)
         {

@@ -222,11 +222,16 @@ void GLRenderer::beginFrame(Color4F clearColor)
     bindCurrentTarget();
     applyClip();
     m_inFrame = true;
+    bool holding = m_holdsLastFrame;
     m_holdsLastFrame = false;
     // A frame starts from known state, whatever the last one left behind.
     setColorMask(ColorMask());
     setDepthTest(false);
-    clearBuffers(clearColor, false);
+    m_shownValid = m_shownValid && holding;
+    if (m_partialRedraw && !GLResource::isContextLost())
+        startRecording(clearColor);
+    else
+        clearBuffers(clearColor, false);
     // Most frames never test depth; its buffer is cleared when the first perspective drawing asks.
     m_depthClearPending = true;
     setProjection(orthographicFor(m_designSize));
@@ -240,6 +245,14 @@ void GLRenderer::endFrame()
         ENGINE_ASSERT(false, "render target still pushed at the end of the frame");
         while (!m_targets.empty())
             popTarget();
+    }
+    if (m_recording)
+        finishRecordedFrame();
+    else
+    {
+        m_changedLastFrame = true;
+        m_damagedFraction = 1;
+        m_shownValid = false;
     }
     m_inFrame = false;
     m_holdsLastFrame = !GLResource::isContextLost();
@@ -256,16 +269,23 @@ std::uint32_t GLRenderer::textureName(Texture2D* texture) const
 
 void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
 {
+    if (isRecordingFrame())
+    {
+        recordQuad(quad, texture, blend);
+        return;
+    }
     std::uint32_t name = textureName(texture);
     if (m_quadCount != 0 && (name != m_batchTexture || blend != m_batchBlend || m_quadCount == MaxQuadsPerBatch))
         flush();
     m_batchTexture = name;
     m_batchBlend = blend;
+    m_batchMvp = m_projection; // a change of projection flushes the batch
     m_quads[m_quadCount++] = quad;
 }
 
 void GLRenderer::flush()
 {
+    m_recordStateValid = false; // every change of state flushes first
     if (m_quadCount == 0)
         return;
     if (GLResource::isContextLost())
@@ -277,7 +297,7 @@ void GLRenderer::flush()
     bindGeometry(Geometry::Quads);
     GL_CALL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quadCount * sizeof(Quad)), m_quads.data(),
                          GL_STREAM_DRAW));
-    applyState(m_batchTexture, m_batchBlend, m_projection);
+    applyState(m_batchTexture, m_batchBlend, m_batchMvp);
     GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * 6), GL_UNSIGNED_SHORT, nullptr));
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint32_t>(m_quadCount);
@@ -295,14 +315,26 @@ void GLRenderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, 
             logError("drawTriangles: index %u past %zu vertices, call skipped", indices[i], vertexCount);
             return;
         }
+    if (isRecordingFrame())
+    {
+        m_record.addTriangles(stateFor(texture, blend, m_projection * transform), vertices, vertexCount, indices,
+                              indexCount);
+        return;
+    }
     flush();
+    submitTriangles(vertices, vertexCount, indices, indexCount, textureName(texture), blend, m_projection * transform);
+}
+
+void GLRenderer::submitTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                                 std::size_t indexCount, std::uint32_t texture, BlendFunc blend, const Mat4& mvp)
+{
     noteDrawing();
     bindGeometry(Geometry::Triangles);
     GL_CALL(
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW));
     GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
                          GL_STREAM_DRAW));
-    applyState(textureName(texture), blend, m_projection * transform);
+    applyState(texture, blend, mvp);
     GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
     ++m_drawCalls;
 }
@@ -335,6 +367,11 @@ void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& 
 
 void GLRenderer::clear(Color4F color)
 {
+    if (isRecordingFrame())
+    {
+        m_record.addClear(stateFor(nullptr, BlendFunc(), m_projection), color);
+        return;
+    }
     flush();
     noteDrawing();
     clearBuffers(color, true);
@@ -386,6 +423,13 @@ void GLRenderer::applyClip()
         GL_CALL(glDisable(GL_SCISSOR_TEST));
         return;
     }
+    PixelRect pixels = clipPixels();
+    GL_CALL(glScissor(pixels.x0, pixels.y0, std::max(0, pixels.x1 - pixels.x0), std::max(0, pixels.y1 - pixels.y0)));
+    GL_CALL(glEnable(GL_SCISSOR_TEST));
+}
+
+PixelRect GLRenderer::clipPixels() const
+{
     // A render target's projection spans its pixels; the frame's spans the design size over the
     // frame viewport. The box is widened to whole pixels so that nothing inside the area is lost.
     Rect pixels = m_clip;
@@ -396,11 +440,8 @@ void GLRenderer::applyClip()
         pixels = Rect(m_frameViewport.origin.x + m_clip.origin.x * sx, m_frameViewport.origin.y + m_clip.origin.y * sy,
                       m_clip.size.width * sx, m_clip.size.height * sy);
     }
-    float x0 = std::floor(pixels.getMinX()), y0 = std::floor(pixels.getMinY());
-    float x1 = std::ceil(pixels.getMaxX()), y1 = std::ceil(pixels.getMaxY());
-    GL_CALL(glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(0.0f, x1 - x0)),
-                      static_cast<GLsizei>(std::max(0.0f, y1 - y0))));
-    GL_CALL(glEnable(GL_SCISSOR_TEST));
+    return {static_cast<int>(std::floor(pixels.getMinX())), static_cast<int>(std::floor(pixels.getMinY())),
+            static_cast<int>(std::ceil(pixels.getMaxX())), static_cast<int>(std::ceil(pixels.getMaxY()))};
 }
 
 void GLRenderer::setColorMask(ColorMask mask)
@@ -427,6 +468,8 @@ void GLRenderer::setDepthTest(bool enabled)
 
 void GLRenderer::clearPendingDepth()
 {
+    if (isRecordingFrame())
+        return; // a recorded frame clears depth where it draws, when it is drawn
     if (m_depthTest && m_depthClearPending && m_targets.empty())
     {
         GL_CALL(glClear(GL_DEPTH_BUFFER_BIT));
@@ -450,6 +493,9 @@ void GLRenderer::pushTarget(RenderTarget* target)
         return;
     }
     flush();
+    if (isRecordingFrame() && m_record.usesTexture(textureName(target->getTexture())))
+        drawRecordingNow();
+    target->markDrawn();
     m_targets.push_back({Ref<RenderTarget>(target), m_projection, m_clipped, m_clip});
     m_projection =
         orthographicFor(Size(static_cast<float>(target->getWidth()), static_cast<float>(target->getHeight())));

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/DamageRegion.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLResource.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,19 @@ public:
     /// Size in pixels of framebuffer 0 (the window), used while no frame target is set.
     void setWindowSize(int widthPixels, int heightPixels);
 
+    /// Partial redraw (on by default): a frame is kept as a record while it is drawn and, at its
+    /// end, compared with the picture the frame target holds; only the pixels that differ are drawn
+    /// again (a few scissored areas, or the whole frame when they cover most of it), and a frame
+    /// that changes nothing draws nothing (`changedLastFrame` is then false and a window host does
+    /// not swap). Off: every frame is drawn whole as it comes.
+    void setPartialRedraw(bool partial) { m_partialRedraw = partial; }
+    bool isPartialRedraw() const { return m_partialRedraw; }
+    /// How many presented frames ago the frame target's contents were drawn: 1 for an offscreen
+    /// target or a window whose back buffer is preserved across swaps, N for a swap chain reporting
+    /// its buffer age, 0 when unknown (every frame is then drawn whole, the default). Hosts
+    /// drawing into a window set it (before every frame, if it varies); a frame target is always 1.
+    void setBackBufferAge(int frames) { m_backBufferAge = frames; }
+
     /// Rebuilds the shader, buffers and white texture and invalidates the cached GL state,
     /// without deleting what it held. A context loss does this itself (GLResource): while the
     /// context is lost nothing is drawn, and once it is back the renderer is made again after
@@ -65,6 +81,8 @@ public:
     RenderTarget* getCurrentTarget() const override;
     void flush() override;
     bool holdsLastFrame() const override { return m_holdsLastFrame; }
+    bool changedLastFrame() const override { return m_changedLastFrame; }
+    float getDamagedFractionLastFrame() const override { return m_damagedFraction; }
     std::uint32_t getDrawCallsLastFrame() const override { return m_lastDrawCalls; }
     std::uint32_t getQuadsLastFrame() const override { return m_lastQuads; }
 
@@ -98,6 +116,27 @@ private:
     void applyClip();
     void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
     void bindGeometry(Geometry geometry);
+    void submitTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                         std::size_t indexCount, std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
+    // Partial redraw (FrameRedraw.cpp).
+    bool isRecordingFrame() const { return m_recording && m_targets.empty(); }
+    PixelRect frameArea() const;
+    PixelRect clipPixels() const;
+    DrawState stateFor(Texture2D* texture, BlendFunc blend, const Mat4& mvp) const;
+    /// Where a picture drawn with `blend` can change anything, in texture coordinates; false when
+    /// it may anywhere.
+    static bool visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& visible);
+    void startRecording(Color4F clear);
+    void recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blend);
+    void finishRecordedFrame();
+    DamageRegion damageToDraw();
+    void replay(const DamageRegion& damage);
+    void replayArea(const PixelRect& area);
+    void replayItem(const FrameRecord::Item& item, const PixelRect& area, std::uint32_t& appliedState);
+    void restoreStateAfterReplay();
+    /// A target that the recorded frame samples is about to be drawn into: what is recorded is
+    /// drawn now, whole, and the rest of the frame is drawn as it comes.
+    void drawRecordingNow();
     std::uint32_t textureName(Texture2D* texture) const;
     /// Notes drawing that lands in the frame target outside a frame (the last frame's picture is
     /// then no longer whole).
@@ -115,6 +154,7 @@ private:
     std::size_t m_quadCount = 0;
     std::uint32_t m_batchTexture = 0;
     BlendFunc m_batchBlend;
+    Mat4 m_batchMvp;
 
     Ref<RenderTarget> m_frameTarget;
     int m_windowWidth = 768;
@@ -133,6 +173,25 @@ private:
     bool m_depthClearPending = true;
     bool m_inFrame = false;        // between beginFrame and endFrame
     bool m_holdsLastFrame = false; // see holdsLastFrame
+
+    // Partial redraw: the frame being recorded, the record of what the frame target shows, and the
+    // damage of the last presented frames (newest last), for back buffers older than one frame.
+    bool m_partialRedraw = true;
+    int m_backBufferAge = 0; // of the window; a frame target's is 1
+    bool m_recording = false;
+    bool m_shownValid = false;
+    FrameRecord m_record;
+    FrameRecord m_shown;
+    // What the last recorded quad was drawn with: a quad alike goes in the same state at once.
+    bool m_recordStateValid = false;
+    Texture2D* m_recordTexture = nullptr;
+    std::uint64_t m_recordVersion = 0;
+    BlendFunc m_recordBlend;
+    bool m_recordTrimmed = false;
+    UvBox m_recordVisible;
+    std::deque<DamageRegion> m_history;
+    bool m_changedLastFrame = true;
+    float m_damagedFraction = 1;
 
     // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
     Geometry m_boundGeometry = Geometry::None;

@@ -130,6 +130,13 @@ void RenderTarget::preserveGLContents()
     GL_CALL(glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, m_kept.data()));
 }
 
+void RenderTarget::markDrawn()
+{
+    m_kept.clear();
+    if (m_texture)
+        m_texture->markContentChanged();
+}
+
 void RenderTarget::clear(Color4F color)
 {
     markDrawn();

@@ -46,8 +46,9 @@ public:
 
     /// Whether the picture is copied to memory when contents are preserved (off by default).
     void setKeepsContent(bool keeps);
-    /// Something is about to be drawn into the target: a preserved copy is out of date.
-    void markDrawn() { m_kept.clear(); }
+    /// Something is about to be drawn into the target: a preserved copy is out of date, and its
+    /// texture shows something new.
+    void markDrawn();
 
 private:
     RenderTarget();

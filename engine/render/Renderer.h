@@ -91,6 +91,13 @@ public:
     /// screen. A renderer that cannot tell answers false, and every frame is drawn.
     virtual bool holdsLastFrame() const { return false; }
 
+    /// Whether the last finished frame changed any pixel of the frame target. A renderer that
+    /// redraws only what changed answers false for a frame that changed nothing; the host then
+    /// need not present it.
+    virtual bool changedLastFrame() const { return true; }
+    /// The part of the frame target the last finished frame drew again, from 0 to 1.
+    virtual float getDamagedFractionLastFrame() const { return 1; }
+
     /// Draw calls and quads of the last finished frame (quad batches and triangle calls).
     virtual std::uint32_t getDrawCallsLastFrame() const = 0;
     virtual std::uint32_t getQuadsLastFrame() const = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/GLCheck.h"
 #include "engine/resources/Image.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ namespace engine
 
 namespace
 {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
 
 std::vector<std::uint8_t> premultiplied(const Image& image)
 {
@@ -77,6 +81,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, Source source, const s
     auto* texture = new Texture2D();
     texture->m_source = std::move(source);
     texture->m_label = name;
+    texture->m_tracksVisible = true;
     if (!texture->upload(image.getWidth(), image.getHeight(), premultiplied(image).data()))
     {
         texture->release();
@@ -92,6 +97,7 @@ Texture2D* Texture2D::createForRows(int width, int height, Source source, const 
     auto* texture = new Texture2D();
     texture->m_source = std::move(source);
     texture->m_label = name;
+    texture->m_tracksVisible = true;
     if (!texture->upload(width, height, nullptr)) // storage only: the rows come later
     {
         texture->release();
@@ -117,6 +123,8 @@ bool Texture2D::uploadRows(int firstRow, int rowCount, const std::uint8_t* premu
         return false;
     if (!m_name)
         return true; // the context is lost: the texture is made whole from its source when it is back
+    markContentChanged();
+    noteVisibleRows(premultipliedRows, firstRow, rowCount);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
@@ -149,14 +157,25 @@ Texture2D* Texture2D::createPlaceholder()
 
 Texture2D::~Texture2D()
 {
+    liveBytes -= m_countedBytes;
     if (m_name)
         GL_CALL(glDeleteTextures(1, &m_name));
 }
 
 bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
 {
+    markContentChanged();
     m_width = width;
     m_height = height;
+    m_visible = {};
+    if (premultipliedRgba)
+        noteVisibleRows(premultipliedRgba, 0, height);
+    liveBytes += getMemoryBytes() - m_countedBytes;
+    m_countedBytes = getMemoryBytes();
+    std::size_t live = liveBytes;
+    for (std::size_t peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);)
+    {
+    }
     // Without a context the texture is made when it comes back, from its source.
     if (GLResource::isContextLost())
         return true;
@@ -189,11 +208,59 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
 {
     if (!m_name || !premultipliedRgba)
         return false;
+    markContentChanged();
+    m_visible = {};
+    noteVisibleRows(premultipliedRgba, 0, m_height);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
     GL_CALL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
     return gl::checkErrors("glTexSubImage2D", __FILE__, __LINE__);
+}
+
+std::size_t Texture2D::getLiveBytes()
+{
+    return liveBytes;
+}
+
+std::size_t Texture2D::getPeakBytes()
+{
+    return peakBytes;
+}
+
+void Texture2D::resetPeakBytes()
+{
+    peakBytes = liveBytes.load();
+}
+
+bool Texture2D::getVisibleTexels(PixelRect& box) const
+{
+    box = m_visible;
+    return m_tracksVisible;
+}
+
+void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows)
+{
+    if (!m_tracksVisible)
+        return;
+    for (int row = 0; row < rows; ++row)
+    {
+        const std::uint8_t* alpha = premultipliedRows + static_cast<std::size_t>(row) * m_width * 4 + 3;
+        int first = 0, last = m_width - 1;
+        while (first < m_width && alpha[first * 4] == 0)
+            ++first;
+        if (first == m_width)
+            continue; // a transparent row
+        while (alpha[last * 4] == 0)
+            --last;
+        m_visible = m_visible.united({first, firstRow + row, last + 1, firstRow + row + 1});
+    }
+}
+
+void Texture2D::markContentChanged()
+{
+    static std::atomic<std::uint64_t> lastVersion{0};
+    m_version = ++lastVersion;
 }
 
 void Texture2D::forgetGLObjects()
@@ -223,12 +290,14 @@ void Texture2D::remakeGLObjects()
 void Texture2D::setAliasTexParameters()
 {
     m_filter = GL_NEAREST;
+    markContentChanged();
     setFilter(m_name, GL_NEAREST);
 }
 
 void Texture2D::setAntiAliasTexParameters()
 {
     m_filter = GL_LINEAR;
+    markContentChanged();
     setFilter(m_name, GL_LINEAR);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/DamageRegion.h"
 #include "engine/render/GLResource.h"
 
 #include <cstddef>
@@ -67,12 +68,30 @@ public:
     /// the picture, the first in memory). False, with a log line, when GL refuses.
     bool uploadRows(int firstRow, int rowCount, const std::uint8_t* premultipliedRows);
 
+    /// Changes whenever what the texture shows may have changed (pixels sent, drawn into as a
+    /// render target, sampling changed, made again); never repeats, even for a new texture that
+    /// gets the GL name of an old one. A frame compares it to tell whether a picture still looks
+    /// the same.
+    std::uint64_t getContentVersion() const { return m_version; }
+    void markContentChanged();
+    /// For a picture: true, with the box of its texels that are not fully transparent (x from
+    /// the left, rows from the top; empty when none is). False for render targets, which may
+    /// show anything anywhere.
+    bool getVisibleTexels(PixelRect& box) const;
+
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
+    /// Bytes of every texture alive (pictures, render targets, placeholders), and the most there
+    /// were at once since `resetPeakBytes`.
+    static std::size_t getLiveBytes();
+    static std::size_t getPeakBytes();
+    static void resetPeakBytes();
 
 private:
     Texture2D();
     bool upload(int width, int height, const std::uint8_t* premultipliedRgba);
+    /// Widens the visible box by the texels of `rows` rows from `firstRow` that are not transparent.
+    void noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows);
     void forgetGLObjects() override;
     void remakeGLObjects() override;
 
@@ -81,8 +100,12 @@ private:
     int m_height = 0;
     int m_filter = 0; // the GL filter, linear unless aliased
     bool m_placeholder = false;
-    Source m_source;     // empty for render targets, which start cleared
-    std::string m_label; // what the texture shows, for log lines
+    std::uint64_t m_version = 0;
+    std::size_t m_countedBytes = 0; // what this texture adds to getLiveBytes
+    bool m_tracksVisible = false;   // a picture, whose transparent margins are known
+    PixelRect m_visible;            // see getVisibleTexels
+    Source m_source;                // empty for render targets, which start cleared
+    std::string m_label;            // what the texture shows, for log lines
 };
 
 } // namespace engine

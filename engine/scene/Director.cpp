@@ -269,13 +269,21 @@ bool Director::mainLoop(float dt, bool draw)
         m_scheduler.update(dt);
         m_actionManager.update(dt);
     }
+    bool sceneChanged = m_next.get() != nullptr;
     if (m_next)
         setNextScene();
     AutoreleasePool::shared().drain();
+    // What the scenes gone took with them: pictures that no scene shows any more are let go, but
+    // for those preloaded for the scene to come (kept by the cache until the change they are for).
+    if (sceneChanged)
+        TextureCache::getInstance().removeUnusedTextures();
     TextureCache::getInstance().uploadPreloaded();
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
+    {
         drawScene();
+        drawn = m_renderer->changedLastFrame(); // a frame that changed no pixel is not presented
+    }
     SceneResources::shared().endFrame();
     return drawn;
 }

@@ -36,7 +36,8 @@ enum class Projection
 ///   4. the running actions (skipped while paused);
 ///   5. a pending scene change: the old scene exits and is released with all its nodes,
 ///      the new one enters;
-///   6. the autorelease pool is drained;
+///   6. the autorelease pool is drained; after a scene change, pictures no node holds are let go
+///      (but for those preloaded for the scene to come);
 ///   7. pictures preloaded in the background are uploaded, a few a frame (TextureCache);
 ///   8. drawing, when the host asks for it, unless the window already shows what this frame
 ///      would draw (see mainLoop).
@@ -110,7 +111,8 @@ public:
 
     /// Runs one frame of `dt` seconds; draws when `draw` is set and a renderer is present.
     /// Returns true when it drew a new picture for the host to show. False when it drew nothing,
-    /// also when the picture on screen already is what the frame would draw: a transition whose
+    /// also when the picture on screen already is what the frame would draw: a frame in which
+    /// nothing visible changed (the renderer draws only what changed), or a transition whose
     /// first frame shows only the old scene, drawn whole in the last picture, which the renderer
     /// still holds. The host then keeps that picture (a window host does not swap).
     bool mainLoop(float dt, bool draw);

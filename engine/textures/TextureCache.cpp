@@ -1,6 +1,7 @@
 #include "engine/textures/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageDecodePool.h"
@@ -16,15 +17,15 @@ namespace engine
 
 namespace
 {
-/// Workers for decoding: the cores the drawing thread leaves, at most four; none in a build
-/// without threads (the browser's main thread), where preloads are decoded a frame at a time.
+/// Workers for decoding: the cores the drawing thread and the sound worker leave (of those the
+/// process may use), at least one and at most four; none in a build without threads (the
+/// browser's main thread), where preloads are decoded a frame at a time.
 int decodeThreads()
 {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 0;
 #else
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(usableCoreCount() - 2, 1, 4);
 #endif
 }
 } // namespace

@@ -166,7 +166,8 @@ int DesktopHost::run()
     int code = 0;
     if (!m_options.screenshot.empty())
     {
-        // Draw once more without swapping, so the back buffer holds the frame being read.
+        // Draw once more, whole and without swapping, so the back buffer holds the frame being read.
+        m_renderer->setPartialRedraw(false);
         director.drawScene();
         engine::Size size = m_window.getDrawableSize();
         engine::Image shot = engine::readWindowFramebuffer(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -182,6 +183,7 @@ void DesktopHost::drawFrame(float dt)
     engine::Director& director = engine::Director::getInstance();
     Uint64 start = SDL_GetPerformanceCounter();
     // A frame that drew nothing new keeps the picture on screen: no swap.
+    m_renderer->setBackBufferAge(m_window.getBackBufferAge());
     if (director.mainLoop(dt, director.isAnimating()))
         m_window.swap();
     // Swapping waits for the display when vsync works; otherwise keep to the animation interval.

@@ -5,8 +5,11 @@
 #include "engine/resources/Image.h"
 #include "hosts/desktop/SdlPictures.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <algorithm>
+#include <cstring>
 
 namespace host
 {
@@ -172,6 +175,7 @@ bool DesktopWindow::createContext()
     }
     SDL_GL_MakeCurrent(m_window, m_context);
     SDL_GL_SetSwapInterval(1);
+    learnBufferAge();
     m_resetStatus = nullptr;
     if (SDL_GL_ExtensionSupported("GL_KHR_robustness"))
         m_resetStatus = reinterpret_cast<ResetStatus>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusKHR"));
@@ -209,6 +213,32 @@ void DesktopWindow::makeCurrent()
 {
     if (m_window && m_context)
         SDL_GL_MakeCurrent(m_window, m_context);
+}
+
+void DesktopWindow::learnBufferAge()
+{
+    // SDL draws through EGL (forced above); the swap chain tells the age of each back buffer, or
+    // can be asked to keep the back buffer across swaps. Either lets a frame redraw only what changed.
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    const char* extensions = display != EGL_NO_DISPLAY ? eglQueryString(display, EGL_EXTENSIONS) : nullptr;
+    if (extensions && std::strstr(extensions, "EGL_EXT_buffer_age"))
+        m_bufferAge = BufferAge::Reported;
+    else if (surface != EGL_NO_SURFACE && eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
+        m_bufferAge = BufferAge::Preserved;
+    else
+        m_bufferAge = BufferAge::Unknown;
+}
+
+int DesktopWindow::getBackBufferAge() const
+{
+    if (m_bufferAge == BufferAge::Preserved)
+        return 1;
+    EGLint age = 0;
+    if (m_bufferAge != BufferAge::Reported ||
+        !eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age))
+        return 0;
+    return age;
 }
 
 void DesktopWindow::swap()

@@ -45,6 +45,9 @@ public:
     /// Makes the game's context current again (after another window was made or drawn).
     void makeCurrent();
     void swap();
+    /// How many swaps ago the back buffer was drawn (see GLRenderer::setBackBufferAge): as the
+    /// swap chain reports it, 1 when swaps preserve it, 0 when nobody can tell.
+    int getBackBufferAge() const;
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
     engine::Size getDrawableSize() const;
     /// Window coordinates (as mouse events give them) to drawable pixels.
@@ -55,8 +58,16 @@ private:
     SDL_Window* m_window = nullptr;
     WindowPlace m_windowed; // the place before full screen
     bool createContext();
+    void learnBufferAge();
 
     using ResetStatus = unsigned (*)();
+    enum class BufferAge
+    {
+        Unknown,
+        Reported,
+        Preserved
+    };
+    BufferAge m_bufferAge = BufferAge::Unknown;
     void* m_context = nullptr;
     ResetStatus m_resetStatus = nullptr; // the robustness extension's status query, where there is one
 };

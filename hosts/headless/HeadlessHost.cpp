@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeDump.h"
@@ -51,6 +52,10 @@ bool HeadlessHost::start(const HeadlessOptions& options)
     if (!m_renderer)
         return false;
     m_renderer->setFrameTarget(m_context.getFrameTarget());
+    m_renderer->setPartialRedraw(!options.fullRedraw);
+    m_drawEveryFrame = options.drawEveryFrame || !options.frameHashes.empty();
+    if (!options.frameHashes.empty() && !m_frameHashes.open(options.frameHashes))
+        engine::logError("Cannot write %s", options.frameHashes.c_str());
     engine::Director::getInstance().setRenderer(m_renderer.get());
 
     installHeadlessAudio();
@@ -72,6 +77,8 @@ void HeadlessHost::runFrames(int count)
         if (m_beforeFrame)
             m_beforeFrame();
         director.mainLoop(FrameSeconds, m_drawEveryFrame);
+        if (m_frameHashes.isOpen())
+            m_frameHashes.add(director.getFrameCount(), m_context.getFrameTarget()->readPixelsRaw());
         if (m_afterFrame)
             m_afterFrame();
         pumpHeadlessAudio(FrameSeconds);
@@ -88,11 +95,13 @@ void HeadlessHost::touch(engine::TouchPhase phase, engine::Vec2 p)
 {
     engine::Director& director = engine::Director::getInstance();
     director.queueTouch(phase, 0, director.convertToUI(p));
+    ++m_inputCount;
 }
 
 void HeadlessHost::backKey()
 {
     engine::Director::getInstance().queueBackKey();
+    ++m_inputCount;
 }
 
 void HeadlessHost::enterBackground()
@@ -138,6 +147,8 @@ void HeadlessHost::shutdown()
     if (!m_started)
         return;
     m_started = false;
+    if (!m_frameHashes.close())
+        engine::logError("Cannot finish the frame hashes");
     shutdownNativeServices();
     quillonShutdown();
     engine::MainThreadQueue::shared().clear();

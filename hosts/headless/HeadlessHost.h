@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "hosts/headless/EglContext.h"
+#include "hosts/headless/FrameHashes.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,12 @@ struct HeadlessOptions
     /// the scene is drawn to its edges; script points stay design points.
     int windowWidth = 768;
     int windowHeight = 1024;
+    /// Draws every frame, as a window host does, instead of only for screenshots.
+    bool drawEveryFrame = false;
+    /// Draws every frame whole instead of only what changed (the pictures are the same).
+    bool fullRedraw = false;
+    /// Where to write a hash of the picture after every frame (drawing every frame), if anywhere.
+    std::string frameHashes;
 };
 
 /// The game with no window and no sound card: an EGL context without a display, a recording
@@ -58,6 +65,8 @@ public:
     void setFrameHooks(std::function<void()> before, std::function<void()> after);
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void backKey();
+    /// Touches and back keys sent so far (a frame that delivers input starts after a change).
+    std::uint64_t getInputCount() const { return m_inputCount; }
     void enterBackground();
     void enterForeground();
     /// Draws the current frame and writes it as a PNG.
@@ -74,7 +83,9 @@ private:
     std::unique_ptr<engine::GLRenderer> m_renderer;
     std::function<void()> m_beforeFrame;
     std::function<void()> m_afterFrame;
+    FrameHashes m_frameHashes;
     bool m_drawEveryFrame = false;
+    std::uint64_t m_inputCount = 0;
     bool m_started = false;
 };
 

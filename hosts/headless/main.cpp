@@ -43,6 +43,12 @@ host::CommandLine commandLine(Arguments& a)
                  a.options.windowWidth, a.options.windowHeight);
     line.addText("scene-resources", "FILE", "write which files each scene read, in the scene resource list's form",
                  a.sceneResources);
+    line.addFlag("draw-every-frame", "draw every frame as a window host does, not only for screenshots",
+                 a.options.drawEveryFrame);
+    line.addFlag("full-redraw", "draw every frame whole instead of only what changed (the pictures are the same)",
+                 a.options.fullRedraw);
+    line.addText("frame-hashes", "FILE", "draw every frame and write a line \"FRAME HASH\" of each picture",
+                 a.options.frameHashes);
     return line;
 }
 

@@ -122,6 +122,8 @@ bool WebHost::start()
         page::dispatch("nowebgl");
         return false;
     }
+    // Every frame is drawn whole (back buffer age unknown): redrawing only what changed into a
+    // preserved drawing buffer showed stale pictures around the filled window's box.
     engine::Director::getInstance().setRenderer(m_renderer.get());
     quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();

@@ -76,6 +76,11 @@ TEST_F(Batching, EachChangeOfBlendPairStartsACall)
 
 TEST_F(Batching, ColourMaskProjectionAndTargetChangesSplitBatches)
 {
+    // Drawn as it comes: a recorded frame is sent after the target was drawn, so the quads on
+    // either side of the push, alike in state, go together.
+    renderer().endFrame();
+    renderer().setPartialRedraw(false);
+    renderer().beginFrame({0, 0, 0, 1});
     Ref<engine::RenderTarget> target = engine::RenderTarget::create(8, 8);
     quad(m_a.get());
     renderer().setColorMask({false, false, false, true});
