@@ -77,6 +77,8 @@ bool DesktopHost::start(const DesktopOptions& options)
     m_renderer = engine::GLRenderer::create();
     if (!m_renderer)
         return false;
+    // A recorded frame is only worth its cost where the swap chain keeps or reports its buffers.
+    m_renderer->setPartialRedraw(m_window.knowsBackBuffer());
     engine::Director::getInstance().setRenderer(m_renderer.get());
     installDesktopAudio();
     installNativeServices(PlatformCallLogging::On, Promotion::None);

@@ -48,6 +48,8 @@ public:
     /// How many swaps ago the back buffer was drawn (see GLRenderer::setBackBufferAge): as the
     /// swap chain reports it, 1 when swaps preserve it, 0 when nobody can tell.
     int getBackBufferAge() const;
+    /// Whether the back buffer's age can ever be told; if not, every frame is drawn whole.
+    bool knowsBackBuffer() const { return m_bufferAge != BufferAge::Unknown; }
     /// Size of the drawable area in pixels (differs from the window size on high-density screens).
     engine::Size getDrawableSize() const;
     /// Window coordinates (as mouse events give them) to drawable pixels.

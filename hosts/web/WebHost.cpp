@@ -122,8 +122,10 @@ bool WebHost::start()
         page::dispatch("nowebgl");
         return false;
     }
-    // Every frame is drawn whole (back buffer age unknown): redrawing only what changed into a
-    // preserved drawing buffer showed stale pictures around the filled window's box.
+    // Every frame is drawn whole, as it comes: redrawing only what changed into a preserved drawing
+    // buffer showed stale pictures around the filled window's box, and with the buffer's age
+    // unknown a recorded frame would only be replayed whole.
+    m_renderer->setPartialRedraw(false);
     engine::Director::getInstance().setRenderer(m_renderer.get());
     quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
