@@ -277,7 +277,7 @@ bool Director::mainLoop(float dt, bool draw)
     // for those preloaded for the scene to come (kept by the cache until the change they are for).
     if (sceneChanged)
         TextureCache::getInstance().removeUnusedTextures();
-    TextureCache::getInstance().uploadPreloaded();
+    TextureCache::getInstance().collectPreloads();
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
     {
