@@ -128,7 +128,7 @@ void TextureCache::preload(const std::vector<std::string>& files)
         std::string full = FileUtils::getInstance().fullPathForFilename(file);
         if (full.empty())
             continue;
-        m_pinned[full] = m_frame;
+        m_pinned[full] = Pin{m_frame, file};
         if (m_textures.count(full) || m_decoded.count(full))
             continue;
         m_preloadNames.emplace(full, file);
@@ -180,7 +180,7 @@ void TextureCache::releaseEarlierPreloads()
 {
     for (auto it = m_pinned.begin(); it != m_pinned.end();)
     {
-        if (it->second >= m_lastChange)
+        if (it->second.frame >= m_lastChange)
         {
             ++it;
             continue;
@@ -266,11 +266,20 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
-        bool pinned = m_pinned.count(it->first) != 0;
-        if (it->second->getReferenceCount() == 1 && !pinned)
-            it = m_textures.erase(it);
-        else
+        if (it->second->getReferenceCount() != 1)
+        {
             ++it;
+            continue;
+        }
+        // A picture preloaded for a scene to come that no scene shows now is decoded again rather
+        // than kept as a texture: it takes memory, but no texture memory, until that scene comes.
+        auto pin = m_pinned.find(it->first);
+        if (pin != m_pinned.end() && m_preloading)
+        {
+            m_preloadNames.emplace(it->first, pin->second.file);
+            pool().request(it->first);
+        }
+        it = m_textures.erase(it);
     }
     for (auto it = m_decoded.begin(); it != m_decoded.end();)
         it = m_pinned.count(it->first) ? std::next(it) : m_decoded.erase(it);

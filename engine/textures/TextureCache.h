@@ -47,7 +47,8 @@ public:
     Texture2D* getPlaceholder();
 
     /// Drops the textures that only the cache holds (reference count 1) and the decoded preloads,
-    /// but for what was preloaded for the scene on screen or one to come (see `preload`).
+    /// but for what was preloaded for the scene on screen or one to come (see `preload`): such a
+    /// texture goes too, and its picture is decoded again, to wait as the other preloads do.
     void removeUnusedTextures();
     /// Drops every texture and the placeholder (textures still used elsewhere live on there) and
     /// ends the decoding threads with what they were doing.
@@ -59,9 +60,9 @@ public:
     std::size_t getCount() const { return m_textures.size(); }
 
     /// Starts decoding `files` in the background (those not cached or asked for already). They
-    /// are kept, decoded, as textures once used, even while no node holds them
-    /// (`removeUnusedTextures` keeps them), for the scene to come and while it runs: until the
-    /// second `releaseEarlierPreloads` after the frame of the call. A file that cannot be read or
+    /// are kept, decoded or as textures once used, even while no node holds them
+    /// (`removeUnusedTextures` keeps them decoded), for the scene to come and while it runs:
+    /// until the second `releaseEarlierPreloads` after the frame of the call. A file that cannot be read or
     /// decoded is skipped quietly; `addImage` reports it when used.
     void preload(const std::vector<std::string>& files);
     /// A scene change: what was preloaded before the change before this one was for the scene
@@ -106,9 +107,15 @@ private:
     std::unique_ptr<ImageDecodePool> m_pool;
     std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
     std::map<std::string, Decoded> m_decoded;          // full path -> its decoded preload
-    std::map<std::string, std::uint64_t> m_pinned;     // preloaded picture: the frame it was asked in
-    std::uint64_t m_frame = 0;                         // counted by collectPreloads
-    std::uint64_t m_lastChange = 0;                    // the frame of the last releaseEarlierPreloads
+    /// A preloaded picture's frame of asking, and the name it was asked by.
+    struct Pin
+    {
+        std::uint64_t frame;
+        std::string file;
+    };
+    std::map<std::string, Pin> m_pinned; // full path -> its preload
+    std::uint64_t m_frame = 0;           // counted by collectPreloads
+    std::uint64_t m_lastChange = 0;      // the frame of the last releaseEarlierPreloads
     bool m_preloading = true;
 };
 

@@ -344,3 +344,21 @@ TEST_F(TextureLifetimeTest, ASceneChangeLetsGoOfWhatNeitherTheNewSceneNorItsPrel
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(TextureLifetimeTest, APictureOfTheSceneGoneThatTheNewOnePreloadsWaitsDecodedNotAsATexture)
+{
+    director().runWithScene(showing("good picture.png"));
+    frame();
+    engine::Scene* next = showing("other.png");
+    cache().preload({"good picture.png"}); // the new scene may lead back
+    director().replaceScene(next);
+    frame();
+    EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr) << "no scene shows it";
+    cache().finishPreloads();
+    EXPECT_TRUE(cache().isDecodedAhead("good picture.png"));
+}
+
+} // namespace
