@@ -12,7 +12,9 @@ Animation* Animation::create(float delayPerFrameSeconds)
 
 void Animation::addFrameWithFile(const std::string& file)
 {
-    addFrame(TextureCache::getInstance().addImage(file), file);
+    // A frame may come up long after the animation is made (or never, on a hidden sprite): it
+    // takes texture memory from when it is first drawn.
+    addFrame(TextureCache::getInstance().addImage(file, TextureCache::Upload::WhenDrawn), file);
 }
 
 void Animation::addFrame(Texture2D* texture, const std::string& file)

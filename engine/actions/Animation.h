@@ -25,7 +25,7 @@ public:
     explicit Animation(float delayPerFrameSeconds) : m_delay(delayPerFrameSeconds > 0 ? delayPerFrameSeconds : 0) {}
 
     /// Appends the picture of `file`, loaded through the shared texture cache now (a missing file
-    /// gives the cache's placeholder and one log line).
+    /// gives the cache's placeholder and one log line) and uploaded when first drawn.
     void addFrameWithFile(const std::string& file);
     /// Appends an already loaded texture; `file` names it for diagnostics. A null texture leaves the
     /// sprite's picture as it is when the frame comes up.

@@ -264,6 +264,9 @@ void GLRenderer::endFrame()
 
 std::uint32_t GLRenderer::textureName(Texture2D* texture) const
 {
+    // Every draw asks for the name first: a picture kept until it is drawn becomes a texture here.
+    if (texture)
+        texture->uploadIfWaiting();
     return texture && texture->getName() ? texture->getName() : m_whiteTexture;
 }
 

@@ -17,6 +17,7 @@ namespace
 
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
+std::atomic<std::size_t> waitingBytes{0};
 
 std::vector<std::uint8_t> premultiplied(const Image& image)
 {
@@ -106,6 +107,40 @@ Texture2D* Texture2D::createForRows(int width, int height, Source source, const 
     return autoreleased(texture);
 }
 
+Texture2D* Texture2D::createWhenDrawn(int width, int height, std::vector<std::uint8_t> premultiplied, Source source,
+                                      const std::string& name)
+{
+    if (width <= 0 || height <= 0 || premultiplied.size() != static_cast<std::size_t>(width) * height * 4)
+        return nullptr;
+    auto* texture = new Texture2D();
+    texture->m_source = std::move(source);
+    texture->m_label = name;
+    texture->m_tracksVisible = true;
+    texture->m_width = width;
+    texture->m_height = height;
+    // Known now, so that what a frame redraws does not depend on whether the picture is uploaded.
+    texture->noteVisibleRows(premultiplied.data(), 0, height);
+    texture->markContentChanged();
+    texture->m_waiting = std::move(premultiplied);
+    waitingBytes += texture->m_waiting.size();
+    return autoreleased(texture);
+}
+
+void Texture2D::uploadIfWaiting()
+{
+    if (m_waiting.empty() || GLResource::isContextLost())
+        return;
+    std::vector<std::uint8_t> pixels = std::move(m_waiting);
+    m_waiting.clear();
+    waitingBytes -= pixels.size();
+    std::uint64_t version = m_version;
+    PixelRect visible = m_visible;
+    // A failed upload leaves a texture without a name, drawn as any texture that could not be made.
+    upload(m_width, m_height, pixels.data());
+    m_version = version;
+    m_visible = visible;
+}
+
 void Texture2D::premultiply(Image& image)
 {
     std::vector<std::uint8_t>& out = image.getData();
@@ -158,6 +193,7 @@ Texture2D* Texture2D::createPlaceholder()
 Texture2D::~Texture2D()
 {
     liveBytes -= m_countedBytes;
+    waitingBytes -= m_waiting.size();
     if (m_name)
         GL_CALL(glDeleteTextures(1, &m_name));
 }
@@ -223,6 +259,11 @@ std::size_t Texture2D::getLiveBytes()
     return liveBytes;
 }
 
+std::size_t Texture2D::getWaitingBytes()
+{
+    return waitingBytes;
+}
+
 std::size_t Texture2D::getPeakBytes()
 {
     return peakBytes;
@@ -271,6 +312,8 @@ void Texture2D::forgetGLObjects()
 void Texture2D::remakeGLObjects()
 {
     m_name = 0;
+    if (!m_waiting.empty())
+        return; // never uploaded: it is when first drawn, from the pixels it keeps
     std::vector<std::uint8_t> pixels;
     if (m_source)
     {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -40,6 +41,12 @@ public:
     /// (`uploadRows`), so that a large picture can go over several frames; until they are all
     /// sent its content is undefined. `source` gives the picture again after a context loss.
     static Texture2D* createForRows(int width, int height, Source source, const std::string& name);
+    /// A picture that takes no texture memory until it is first drawn: it keeps `premultiplied`
+    /// (premultiplied RGBA of `width` x `height`) in memory and is uploaded by `uploadIfWaiting`,
+    /// which the renderer calls before drawing with it. For pictures a scene may never show,
+    /// or shows only later (the frames of an animation). Null when the size is empty.
+    static Texture2D* createWhenDrawn(int width, int height, std::vector<std::uint8_t> premultiplied, Source source,
+                                      const std::string& name);
     /// Multiplies the colour of every pixel by its alpha, as textures hold them (done on worker
     /// threads for pictures sent by rows).
     static void premultiply(Image& image);
@@ -55,6 +62,10 @@ public:
     /// The GL name; 0 while the context is lost.
     std::uint32_t getName() const { return m_name; }
     bool isPlaceholder() const { return m_placeholder; }
+    /// Makes a picture of `createWhenDrawn` a texture, unless it is one already or the context
+    /// is lost (it waits on then). What it shows stays the same: its content version is kept.
+    void uploadIfWaiting();
+    bool isWaitingToBeDrawn() const { return !m_waiting.empty(); }
 
     /// Nearest-neighbour sampling (crisp pixels, exact masks).
     void setAliasTexParameters();
@@ -86,6 +97,8 @@ public:
     static std::size_t getLiveBytes();
     static std::size_t getPeakBytes();
     static void resetPeakBytes();
+    /// Bytes of the pictures of `createWhenDrawn` kept in memory until they are first drawn.
+    static std::size_t getWaitingBytes();
 
 private:
     Texture2D();
@@ -101,11 +114,12 @@ private:
     int m_filter = 0; // the GL filter, linear unless aliased
     bool m_placeholder = false;
     std::uint64_t m_version = 0;
-    std::size_t m_countedBytes = 0; // what this texture adds to getLiveBytes
-    bool m_tracksVisible = false;   // a picture, whose transparent margins are known
-    PixelRect m_visible;            // see getVisibleTexels
-    Source m_source;                // empty for render targets, which start cleared
-    std::string m_label;            // what the texture shows, for log lines
+    std::size_t m_countedBytes = 0;      // what this texture adds to getLiveBytes
+    bool m_tracksVisible = false;        // a picture, whose transparent margins are known
+    PixelRect m_visible;                 // see getVisibleTexels
+    Source m_source;                     // empty for render targets, which start cleared
+    std::vector<std::uint8_t> m_waiting; // premultiplied pixels not uploaded yet; empty once they are
+    std::string m_label;                 // what the texture shows, for log lines
 };
 
 } // namespace engine

@@ -54,7 +54,7 @@ Texture2D* TextureCache::getPlaceholder()
     return m_placeholder.get();
 }
 
-Texture2D* TextureCache::addImage(const std::string& file)
+Texture2D* TextureCache::addImage(const std::string& file, Upload upload)
 {
     SceneResources::shared().note(file);
     std::string full = FileUtils::getInstance().fullPathForFilename(file);
@@ -66,7 +66,7 @@ Texture2D* TextureCache::addImage(const std::string& file)
     auto found = m_textures.find(full);
     if (found != m_textures.end())
         return found->second.get();
-    if (Texture2D* preloaded = finishPreloadOf(full))
+    if (Texture2D* preloaded = finishPreloadOf(full, upload))
         return preloaded;
     // Not preloaded, or the preload failed: read it here, reporting any fault.
     std::vector<std::uint8_t> bytes;
@@ -87,7 +87,7 @@ Texture2D* TextureCache::addImage(const std::string& file)
         return getPlaceholder();
     }
     m_undecodable.erase(full);
-    return uploadPicture(full, file, image);
+    return uploadPicture(full, file, image, upload);
 }
 
 namespace
@@ -106,9 +106,19 @@ Texture2D::Source rereading(const std::string& full, const std::string& file)
 }
 } // namespace
 
-Texture2D* TextureCache::uploadPicture(const std::string& full, const std::string& file, const Image& image)
+Texture2D* TextureCache::uploadPicture(const std::string& full, const std::string& file, const Image& image,
+                                       Upload upload)
 {
-    Texture2D* texture = Texture2D::createWithImage(image, rereading(full, file), file);
+    Texture2D* texture = nullptr;
+    if (upload == Upload::WhenDrawn)
+    {
+        Image pixels(image);
+        Texture2D::premultiply(pixels);
+        texture = Texture2D::createWhenDrawn(pixels.getWidth(), pixels.getHeight(), std::move(pixels.getData()),
+                                             rereading(full, file), file);
+    }
+    else
+        texture = Texture2D::createWithImage(image, rereading(full, file), file);
     if (!texture)
     {
         logError("Cannot load picture: %s (cannot make a texture of %dx%d)", file.c_str(), image.getWidth(),
@@ -146,9 +156,18 @@ void TextureCache::keepDecoded(const std::string& full, Image pixels)
         m_decoded[full] = Decoded{file, std::move(pixels)};
 }
 
-Texture2D* TextureCache::uploadDecoded(const std::string& full, Decoded decoded)
+Texture2D* TextureCache::uploadDecoded(const std::string& full, Decoded decoded, Upload upload)
 {
-    const Image& pixels = decoded.pixels;
+    Image& pixels = decoded.pixels;
+    if (upload == Upload::WhenDrawn)
+    {
+        Texture2D* waiting =
+            Texture2D::createWhenDrawn(pixels.getWidth(), pixels.getHeight(), std::move(pixels.getData()),
+                                       rereading(full, decoded.file), decoded.file);
+        if (waiting)
+            m_textures[full] = waiting;
+        return waiting;
+    }
     Ref<Texture2D> texture =
         Texture2D::createForRows(pixels.getWidth(), pixels.getHeight(), rereading(full, decoded.file), decoded.file);
     // Not made: asked for again, the picture goes the usual way, which reports why not.
@@ -158,7 +177,7 @@ Texture2D* TextureCache::uploadDecoded(const std::string& full, Decoded decoded)
     return texture.get();
 }
 
-Texture2D* TextureCache::finishPreloadOf(const std::string& full)
+Texture2D* TextureCache::finishPreloadOf(const std::string& full, Upload upload)
 {
     auto found = m_decoded.find(full);
     if (found == m_decoded.end())
@@ -173,7 +192,7 @@ Texture2D* TextureCache::finishPreloadOf(const std::string& full)
     }
     Decoded decoded = std::move(found->second);
     m_decoded.erase(found);
-    return uploadDecoded(full, std::move(decoded));
+    return uploadDecoded(full, std::move(decoded), upload);
 }
 
 void TextureCache::releaseEarlierPreloads()
@@ -230,7 +249,7 @@ std::size_t TextureCache::getDecodedAheadBytes() const
     std::size_t bytes = 0;
     for (const auto& [full, decoded] : m_decoded)
         bytes += decoded.pixels.getData().size();
-    return bytes;
+    return bytes + Texture2D::getWaitingBytes();
 }
 
 void TextureCache::setPreloading(bool enabled)

@@ -29,6 +29,14 @@ class ImageDecodePool;
 class TextureCache
 {
 public:
+    /// When a picture file asked for becomes a texture: at once, or when it is first drawn
+    /// (kept decoded in memory until then; see Texture2D::createWhenDrawn).
+    enum class Upload
+    {
+        Now,
+        WhenDrawn
+    };
+
     static TextureCache& getInstance();
     TextureCache();
     ~TextureCache();
@@ -36,8 +44,9 @@ public:
     /// The texture of a picture file. A missing or corrupt file logs one line naming it
     /// ("Cannot load picture: <file> (<reason>)") and gives the placeholder texture, which is not
     /// cached under that name, so a later fix of the file is seen; the same damaged bytes asked
-    /// for again (under any spelling) give the placeholder without another line. Null only without GL.
-    Texture2D* addImage(const std::string& file);
+    /// for again (under any spelling) give the placeholder without another line. Null only without
+    /// GL. The file is read (or its preload taken) now either way; only the upload may wait.
+    Texture2D* addImage(const std::string& file, Upload upload = Upload::Now);
     /// Uploads a decoded image under `key`, replacing what was there. An empty image gives the
     /// placeholder (not cached).
     Texture2D* addImage(const Image& image, const std::string& key);
@@ -77,7 +86,8 @@ public:
     std::size_t getPendingPreloadCount() const;
     /// Whether a preloaded picture is decoded and waits to be asked for (it is no texture yet).
     bool isDecodedAhead(const std::string& file) const;
-    /// Bytes of the decoded pictures that wait to be asked for (memory, not texture memory).
+    /// Bytes of the decoded pictures that wait to be asked for, or asked for and waiting to be
+    /// drawn (memory, not texture memory).
     std::size_t getDecodedAheadBytes() const;
     /// Off: `preload` does nothing and every picture is decoded when asked for (for comparing).
     void setPreloading(bool enabled);
@@ -92,13 +102,13 @@ private:
     };
 
     /// The texture of a decoded picture file, cached under its full path.
-    Texture2D* uploadPicture(const std::string& full, const std::string& file, const Image& image);
+    Texture2D* uploadPicture(const std::string& full, const std::string& file, const Image& image, Upload upload);
     /// Caches the texture of a preloaded picture; null when it failed to decode or cannot be made.
-    Texture2D* uploadDecoded(const std::string& full, Decoded decoded);
+    Texture2D* uploadDecoded(const std::string& full, Decoded decoded, Upload upload);
     /// Keeps a decoded preload for when it is asked for; a failed one is forgotten.
     void keepDecoded(const std::string& full, Image pixels);
     /// The preload of `full`, decoded or still decoding, made a texture now; null if none.
-    Texture2D* finishPreloadOf(const std::string& full);
+    Texture2D* finishPreloadOf(const std::string& full, Upload upload);
     ImageDecodePool& pool();
 
     std::map<std::string, Ref<Texture2D>> m_textures;
