@@ -235,6 +235,39 @@ TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAsk
     }
 }
 
+TEST_F(TextureCacheTest, APictureUploadedWhenDrawnTakesNoTextureMemoryUntilThenAndIsDrawnTheSame)
+{
+    // Alpha varying across the picture, so that premultiplying twice or not at all shows.
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16; ++i)
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(i * 16), 200, 90, static_cast<std::uint8_t>(255 - i * 15)});
+    writeBytes(m_root + "/frame.png", engine::Image(4, 4, rgba).encodePng());
+    cache().setPreloading(false);
+    engine::Image expected = drawn(cache().addImage("frame.png"));
+    cache().removeAllTextures();
+    const std::pair<const char*, bool> ways[] = {{"decoded when asked for", false}, {"preloaded", true}};
+    for (const auto& [way, preloaded] : ways)
+    {
+        SCOPED_TRACE(way);
+        cache().setPreloading(preloaded);
+        cache().preload({"frame.png"});
+        cache().finishPreloads();
+        std::size_t before = Texture2D::getLiveBytes();
+        Texture2D* texture = cache().addImage("frame.png", TextureCache::Upload::WhenDrawn);
+        ASSERT_FALSE(texture->isPlaceholder());
+        EXPECT_TRUE(texture->isWaitingToBeDrawn());
+        EXPECT_EQ(Texture2D::getLiveBytes(), before) << "no texture memory before it is drawn";
+        EXPECT_EQ(cache().getDecodedAheadBytes(), texture->getMemoryBytes()) << "it waits decoded";
+        std::uint64_t version = texture->getContentVersion();
+        EXPECT_EQ(drawn(texture).getData(), expected.getData());
+        EXPECT_FALSE(texture->isWaitingToBeDrawn());
+        EXPECT_EQ(texture->getContentVersion(), version) << "what it shows has not changed";
+        EXPECT_EQ(cache().getDecodedAheadBytes(), 0u);
+        EXPECT_EQ(cache().addImage("frame.png"), texture) << "one texture for the file either way";
+        cache().removeAllTextures();
+    }
+}
+
 TEST_F(TextureCacheTest, APreloadStaysForTheSceneToComeAndWhileItRunsThenGoes)
 {
     cache().preload({"good picture.png"});
