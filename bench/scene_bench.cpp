@@ -92,20 +92,13 @@ void listenForSceneChanges(bench::FrameLog& log)
         });
 }
 
-/// The most memory the game's pictures took at once: as textures, and decoded ahead in memory.
-struct MemoryPeaks
-{
-    std::size_t textureBytes = 0;
-    std::size_t decodedAheadBytes = 0;
-};
-
 /// A fill sample is taken after every this many frames of the session.
 constexpr std::uint64_t FillSampleEvery = 30;
 
 /// Times every frame from before its input to the end of its drawing on the GPU; samples the
 /// fill rate between frames into `fill` unless it is null, and notes the pictures decoded ahead.
 void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measuring, bench::FrameLog& log,
-                    engine::Renderer& gl, bench::FillRate* fill, MemoryPeaks& peaks)
+                    engine::Renderer& gl, bench::FillRate* fill, bench::MemoryPeaks& peaks)
 {
     using Clock = std::chrono::steady_clock;
     auto start = std::make_shared<Clock::time_point>();
@@ -139,7 +132,8 @@ void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measurin
             std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
             log.frameDone(director.getFrameCount(), sample, shown);
             peaks.decodedAheadBytes =
-                std::max(peaks.decodedAheadBytes, engine::TextureCache::getInstance().getDecodedAheadBytes());
+                std::max(peaks.decodedAheadBytes,
+                         static_cast<double>(engine::TextureCache::getInstance().getDecodedAheadBytes()));
             if (fill && director.getFrameCount() % FillSampleEvery == 0)
                 fill->sample(gl);
         });
@@ -164,7 +158,7 @@ bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& com
 /// what changed. Notes the most memory the game's pictures took at once in `peaks` (the fill
 /// rate's own picture left out). False when the game cannot start or a command of it fails.
 bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& commands, bench::FrameLog& log,
-              std::vector<double>* fillRates, MemoryPeaks& peaks)
+              std::vector<double>* fillRates, bench::MemoryPeaks& peaks)
 {
     listenForSceneChanges(log);
     engine::SceneResources& known = engine::SceneResources::shared();
@@ -193,9 +187,12 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
     timeEveryFrame(game, measuring, log, *gl, fill.get(), peaks);
     engine::Texture2D::resetPeakBytes();
     bool ok = host::ScenarioRunner(game).run(commands);
-    // The fill picture lives through the whole session: the peak is the game's and it.
-    peaks.textureBytes =
-        std::max(peaks.textureBytes, engine::Texture2D::getPeakBytes() - (fill ? fill->getTextureBytes() : 0));
+    // The fill picture and the headless frame live through the whole session: the peak is the
+    // game's and theirs. The frame is counted apart, as the window's surface it stands in for.
+    std::size_t surface = game.getWindowSurfaceBytes();
+    std::size_t others = surface + (fill ? fill->getTextureBytes() : 0);
+    peaks.textureBytes = std::max(peaks.textureBytes, static_cast<double>(engine::Texture2D::getPeakBytes() - others));
+    peaks.windowSurfaceBytes = static_cast<double>(surface);
     game.setFrameHooks({}, {});
     fill.reset();
     director.setRenderer(gl);
@@ -218,7 +215,7 @@ int main(int argc, char** argv)
         return 2;
     bench::FrameLog best, partial;
     std::vector<double> fillRates;
-    MemoryPeaks peaks;
+    bench::MemoryPeaks peaks;
     for (int run = 0; run < args.runs; ++run)
     {
         bench::FrameLog log;
@@ -238,8 +235,7 @@ int main(int argc, char** argv)
     if (!playOnce(args, commands, partial, nullptr, peaks))
         return 1;
     bench::SceneReport report(best, partial, bench::medianRate(fillRates), args.options.windowWidth,
-                              args.options.windowHeight, static_cast<double>(peaks.textureBytes),
-                              static_cast<double>(peaks.decodedAheadBytes));
+                              args.options.windowHeight, peaks);
     report.printTable(stdout);
     if (!args.json.empty())
     {

@@ -128,11 +128,13 @@ void SceneReport::printGoals(std::FILE* out) const
     std::fprintf(out,
                  "goal: every page curl frame at most 16.7 ms (on two cores, as the game draws it): worst %.2f ms %s\n",
                  curl, curl <= 16.7 ? "met" : "NOT met");
-    double mb = m_peakTextureBytes / 1e6;
-    std::fprintf(out, "goal: peak texture memory over the session at most 40 MB: %.1f MB %s\n", mb,
-                 mb <= 40 ? "met" : "NOT met");
-    std::fprintf(out, "(besides, preloaded pictures kept decoded in memory until used: at most %.1f MB)\n",
-                 m_peakDecodedAheadBytes / 1e6);
+    double mb = m_peaks.textureBytes / 1e6;
+    std::fprintf(out,
+                 "goal: peak texture memory over the session at most 40 MB: %.1f MB %s (besides, the headless "
+                 "frame standing in for the window's surface: %.1f MB)\n",
+                 mb, mb <= 40 ? "met" : "NOT met", m_peaks.windowSurfaceBytes / 1e6);
+    std::fprintf(out, "(besides, pictures kept decoded in memory until used or first drawn: at most %.1f MB)\n",
+                 m_peaks.decodedAheadBytes / 1e6);
 }
 
 void SceneReport::printScenes(std::FILE* out) const
@@ -252,8 +254,9 @@ std::string SceneReport::toJson() const
                                {"each_frame_draw_ms", eachDraw}});
     }
     json doc = {{"fill_mpx_per_s", m_fill},
-                {"peak_texture_bytes", m_peakTextureBytes},
-                {"peak_decoded_ahead_bytes", m_peakDecodedAheadBytes},
+                {"peak_texture_bytes", m_peaks.textureBytes},
+                {"peak_decoded_ahead_bytes", m_peaks.decodedAheadBytes},
+                {"window_surface_bytes", m_peaks.windowSurfaceBytes},
                 {"scenes", scenes},
                 {"transitions", transitions}};
     return doc.dump(2) + "\n";

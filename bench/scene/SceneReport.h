@@ -8,18 +8,26 @@
 namespace bench
 {
 
+/// The most memory the game's pictures took at once, in bytes: as textures, and decoded ahead
+/// in memory; beside them, the headless host's frame, which stands in for a window's surface
+/// (the window system's on the desktop and the web, no texture the game makes).
+struct MemoryPeaks
+{
+    double textureBytes = 0;
+    double decodedAheadBytes = 0;
+    double windowSurfaceBytes = 0;
+};
+
 /// The scene benchmark's findings: per scene, per scene entry and per transition, each set
 /// against the fill rate and against the static frames of the scenes involved.
 class SceneReport
 {
 public:
     /// `log`: the session drawn whole each frame; `partial`: the same drawing only what changed.
-    /// The peaks: of the game's textures, and of the preloaded pictures kept decoded in memory.
     SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, int windowWidth,
-                int windowHeight, double peakTextureBytes, double peakDecodedAheadBytes)
+                int windowHeight, const MemoryPeaks& peaks)
         : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
-          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peakTextureBytes(peakTextureBytes),
-          m_peakDecodedAheadBytes(peakDecodedAheadBytes)
+          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peaks(peaks)
     {
     }
 
@@ -48,8 +56,7 @@ private:
     double m_fill;
     double m_window;
     int m_windowWidth, m_windowHeight;
-    double m_peakTextureBytes;
-    double m_peakDecodedAheadBytes;
+    MemoryPeaks m_peaks;
 };
 
 } // namespace bench

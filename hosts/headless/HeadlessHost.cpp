@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeDump.h"
@@ -112,6 +113,12 @@ void HeadlessHost::enterBackground()
 void HeadlessHost::enterForeground()
 {
     quillonEnterForeground();
+}
+
+std::size_t HeadlessHost::getWindowSurfaceBytes() const
+{
+    engine::RenderTarget* frame = m_context.getFrameTarget();
+    return frame ? frame->getTexture()->getMemoryBytes() : 0;
 }
 
 bool HeadlessHost::screenshot(const std::string& path)

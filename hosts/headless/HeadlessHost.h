@@ -5,6 +5,7 @@
 #include "hosts/headless/EglContext.h"
 #include "hosts/headless/FrameHashes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ public:
     std::uint64_t getInputCount() const { return m_inputCount; }
     void enterBackground();
     void enterForeground();
+    /// Texture memory of the frame every picture is drawn into. It stands in for a window's own
+    /// surface, which a window host draws to instead (the window system's, no texture of the game).
+    std::size_t getWindowSurfaceBytes() const;
     /// Draws the current frame and writes it as a PNG.
     bool screenshot(const std::string& path);
     /// Writes the running scene's node tree as JSON.
