@@ -16,6 +16,7 @@ struct DrawState
 {
     std::uint32_t texture = 0;        // GL name
     std::uint64_t textureVersion = 0; // see Texture2D::getContentVersion; 0 for the white texture
+    bool textureOpaque = false;       // every texel at alpha 255 (follows from texture and version)
     BlendFunc blend;
     Mat4 mvp;
     bool clipped = false;
