@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DamageRegion.h"
+#include "engine/render/QuadPart.h"
 #include "engine/render/RenderTypes.h"
 
 #include <cstddef>
@@ -26,12 +27,6 @@ struct DrawState
 
     bool operator==(const DrawState& o) const;
     bool operator!=(const DrawState& o) const { return !(*this == o); }
-};
-
-/// The part of a texture, in texture coordinates, outside which it is fully transparent.
-struct UvBox
-{
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 /// One frame's drawing into the window, kept rather than sent: quads, triangle calls and clears

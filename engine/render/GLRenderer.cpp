@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GLCheck.h"
+#include "engine/render/QuadPart.h"
 #include "engine/render/Texture2D.h"
 
 #include <cmath>
@@ -42,6 +43,24 @@ std::vector<std::uint16_t> quadIndices(std::size_t quads)
 bool sameMatrix(const Mat4& a, const Mat4& b)
 {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
+bool oneColour(const Quad& quad)
+{
+    const Color4B c = quad.bl.color;
+    return quad.br.color == c && quad.tl.color == c && quad.tr.color == c;
+}
+
+bool unscaledUpright(const Quad& quad, Texture2D* texture)
+{
+    // A picture drawn upright, a texel to a point: cut to its visible part, the quad samples the
+    // very same texels at every pixel it keeps. Turned or scaled, the sample points move by a
+    // rounding error, enough to change the last bit of a pixel here and there.
+    const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    return quad.bl.y == quad.br.y && quad.tl.y == quad.tr.y && quad.bl.x == quad.tl.x && quad.br.x == quad.tr.x &&
+           std::floor(quad.bl.x) == quad.bl.x && std::floor(quad.bl.y) == quad.bl.y &&
+           std::fabs(quad.br.x - quad.bl.x) == std::fabs(quad.br.u - quad.bl.u) * w &&
+           std::fabs(quad.tl.y - quad.bl.y) == std::fabs(quad.tl.v - quad.bl.v) * h;
 }
 
 bool opaqueColours(const Vertex* vertices, std::size_t count)
@@ -275,8 +294,26 @@ std::uint32_t GLRenderer::textureName(Texture2D* texture) const
     return texture && texture->getName() ? texture->getName() : m_whiteTexture;
 }
 
-void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
+void GLRenderer::drawQuad(const Quad& whole, Texture2D* texture, BlendFunc blend)
 {
+    // Where its picture is fully transparent a quad changes nothing, yet every pixel of it costs
+    // the same: only the part over the visible texels (and the texel of margin that linear
+    // filtering reaches) is drawn, each kept pixel sampling the texture where it did.
+    Quad part;
+    UvBox visible;
+    const Quad* drawn = &whole;
+    if (visibleCoordinates(texture, blend, visible) && oneColour(whole) && unscaledUpright(whole, texture))
+        switch (quadOver(whole, visible, part))
+        {
+        case QuadCoverage::None:
+            return;
+        case QuadCoverage::Part:
+            drawn = &part;
+            break;
+        case QuadCoverage::Unknown:
+            break;
+        }
+    const Quad& quad = *drawn;
     if (isRecordingFrame())
     {
         recordQuad(quad, texture, blend);

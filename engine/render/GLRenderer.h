@@ -64,7 +64,7 @@ public:
     void beginFrame(Color4F clear) override;
     void endFrame() override;
     void setFrameViewport(Rect viewportPixels, Size designSize) override;
-    void drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend) override;
+    void drawQuad(const Quad& whole, Texture2D* texture, BlendFunc blend) override;
     void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                        std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform) override;
     void clear(Color4F color) override;
