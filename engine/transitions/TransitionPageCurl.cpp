@@ -69,10 +69,10 @@ void TransitionPageCurl::drawScenes(Renderer& renderer)
     drawScene(renderer, getOutScene());
 }
 
-TransitionPageCurl::LiftedBands TransitionPageCurl::liftedBands() const
+std::vector<Vec2> TransitionPageCurl::liftedPolygon() const
 {
-    // The part of the page past the fold line, a convex polygon. The page is all that the window
-    // shows; the fold is measured in the page's own coordinates, from its bottom-left corner.
+    // The page is all that the window shows; the fold is measured in the page's own coordinates,
+    // from its bottom-left corner, and the part past it is a convex polygon.
     const PageTurn3D::Fold fold = m_turn->getFold();
     const Rect page = pageArea();
     const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
@@ -89,6 +89,14 @@ TransitionPageCurl::LiftedBands TransitionPageCurl::liftedBands() const
         if ((da > 0) != (db > 0))
             lifted.push_back(a + (b - a) * (da / (da - db)));
     }
+    return lifted;
+}
+
+TransitionPageCurl::LiftedBands TransitionPageCurl::liftedBands() const
+{
+    const std::vector<Vec2> lifted = liftedPolygon();
+    const Rect page = pageArea();
+    const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
     LiftedBands bands;
     if (lifted.size() < 3)
         return bands;

@@ -23,7 +23,8 @@ protected:
     void drawScenes(Renderer& renderer) override;
 
 private:
-    /// Bands of rows into which the new scene is drawn, each as few times as it is drawn.
+    /// How many bands of rows the new scene is drawn in: each more visits its nodes once more
+    /// and leaves out more of what the flat page hides.
     static constexpr int Bands = 4;
     struct LiftedBands
     {
@@ -35,6 +36,8 @@ private:
     /// Boxes (design points) that together hold the part of the window where the page has
     /// lifted off the new scene, meeting on whole pixel rows without overlapping.
     LiftedBands liftedBands() const;
+    /// The part of the page past the fold line (design points), its corners in order.
+    std::vector<Vec2> liftedPolygon() const;
     /// The x range of `polygon` (convex) between the rows y0 and y1: the extremes of the result.
     static std::vector<float> spanAcross(const std::vector<Vec2>& polygon, float y0, float y1);
     /// The page: the area the old scene's grid captured (all that the window showed when the
