@@ -125,36 +125,17 @@ PixelRect FrameRecord::boundsOf(const DrawState& state, const Vertex* vertices, 
 
 PixelRect FrameRecord::visibleBoundsOf(const DrawState& state, const Quad& quad, const UvBox& visible) const
 {
-    // Sprites' quads are parallelograms whose texture coordinates run along their sides; the
-    // visible part of the texture is then the parallelogram over the matching range of each side.
-    const Vertex &bl = quad.bl, &br = quad.br, &tl = quad.tl, &tr = quad.tr;
-    float du = br.u - bl.u, dv = tl.v - bl.v;
-    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
-    bool alongSides = du != 0 && dv != 0 && tl.u == bl.u && tr.u == br.u && br.v == bl.v && tr.v == tl.v;
-    bool parallelogram =
-        near(tr.x, br.x + tl.x - bl.x) && near(tr.y, br.y + tl.y - bl.y) && near(tr.z, br.z + tl.z - bl.z);
-    if (!alongSides || !parallelogram)
-        return boundsOf(state, &quad.bl, 4);
-    float s0 = (visible.u0 - bl.u) / du, s1 = (visible.u1 - bl.u) / du;
-    float t0 = (visible.v0 - bl.v) / dv, t1 = (visible.v1 - bl.v) / dv;
-    s0 = std::clamp(s0, 0.0f, 1.0f), s1 = std::clamp(s1, 0.0f, 1.0f);
-    t0 = std::clamp(t0, 0.0f, 1.0f), t1 = std::clamp(t1, 0.0f, 1.0f);
-    if (s0 > s1)
-        std::swap(s0, s1);
-    if (t0 > t1)
-        std::swap(t0, t1);
-    if (visible.u0 >= visible.u1 || visible.v0 >= visible.v1 || s0 >= s1 || t0 >= t1)
-        return {}; // nothing of the texture shows here
-    auto at = [&](float s, float t)
+    Quad part;
+    switch (quadOver(quad, visible, part))
     {
-        Vertex v;
-        v.x = bl.x + s * (br.x - bl.x) + t * (tl.x - bl.x);
-        v.y = bl.y + s * (br.y - bl.y) + t * (tl.y - bl.y);
-        v.z = bl.z + s * (br.z - bl.z) + t * (tl.z - bl.z);
-        return v;
-    };
-    const Vertex corners[4] = {at(s0, t0), at(s1, t0), at(s0, t1), at(s1, t1)};
-    return boundsOf(state, corners, 4);
+    case QuadCoverage::Unknown:
+        return boundsOf(state, &quad.bl, 4);
+    case QuadCoverage::None:
+        return {}; // nothing of the texture shows here
+    case QuadCoverage::Part:
+        break;
+    }
+    return boundsOf(state, &part.bl, 4);
 }
 
 bool FrameRecord::sameItem(const Item& mine, const FrameRecord& other, const Item& theirs) const

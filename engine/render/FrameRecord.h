@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DamageRegion.h"
+#include "engine/render/QuadPart.h"
 #include "engine/render/RenderTypes.h"
 
 #include <cstddef>
@@ -16,6 +17,7 @@ struct DrawState
 {
     std::uint32_t texture = 0;        // GL name
     std::uint64_t textureVersion = 0; // see Texture2D::getContentVersion; 0 for the white texture
+    bool textureOpaque = false;       // every texel at alpha 255 (follows from texture and version)
     BlendFunc blend;
     Mat4 mvp;
     bool clipped = false;
@@ -25,12 +27,6 @@ struct DrawState
 
     bool operator==(const DrawState& o) const;
     bool operator!=(const DrawState& o) const { return !(*this == o); }
-};
-
-/// The part of a texture, in texture coordinates, outside which it is fully transparent.
-struct UvBox
-{
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 /// One frame's drawing into the window, kept rather than sent: quads, triangle calls and clears

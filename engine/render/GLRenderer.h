@@ -64,7 +64,7 @@ public:
     void beginFrame(Color4F clear) override;
     void endFrame() override;
     void setFrameViewport(Rect viewportPixels, Size designSize) override;
-    void drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend) override;
+    void drawQuad(const Quad& whole, Texture2D* texture, BlendFunc blend) override;
     void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                        std::size_t indexCount, Texture2D* texture, BlendFunc blend, const Mat4& transform) override;
     void clear(Color4F color) override;
@@ -114,10 +114,15 @@ private:
     void updateFrameFit();
     /// Sends the clip of the current target to GL (the scissor test).
     void applyClip();
-    void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
+    /// `opaque`: every fragment has alpha one and the blend pair then replaces the target.
+    void applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp, bool opaque);
+    static bool isOpaqueTexture(Texture2D* texture);
+    /// Adds a quad to the batch, which must take it (same texture and state, room left).
+    void batchQuad(const Quad& quad, std::uint32_t texture, bool opaqueTexture, BlendFunc blend, const Mat4& mvp);
     void bindGeometry(Geometry geometry);
     void submitTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                         std::size_t indexCount, std::uint32_t texture, BlendFunc blend, const Mat4& mvp);
+                         std::size_t indexCount, std::uint32_t texture, bool opaqueTexture, BlendFunc blend,
+                         const Mat4& mvp);
     // Partial redraw (FrameRedraw.cpp).
     bool isRecordingFrame() const { return m_recording && m_targets.empty(); }
     PixelRect frameArea() const;
@@ -155,6 +160,7 @@ private:
     std::uint32_t m_batchTexture = 0;
     BlendFunc m_batchBlend;
     Mat4 m_batchMvp;
+    bool m_batchOpaque = false;
 
     Ref<RenderTarget> m_frameTarget;
     int m_windowWidth = 768;
@@ -196,6 +202,7 @@ private:
     // What GL currently has, so unchanged state is not sent again. Invalid after a context loss.
     Geometry m_boundGeometry = Geometry::None;
     BlendFunc m_appliedBlend;
+    bool m_appliedBlending = true;
     Mat4 m_appliedMvp;
     bool m_stateKnown = false;
 

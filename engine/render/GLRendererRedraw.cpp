@@ -39,6 +39,7 @@ DrawState GLRenderer::stateFor(Texture2D* texture, BlendFunc blend, const Mat4& 
     DrawState state;
     state.texture = textureName(texture);
     state.textureVersion = texture && texture->getName() ? texture->getContentVersion() : 0;
+    state.textureOpaque = isOpaqueTexture(texture);
     state.blend = blend;
     state.mvp = mvp;
     state.clipped = m_clipped;
@@ -170,14 +171,11 @@ void GLRenderer::replayItem(const FrameRecord::Item& item, const PixelRect& area
     switch (item.kind)
     {
     case FrameRecord::Kind::Quad:
-        m_batchTexture = state.texture;
-        m_batchBlend = state.blend;
-        m_batchMvp = state.mvp;
-        m_quads[m_quadCount++] = m_record.getQuad(item);
+        batchQuad(m_record.getQuad(item), state.texture, state.textureOpaque, state.blend, state.mvp);
         break;
     case FrameRecord::Kind::Triangles:
         submitTriangles(m_record.getVertices(item), item.vertexCount, m_record.getIndices(item), item.indexCount,
-                        state.texture, state.blend, state.mvp);
+                        state.texture, state.textureOpaque, state.blend, state.mvp);
         break;
     case FrameRecord::Kind::Clear:
         // A clear ignores the clip, not the damaged area; it also clears depth.

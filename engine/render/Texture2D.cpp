@@ -168,6 +168,8 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
     m_width = width;
     m_height = height;
     m_visible = {};
+    m_rowOpaque.assign(static_cast<std::size_t>(height), false);
+    m_opaqueRows = 0;
     if (premultipliedRgba)
         noteVisibleRows(premultipliedRgba, 0, height);
     liveBytes += getMemoryBytes() - m_countedBytes;
@@ -246,6 +248,7 @@ void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int first
     for (int row = 0; row < rows; ++row)
     {
         const std::uint8_t* alpha = premultipliedRows + static_cast<std::size_t>(row) * m_width * 4 + 3;
+        noteRowOpacity(firstRow + row, alpha);
         int first = 0, last = m_width - 1;
         while (first < m_width && alpha[first * 4] == 0)
             ++first;
@@ -255,6 +258,18 @@ void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int first
             --last;
         m_visible = m_visible.united({first, firstRow + row, last + 1, firstRow + row + 1});
     }
+}
+
+void Texture2D::noteRowOpacity(int row, const std::uint8_t* alpha)
+{
+    bool opaque = true;
+    for (int x = 0; x < m_width && opaque; ++x)
+        opaque = alpha[x * 4] == 255;
+    auto k = static_cast<std::size_t>(row);
+    if (m_rowOpaque[k] == opaque)
+        return;
+    m_opaqueRows += opaque ? 1 : -1;
+    m_rowOpaque[k] = opaque;
 }
 
 void Texture2D::markContentChanged()
