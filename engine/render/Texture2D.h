@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/DamageRegion.h"
 #include "engine/render/GLResource.h"
+#include "engine/render/OpaqueArea.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,9 @@ public:
     /// the left, rows from the top; empty when none is). False for render targets, which may
     /// show anything anywhere.
     bool getVisibleTexels(PixelRect& box) const;
+    /// For a picture: true, with a large box of texels that are all fully opaque (empty when
+    /// there is none), in the same terms. False for render targets.
+    bool getOpaqueTexels(PixelRect& box) const;
 
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
@@ -90,7 +94,8 @@ public:
 private:
     Texture2D();
     bool upload(int width, int height, const std::uint8_t* premultipliedRgba);
-    /// Widens the visible box by the texels of `rows` rows from `firstRow` that are not transparent.
+    /// Widens the visible box by the texels of `rows` rows from `firstRow` that are not transparent,
+    /// and looks for opaque ones.
     void noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows);
     void forgetGLObjects() override;
     void remakeGLObjects() override;
@@ -104,6 +109,7 @@ private:
     std::size_t m_countedBytes = 0; // what this texture adds to getLiveBytes
     bool m_tracksVisible = false;   // a picture, whose transparent margins are known
     PixelRect m_visible;            // see getVisibleTexels
+    OpaqueArea m_opaque;            // see getOpaqueTexels
     Source m_source;                // empty for render targets, which start cleared
     std::string m_label;            // what the texture shows, for log lines
 };
