@@ -122,10 +122,9 @@ bool WebHost::start()
         page::dispatch("nowebgl");
         return false;
     }
-    // Every frame is drawn whole, as it comes: redrawing only what changed into a preserved drawing
-    // buffer showed stale pictures around the filled window's box, and with the buffer's age
-    // unknown a recorded frame would only be replayed whole.
-    m_renderer->setPartialRedraw(false);
+    // The canvas keeps its drawing buffer (WebCanvas): each frame draws only what changed since
+    // the last one, and a frame that changes nothing is neither drawn nor presented.
+    m_renderer->setBackBufferAge(1);
     engine::Director::getInstance().setRenderer(m_renderer.get());
     quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -203,6 +202,15 @@ void WebHost::filesComplete()
     QelNavigation::applyWaitForFiles(false);
 }
 
+void WebHost::drawWholeFrame()
+{
+    if (!m_launched || m_contextLost)
+        return;
+    m_renderer->setPartialRedraw(false);
+    engine::Director::getInstance().drawScene();
+    m_renderer->setPartialRedraw(true);
+}
+
 void WebHost::resize()
 {
     m_canvas.fitDrawingBuffer();
@@ -261,6 +269,21 @@ extern "C"
 #ifdef QUILLON_WEB_TEST_HOOKS
     /// Present only in a build for the browser tests, which takes the analytics debug query.
     EMSCRIPTEN_KEEPALIVE void quillon_web_test_hooks() {}
+
+    /// Holds the game (no frame runs, the canvas shows what it last presented) or lets it go on.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_test_hold(int hold)
+    {
+        if (hold)
+            emscripten_pause_main_loop();
+        else
+            emscripten_resume_main_loop();
+    }
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_test_draw_whole()
+    {
+        if (host::g_host)
+            host::g_host->drawWholeFrame();
+    }
 #endif
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_launch()

@@ -44,6 +44,9 @@ public:
     void contextRestored();
     /// Every group of resources is in: scenes no longer wait for files.
     void filesComplete();
+    /// Draws the scene as it stands once more, whole and at once (the browser tests hold the game
+    /// and compare what drawing only the changes left on the canvas with this).
+    void drawWholeFrame();
 
 private:
     friend struct WebHostCallbacks;
