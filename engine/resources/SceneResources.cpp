@@ -182,7 +182,7 @@ bool SceneResources::isReady(const std::string& scene)
 {
     FileUtils& files = FileUtils::getInstance();
     for (const std::string& file : filesOf(scene))
-        if (files.fullPathForFilename(file).empty())
+        if (m_late.count(file) == 0 && files.fullPathForFilename(file).empty())
             return false;
     return true;
 }

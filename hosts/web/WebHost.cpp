@@ -177,6 +177,8 @@ void WebHost::frame()
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
     director.mainLoop(static_cast<float>(dt), draw);
+    // The music comes in a group of its own, after the game has started.
+    engine::AudioEngine::getInstance().startArrivedMusic();
     reportWaiting();
     if (draw && !m_firstFrameDrawn)
     {

@@ -103,10 +103,20 @@ export async function serveSite(options = {}) {
   return { base, requests, hits, stream, counts, close };
 }
 
-/// The site's download groups, as its manifest resources.js describes them.
-export async function resourceGroups() {
+/// The site's manifest, resources.js.
+async function resourceManifest() {
   const text = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
-  return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]).groups;
+  return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]);
+}
+
+/// The site's download groups, as its manifest describes them.
+export async function resourceGroups() {
+  return (await resourceManifest()).groups;
+}
+
+/// The files no scene waits for (the music), which the game starts when they arrive.
+export async function lateFiles() {
+  return (await resourceManifest()).late;
 }
 
 /// The resource file names packed into the site, in every group.
