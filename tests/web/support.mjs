@@ -12,6 +12,7 @@ import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.QUILLON_WEB_SITE || path.resolve(here, '../../build-web/site');
+const defaultSiteDir = siteDir;
 export const artifactDir = process.env.QUILLON_WEB_ARTIFACTS || path.resolve(siteDir, '../test-artifacts');
 
 export const DesignWidth = 768;
@@ -36,9 +37,12 @@ const types = {
 ///                        status code (a number) to send instead of the file, { cut: n } to send
 ///                        only its first n bytes, or { corrupt: true } to send other bytes of
 ///                        the same length
-///   gzip                 compresses text and code as a web server would (not the pictures and
-///                        sounds of the groups, which are compressed already)
+///   gzip                 compresses text and code (html, css, js, wasm, manifests) as a static
+///                        web host does, by content type; the groups (application/octet-stream,
+///                        pictures and sounds compressed already) and the PNG icons go as they are
+///   site                 another built site folder to serve (the benchmark's older build)
 export async function serveSite(options = {}) {
+  const siteDir = options.site || defaultSiteDir;
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
   const requests = [];
   const hits = [];
