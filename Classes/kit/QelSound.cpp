@@ -102,7 +102,12 @@ void QelSound::resumeAllEffects()
 
 void QelSound::stopAllEffects()
 {
-    audio().stopAllEffects();
+    audio().stopEffectsButLasting();
+}
+
+unsigned int QelSound::playLastingEffect(const std::string& file)
+{
+    return audio().playLastingEffect(file);
 }
 
 void QelSound::preloadEffect(const std::string& file)

@@ -31,7 +31,11 @@ public:
     static void stopEffect(unsigned int soundId);
     static void pauseAllEffects();
     static void resumeAllEffects();
+    /// Stops every effect except the lasting one, which plays out.
     static void stopAllEffects();
+    /// Starts an effect that a tool silencing the scene as a finger lifts does not cut short (a
+    /// cheer earned by the last treatment, when the child taps on); a later one takes its place.
+    static unsigned int playLastingEffect(const std::string& file);
     static void preloadEffect(const std::string& file);
     static void unloadEffect(const std::string& file);
 };

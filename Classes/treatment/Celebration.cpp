@@ -52,7 +52,7 @@ void Celebration::celebrate()
 
 void Celebration::cheer(float)
 {
-    QelSound::playEffect("cheer.mp3");
+    QelSound::playLastingEffect("cheer.mp3");
 }
 
 void Celebration::panelOpening(engine::Node* leadsOn)

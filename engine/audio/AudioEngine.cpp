@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine
 {
@@ -69,6 +70,7 @@ void AudioEngine::shutdown()
     m_musicData.reset();
     m_musicVolume = m_effectsVolume = 1.0f;
     m_nextEffectId = 1;
+    m_lastingEffect = 0;
     m_effects.clear();
 }
 
@@ -250,6 +252,25 @@ void AudioEngine::stopAllEffects()
 {
     forEachLiveEffect("stop", [this] { m_mixer.stopAllEffects(); });
     m_effects.clear();
+}
+
+unsigned AudioEngine::playLastingEffect(const std::string& file)
+{
+    m_lastingEffect = playEffect(file);
+    return m_lastingEffect;
+}
+
+void AudioEngine::stopEffectsButLasting()
+{
+    forgetFinishedEffects();
+    if (m_effects.find(m_lastingEffect) == m_effects.end())
+        return stopAllEffects();
+    std::vector<unsigned> others;
+    for (const auto& entry : m_effects)
+        if (entry.first != m_lastingEffect)
+            others.push_back(entry.first);
+    for (unsigned id : others)
+        stopEffect(id);
 }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const

@@ -69,6 +69,10 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
+    /// Starts an effect that `stopEffectsButLasting` lets play out; a later one takes its place.
+    unsigned playLastingEffect(const std::string& file);
+    /// Stops every effect except the lasting one, if it still plays.
+    void stopEffectsButLasting();
     bool isEffectPlaying(unsigned id) const;
     /// Decodes `file` now, so its first play costs nothing; a failure is logged here.
     void preloadEffect(const std::string& file);
@@ -113,6 +117,7 @@ private:
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
     unsigned m_nextEffectId = 1;
+    unsigned m_lastingEffect = 0;
     std::map<unsigned, EffectInfo> m_effects; // by id, so "all" operations trace in start order
 };
 

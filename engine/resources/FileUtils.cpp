@@ -142,7 +142,11 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<s
 
 void FileUtils::removeStaleTemporaries() const
 {
-    std::string folder = getWritablePath();
+    removeStaleTemporariesIn(getWritablePath());
+}
+
+void FileUtils::removeStaleTemporariesIn(const std::string& folder) const
+{
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;

@@ -32,6 +32,8 @@ public:
     /// `writeFileAtomically` whose writer is gone: the game was killed while saving), logging each.
     /// For the start, before anything is written: a temporary of this process is stale too.
     void removeStaleTemporaries() const;
+    /// The same for another folder the game writes in (a path ending in '/').
+    void removeStaleTemporariesIn(const std::string& folder) const;
 
 private:
     std::string m_resourceRoot = "Resources";

@@ -1,5 +1,7 @@
 #include "hosts/desktop/PaintingGallery.h"
 
+#include "engine/resources/FileUtils.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -27,9 +29,10 @@ std::string stampedName(std::int64_t timeMs, int serial)
 bool parseStamp(const std::string& name, std::int64_t& timeMs, int& serial)
 {
     long long stamp = 0;
-    char tail[8] = {};
-    std::string pattern = std::string(kPrefix) + "%15lld-%d.%3s";
-    if (std::sscanf(name.c_str(), pattern.c_str(), &stamp, &serial, tail) != 3 || std::string(tail) != "png")
+    int end = 0;
+    // The whole name, ".png" last: a copy cut short ("....png.tmp123") is not a painting.
+    std::string pattern = std::string(kPrefix) + "%15lld-%d.png%n";
+    if (std::sscanf(name.c_str(), pattern.c_str(), &stamp, &serial, &end) != 2 || end != static_cast<int>(name.size()))
         return false;
     timeMs = stamp;
     return true;
@@ -45,7 +48,11 @@ std::tm localTime(std::int64_t timeMs)
 
 } // namespace
 
-PaintingGallery::PaintingGallery(std::string folder) : m_folder(std::move(folder)) {}
+PaintingGallery::PaintingGallery(std::string folder) : m_folder(std::move(folder))
+{
+    // A copy the game was killed in the middle of is removed, not left to pile up.
+    engine::FileUtils::getInstance().removeStaleTemporariesIn((fs::path(m_folder) / "").string());
+}
 
 bool PaintingGallery::keep(const std::string& source, std::int64_t timeMs)
 {
@@ -57,13 +64,10 @@ bool PaintingGallery::keep(const std::string& source, std::int64_t timeMs)
         fs::path target = fs::path(m_folder) / stampedName(timeMs, serial);
         if (fs::exists(target, error))
             continue;
-        fs::path part = target;
-        part += ".part";
         // Written aside and renamed, so the gallery never lists half a file.
-        if (!fs::copy_file(source, part, fs::copy_options::overwrite_existing, error))
-            return false;
-        fs::rename(part, target, error);
-        return !error;
+        std::vector<std::uint8_t> bytes;
+        const engine::FileUtils& files = engine::FileUtils::getInstance();
+        return files.readFile(source, bytes) && files.writeFileAtomically(target.string(), bytes);
     }
     return false;
 }

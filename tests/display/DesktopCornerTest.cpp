@@ -63,6 +63,22 @@ TEST(PaintingGallery, ListsNewestFirstAndKeepsTwoOfOneMillisecond)
     EXPECT_EQ(gallery.list().size(), 2u);
 }
 
+TEST(PaintingGallery, ACopyCutShortIsNeitherListedNorKept)
+{
+    fs::path dir = testsupport::makeTempDir("gallery-cut");
+    fs::create_directories(dir / "gallery");
+    // Left by a game killed while copying (its process is gone), and by an older build's copy.
+    writeText(dir / "gallery" / "painting-000000000001000-0.png.tmp999999999", "half");
+    writeText(dir / "gallery" / "painting-000000000002000-0.png.part", "half");
+    writeText(dir / "gallery" / "painting-000000000003000-0.png", "whole");
+
+    host::PaintingGallery gallery((dir / "gallery").string());
+    auto list = gallery.list();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(readBytes(list[0].path), "whole");
+    EXPECT_FALSE(fs::exists(dir / "gallery" / "painting-000000000001000-0.png.tmp999999999"));
+}
+
 TEST(CornerSettings, UsageHitsAreOffUntilAGrownUpTurnsThemOnAndAreKept)
 {
     fs::path dir = testsupport::makeTempDir("corner-settings");

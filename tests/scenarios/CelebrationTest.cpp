@@ -85,6 +85,16 @@ TEST_F(CastCelebration, TheMedicineCheersAndTheLastSceneNudgesTowardsHome)
     EXPECT_TRUE(nudging(buttonShowing(m_layer, "home.png")));
 }
 
+TEST_F(CastCelebration, ATapDuringTheCheerSilencesTheScissorsButNotTheCheer)
+{
+    context().completeTreatment(13, 1.0f);
+    frames(1);
+    ASSERT_EQ(effectCount("play", "cheer.mp3"), 1);
+    tap(120, 400); // every touch end in this scene silences the scissors' snipping
+    frames(30);
+    EXPECT_EQ(effectCount("stop", "cheer.mp3"), 0) << "the child's next tap cut the cheer short";
+}
+
 class GermsCelebration : public GermsAndThornsStage
 {
 };
