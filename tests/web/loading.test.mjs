@@ -109,9 +109,10 @@ describe('loading in groups', () => {
     }
   });
 
-  it('fetches the groups of the scene the child chose before the others', async () => {
-    // Every treatment scene's group is held until the child has chosen card 4: the order the
-    // page asks for them after that is the loader's choice alone.
+  // Every treatment scene's group is held until the child has chosen card 4: the order the page
+  // asks for them after that is the loader's choice alone. Released once the game waits for the
+  // scene, or as soon as it preloads it (at the tap, while the card still leaves).
+  for (const on of ['waiting', 'preloading']) it(`fetches the groups of the scene the child chose before the others (released on ${on})`, async () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     const site = await serveSite({ answer: (name) => (name.includes('CharacterPhase') ? held : undefined) });
@@ -124,8 +125,9 @@ describe('loading in groups', () => {
       await game.waitForScene('InjurySelection', 0);
       await game.waitGameSeconds(3.5); // the fourth card has slid in last
       await game.tap(555, 298);
-      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'waiting' && e.detail.scene === 'CharacterPhase4'),
-        null, { timeout: 10000 });
+      const told = (name) => window.quillonEvents.some((e) => e.name === name && [].concat(e.detail.scene, e.detail.scenes).includes('CharacterPhase4'));
+      await game.page.waitForFunction(told, on, { timeout: 10000 });
+      if (on === 'preloading') assert.equal(await game.page.evaluate(told, 'waiting'), false, 'told before the game waits');
       const asked = () => site.requests.filter((p) => p.startsWith('/resources-')).map((p) => decodeURIComponent(p).slice('/resources-'.length, -'.data'.length));
       const before = asked().length; // the one on its way when the child chose is finished
       release();

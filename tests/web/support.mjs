@@ -177,7 +177,7 @@ export class GamePage {
     // Every "quillon:" DOM event the game sends is kept, from the very start of the page.
     await page.addInitScript(() => {
       window.quillonEvents = [];
-      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting']) {
+      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting', 'preloading']) {
         window.addEventListener('quillon:' + name, (e) => window.quillonEvents.push({ name, detail: e.detail }));
       }
     });
