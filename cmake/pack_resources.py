@@ -13,7 +13,9 @@ The groups follow the scene resource list shipped in the folder ("scene_resource
              they arrive. After the second scene's groups, so they never hold up the first;
   rest       every other file of the folder.
 Each group is one file, "resources-NAME.data": the group's files one after another, as they are
-(pictures and sounds are compressed already; a server may still compress the rest), sounds first.
+(pictures and sounds are compressed already), sounds first. The list itself travels in the
+manifest instead, as text: a static host compresses scripts but not the groups, and the list
+shrinks to a seventh of its size where it does, before the first frame.
 --pictures DIR takes the PNGs from DIR (the web's palette copies) instead of RESOURCE_DIR.
 The manifest "resources.js" tells the page where each file lies in its group, and each group's
 size and SHA-256, so that a download cut short or mixed with another build is never written into
@@ -119,7 +121,8 @@ def pack(resource_dir, out_dir, pictures_dir=None, late=()):
     if missing:
         raise ValueError(f"{LIST_NAME} lists files the resource folder lacks: {', '.join(missing)}")
     late = sorted(set(late) & available)
-    manifest = {"folder": FOLDER, "groups": [], "scenes": {}, "late": late}
+    with open(os.path.join(resource_dir, LIST_NAME), encoding="utf-8") as source:
+        manifest = {"folder": FOLDER, "groups": [], "scenes": {}, "late": late, "texts": {LIST_NAME: source.read()}}
     def path_of(file):
         folder = pictures_dir if pictures_dir and file.lower().endswith(".png") else resource_dir
         return os.path.join(folder, file)
@@ -133,7 +136,7 @@ def pack(resource_dir, out_dir, pictures_dir=None, late=()):
     for name, files in groups:
         # Sounds first: the page decodes each one as soon as its bytes are in, while the rest of
         # the group still downloads.
-        files = sorted(files, key=lambda f: not f.lower().endswith(SOUND_ENDINGS))
+        files = sorted((f for f in files if f not in manifest["texts"]), key=lambda f: not f.lower().endswith(SOUND_ENDINGS))
         data = bytearray()
         entries = []
         for file in files:

@@ -232,9 +232,12 @@
     sounds: sounds,
     sampleRate: sampleRate,
 
-    /// Writes the first group into the module's file system once it is in, then calls `done`.
+    /// Writes the first group, and the texts that came with the manifest (the resource list),
+    /// into the module's file system once it is in, then calls `done`.
     whenFirstIn: function (module, done) {
       first.then(function (bytes) {
+        module.FS.mkdirTree(manifest.folder);
+        Object.keys(manifest.texts || {}).forEach(function (name) { module.FS.writeFile(pathOf(name), manifest.texts[name]); });
         install(module.FS, manifest.groups[0], bytes);
         done();
       });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, resourceGroups, lateFiles, siteDir } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, resourceGroups, resourceManifest, lateFiles, siteDir } from './support.mjs';
 
 const PlayButton = [402, 292];
 const SoundButton = [664, 88];
@@ -38,7 +38,8 @@ describe('loading in groups', () => {
     const cache = await readFile(path.resolve(siteDir, '../CMakeCache.txt'), 'utf8');
     const resourceDir = /^QUILLON_RESOURCE_DIR:PATH=(.*)$/m.exec(cache)[1];
     const files = (await readdir(resourceDir, { withFileTypes: true })).filter((e) => e.isFile()).map((e) => e.name);
-    const packed = groups.flatMap((g) => g.files.map((f) => f[0]));
+    const texts = Object.keys((await resourceManifest()).texts); // in the manifest, before the first group
+    const packed = [...texts, ...groups.flatMap((g) => g.files.map((f) => f[0]))];
     assert.deepEqual([...packed].sort(), [...files].sort(), 'every file of the resource folder, in one group each');
     const list = await readFile(path.join(resourceDir, 'scene_resources.txt'), 'utf8');
     const scenes = [];
@@ -46,7 +47,7 @@ describe('loading in groups', () => {
       if (/^\[.+\]$/.test(line)) scenes.push({ name: line.slice(1, -1), files: [] });
       else if (line.trim() && !line.startsWith('#')) scenes.at(-1).files.push(line);
     }
-    const groupIndex = new Map(groups.flatMap((g, i) => g.files.map((f) => [f[0], i])));
+    const groupIndex = new Map([...texts.map((name) => [name, 0]), ...groups.flatMap((g, i) => g.files.map((f) => [f[0], i]))]);
     assert.equal(groups[0].name, 'start');
     assert.equal(groupIndex.get('scene_resources.txt'), 0, 'the list comes first');
     const late = await lateFiles();

@@ -108,7 +108,7 @@ export async function serveSite(options = {}) {
 }
 
 /// The site's manifest, resources.js.
-async function resourceManifest() {
+export async function resourceManifest() {
   const text = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
   return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]);
 }
@@ -123,9 +123,10 @@ export async function lateFiles() {
   return (await resourceManifest()).late;
 }
 
-/// The resource file names packed into the site, in every group.
+/// The resource file names packed into the site, in every group and as text in the manifest.
 export async function packedResourceNames() {
-  return new Set((await resourceGroups()).flatMap((group) => group.files.map((f) => f[0])));
+  const manifest = await resourceManifest();
+  return new Set([...Object.keys(manifest.texts), ...manifest.groups.flatMap((group) => group.files.map((f) => f[0]))]);
 }
 
 function findChromium() {
