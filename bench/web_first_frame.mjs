@@ -3,9 +3,10 @@
 // link throttled through the DevTools protocol's network emulation (a phone's 500 KiB/s and a slow
 // 150 KiB/s, with and without a static host's compression of text and code, and with a mobile
 // round trip). Each case loads the page afresh (no cache, no service worker) and keeps the median
-// of its runs. Then the chosen scene: from the page's start, play is tapped as soon as the menu
-// takes it, card N as soon as it has slid in, until its treatment scene is on screen with the
-// page turned (it takes touches). `--baseline DIR` loads an older build's site too, for its total.
+// of its runs. Then the chosen scene, at 500 KiB/s compressed with and without the round trip:
+// play is tapped as soon as the menu takes it, card N as soon as it has slid in, until its
+// treatment scene is on screen with the page turned (it takes touches), timed from the tap on the
+// card (what the child waits) and from the page's start. `--baseline DIR` loads an older build's site too, for its total.
 // Prints a table and the goals; `--json FILE` writes the figures too, `--only NAME` runs one
 // case. Skips, with exit code 0, when the site or a browser is missing. Run by scripts/bench.sh.
 import { existsSync } from 'node:fs';
@@ -25,7 +26,10 @@ const cases = [
   { name: '500 KiB/s, compressed, 150 ms round trip', runs: 2, throughput: 500 * KiB, gzip: true, latencyMs: 150 },
   { name: '150 KiB/s, compressed, 150 ms round trip', runs: 2, throughput: 150 * KiB, gzip: true, latencyMs: 150 },
 ];
-const chosenLink = { throughput: 500 * KiB, gzip: true, latencyMs: 150 };
+const chosenLinks = [
+  { name: '500 KiB/s, compressed', throughput: 500 * KiB, gzip: true },
+  { name: '500 KiB/s, compressed, 150 ms round trip', throughput: 500 * KiB, gzip: true, latencyMs: 150 },
+];
 const PlayButton = [402, 292];
 // Where each card rests, and when it has slid in after the injury selection came (game seconds).
 const Cards = [[207, 709, 2.1], [207, 298, 2.5], [555, 709, 2.9], [555, 298, 3.4]];
@@ -91,8 +95,8 @@ async function loadOnce(tools, browser, spec) {
 
 /// The chosen scene: ms from the page's start until card `card`'s treatment scene takes touches,
 /// and how long of that the game waited for its files.
-async function chooseOnce(tools, browser, card) {
-  const { page, base, close } = await openPage(tools, browser, chosenLink);
+async function chooseOnce(tools, browser, link, card) {
+  const { page, base, close } = await openPage(tools, browser, link);
   const game = new tools.GamePage(page);
   const mark = () => page.evaluate(() => performance.now());
   await page.goto(base, { waitUntil: 'commit' });
@@ -153,9 +157,12 @@ async function main() {
     }
     if (only < 0) {
       results.chosen = {};
-      for (let card = 1; card <= 4; card++) {
-        const r = await chooseOnce(tools, browser, card);
-        results.chosen[`card ${card}`] = { playable_ms: Math.round(r.playableMs), after_choice_ms: Math.round(r.afterChoiceMs), waited_for_files_ms: Math.round(r.waitedMs) };
+      for (const link of chosenLinks) {
+        results.chosen[link.name] = {};
+        for (let card = 1; card <= 4; card++) {
+          const r = await chooseOnce(tools, browser, link, card);
+          results.chosen[link.name][`card ${card}`] = { playable_ms: Math.round(r.playableMs), after_choice_ms: Math.round(r.afterChoiceMs), waited_for_files_ms: Math.round(r.waitedMs) };
+        }
       }
       const compressed = { name: 'total', throughput: 0, gzip: true };
       results.total_kib = Math.round((await loadOnce(tools, browser, compressed)).totalBytes / KiB);
@@ -169,17 +176,18 @@ async function main() {
   for (const [name, r] of Object.entries(results)) {
     if (r.first_frame_ms !== undefined) console.log(`| ${name} | ${r.first_frame_ms} | ${r.all_resources_ms} | ${r.kib_before_first_frame} |`);
   }
-  if (results.chosen) {
-    console.log('\n| chosen scene, 500 KiB/s, compressed, 150 ms round trip | playable (ms from page start) | after the tap on the card (ms) | waited for files (ms) |');
+  for (const [link, cards] of Object.entries(results.chosen || {})) {
+    console.log(`\n| chosen scene, ${link} | after the tap on the card (ms) | playable (ms from page start) | waited for files (ms) |`);
     console.log('|---|---|---|---|');
-    for (const [name, r] of Object.entries(results.chosen)) console.log(`| ${name} | ${r.playable_ms} | ${r.after_choice_ms} | ${r.waited_for_files_ms} |`);
+    for (const [name, r] of Object.entries(cards)) console.log(`| ${name} | ${r.after_choice_ms} | ${r.playable_ms} | ${r.waited_for_files_ms} |`);
   }
   // The goals, each with its figure.
   const slow = results['150 KiB/s, compressed, 150 ms round trip'];
   if (slow) console.log(`\ngoal: first frame at 150 KiB/s + 150 ms, compressed: ${slow.first_frame_ms} ms (goal < ${GoalFirstFrameMs})`);
+  for (const [link, cards] of Object.entries(results.chosen || {})) {
+    for (const [name, r] of Object.entries(cards)) console.log(`goal: chosen scene playable after the tap on ${name}, ${link}: ${r.after_choice_ms} ms (goal < ${GoalChosenMs})`);
+  }
   if (results.chosen) {
-    const worst = Math.max(...Object.values(results.chosen).map((r) => r.playable_ms));
-    console.log(`goal: chosen scene playable at 500 KiB/s: ${worst} ms for the slowest card (goal < ${GoalChosenMs})`);
     const old = results.baseline_total_kib ? ` against ${results.baseline_total_kib} KiB before (${Math.round((100 * results.total_kib) / results.baseline_total_kib)} %)` : '';
     console.log(`goal: total download, compressed: ${results.total_kib} KiB${old} (goal <= 67 %)`);
   }
