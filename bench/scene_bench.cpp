@@ -24,6 +24,7 @@
 #include "engine/resources/SceneResources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
 #include "hosts/commandline/CommandLine.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/ScenarioRunner.h"
@@ -91,13 +92,20 @@ void listenForSceneChanges(bench::FrameLog& log)
         });
 }
 
+/// The most memory the game's pictures took at once: as textures, and decoded ahead in memory.
+struct MemoryPeaks
+{
+    std::size_t textureBytes = 0;
+    std::size_t decodedAheadBytes = 0;
+};
+
 /// A fill sample is taken after every this many frames of the session.
 constexpr std::uint64_t FillSampleEvery = 30;
 
 /// Times every frame from before its input to the end of its drawing on the GPU; samples the
-/// fill rate between frames into `fill` unless it is null.
+/// fill rate between frames into `fill` unless it is null, and notes the pictures decoded ahead.
 void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measuring, bench::FrameLog& log,
-                    engine::Renderer& gl, bench::FillRate* fill)
+                    engine::Renderer& gl, bench::FillRate* fill, MemoryPeaks& peaks)
 {
     using Clock = std::chrono::steady_clock;
     auto start = std::make_shared<Clock::time_point>();
@@ -111,7 +119,7 @@ void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measurin
             *inputSeen = game.getInputCount();
             *start = Clock::now();
         },
-        [start, tapped, &measuring, &log, &gl, fill]
+        [start, tapped, &measuring, &log, &gl, fill, &peaks]
         {
             glFinish();
             engine::Director& director = engine::Director::getInstance();
@@ -130,6 +138,8 @@ void timeEveryFrame(host::HeadlessHost& game, bench::MeasuringRenderer& measurin
             engine::Scene* running = director.getRunningScene();
             std::string shown = running && !running->isTransition() ? engine::sceneNameOf(running) : "";
             log.frameDone(director.getFrameCount(), sample, shown);
+            peaks.decodedAheadBytes =
+                std::max(peaks.decodedAheadBytes, engine::TextureCache::getInstance().getDecodedAheadBytes());
             if (fill && director.getFrameCount() % FillSampleEvery == 0)
                 fill->sample(gl);
         });
@@ -151,10 +161,10 @@ bool loadScript(const std::string& path, std::vector<host::ScenarioCommand>& com
 
 /// Plays the session once from launch, drawing and timing every frame into `log`, each whole
 /// (sampling the fill rate between frames into `fillRates`) or, with `fillRates` null, only
-/// what changed. Notes the most texture memory held at once in `peakTextureBytes`.
-/// False when the game cannot start or a command of it fails.
+/// what changed. Notes the most memory the game's pictures took at once in `peaks` (the fill
+/// rate's own picture left out). False when the game cannot start or a command of it fails.
 bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& commands, bench::FrameLog& log,
-              std::vector<double>* fillRates, std::size_t& peakTextureBytes)
+              std::vector<double>* fillRates, MemoryPeaks& peaks)
 {
     listenForSceneChanges(log);
     engine::SceneResources& known = engine::SceneResources::shared();
@@ -180,10 +190,12 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
         engine::Size(static_cast<float>(args.options.windowWidth), static_cast<float>(args.options.windowHeight)));
     measuring.setFrameViewport(director.getView().getViewport(), director.getWinSize());
     director.setRenderer(&measuring);
-    timeEveryFrame(game, measuring, log, *gl, fill.get());
+    timeEveryFrame(game, measuring, log, *gl, fill.get(), peaks);
     engine::Texture2D::resetPeakBytes();
     bool ok = host::ScenarioRunner(game).run(commands);
-    peakTextureBytes = std::max(peakTextureBytes, engine::Texture2D::getPeakBytes());
+    // The fill picture lives through the whole session: the peak is the game's and it.
+    peaks.textureBytes =
+        std::max(peaks.textureBytes, engine::Texture2D::getPeakBytes() - (fill ? fill->getTextureBytes() : 0));
     game.setFrameHooks({}, {});
     fill.reset();
     director.setRenderer(gl);
@@ -206,11 +218,11 @@ int main(int argc, char** argv)
         return 2;
     bench::FrameLog best, partial;
     std::vector<double> fillRates;
-    std::size_t peakTextureBytes = 0;
+    MemoryPeaks peaks;
     for (int run = 0; run < args.runs; ++run)
     {
         bench::FrameLog log;
-        if (!playOnce(args, commands, log, &fillRates, peakTextureBytes))
+        if (!playOnce(args, commands, log, &fillRates, peaks))
             return 1;
         if (run == 0)
             best = log;
@@ -223,10 +235,11 @@ int main(int argc, char** argv)
     }
 
     // Once more drawing only what changed, for the share of the window each frame draws again.
-    if (!playOnce(args, commands, partial, nullptr, peakTextureBytes))
+    if (!playOnce(args, commands, partial, nullptr, peaks))
         return 1;
     bench::SceneReport report(best, partial, bench::medianRate(fillRates), args.options.windowWidth,
-                              args.options.windowHeight, static_cast<double>(peakTextureBytes));
+                              args.options.windowHeight, static_cast<double>(peaks.textureBytes),
+                              static_cast<double>(peaks.decodedAheadBytes));
     report.printTable(stdout);
     if (!args.json.empty())
     {

@@ -1,6 +1,8 @@
 #include "Classes/kit/QelNavigation.h"
 
 #include "Classes/kit/QelFileWait.h"
+#include "Classes/state/GameState.h"
+#include "Classes/state/PatientFiles.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/SceneResources.h"
@@ -73,7 +75,10 @@ void QelNavigation::preloadView(const char* sceneName)
                                   [scene]
                                   {
                                       engine::SceneResources& files = engine::SceneResources::shared();
-                                      engine::TextureCache::getInstance().preload(files.picturesOf(scene));
+                                      // Only the picked patient's pictures: the others would
+                                      // be decoded for nothing.
+                                      engine::TextureCache::getInstance().preload(
+                                          filesForPatient(files.picturesOf(scene), Character_Selected));
                                       engine::AudioEngine::getInstance().preloadSounds(files.soundsOf(scene));
                                   });
 }

@@ -33,6 +33,9 @@ template <typename Base> bool TreatmentFrame<Base>::buildFrame()
     ScaleMyView_Init();
     this->schedule(engine::scheduleSelector(&TreatmentFrame::ScaleMyView));
     this->setKeypadEnabled(true);
+    // The back key leads to the card board at any moment: its pictures wait decoded (memory, not
+    // texture memory), so that making it only uploads them.
+    QelNavigation::preloadView("InjurySelection");
     if (m_setup.stopsEffects)
         QelSound::stopAllEffects();
 

@@ -47,6 +47,11 @@ FillRate::FillRate(std::vector<double>& rates) : m_picture(makePicture()), m_rat
     engine::AutoreleasePool::shared().drain();
 }
 
+std::size_t FillRate::getTextureBytes() const
+{
+    return m_picture ? m_picture->getMemoryBytes() : 0;
+}
+
 void FillRate::sample(engine::Renderer& renderer, int layers)
 {
     const engine::Quad quad{corner(0, 0, 0, 1), corner(Width, 0, 1, 1), corner(0, Height, 0, 0),

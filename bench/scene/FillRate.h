@@ -25,6 +25,8 @@ public:
     explicit FillRate(std::vector<double>& rates);
     /// Times one frame of `layers` window-sized quads.
     void sample(engine::Renderer& renderer, int layers = 8);
+    /// The texture memory of its own picture, which the game's is measured without.
+    std::size_t getTextureBytes() const;
 
 private:
     engine::Ref<engine::Texture2D> m_picture;

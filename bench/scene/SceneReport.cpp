@@ -131,6 +131,8 @@ void SceneReport::printGoals(std::FILE* out) const
     double mb = m_peakTextureBytes / 1e6;
     std::fprintf(out, "goal: peak texture memory over the session at most 40 MB: %.1f MB %s\n", mb,
                  mb <= 40 ? "met" : "NOT met");
+    std::fprintf(out, "(besides, preloaded pictures kept decoded in memory until used: at most %.1f MB)\n",
+                 m_peakDecodedAheadBytes / 1e6);
 }
 
 void SceneReport::printScenes(std::FILE* out) const
@@ -251,6 +253,7 @@ std::string SceneReport::toJson() const
     }
     json doc = {{"fill_mpx_per_s", m_fill},
                 {"peak_texture_bytes", m_peakTextureBytes},
+                {"peak_decoded_ahead_bytes", m_peakDecodedAheadBytes},
                 {"scenes", scenes},
                 {"transitions", transitions}};
     return doc.dump(2) + "\n";

@@ -14,10 +14,12 @@ class SceneReport
 {
 public:
     /// `log`: the session drawn whole each frame; `partial`: the same drawing only what changed.
+    /// The peaks: of the game's textures, and of the preloaded pictures kept decoded in memory.
     SceneReport(const FrameLog& log, const FrameLog& partial, double fillMegapixelsPerSecond, int windowWidth,
-                int windowHeight, double peakTextureBytes)
+                int windowHeight, double peakTextureBytes, double peakDecodedAheadBytes)
         : m_log(log), m_partial(partial), m_fill(fillMegapixelsPerSecond), m_window(double(windowWidth) * windowHeight),
-          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peakTextureBytes(peakTextureBytes)
+          m_windowWidth(windowWidth), m_windowHeight(windowHeight), m_peakTextureBytes(peakTextureBytes),
+          m_peakDecodedAheadBytes(peakDecodedAheadBytes)
     {
     }
 
@@ -47,6 +49,7 @@ private:
     double m_window;
     int m_windowWidth, m_windowHeight;
     double m_peakTextureBytes;
+    double m_peakDecodedAheadBytes;
 };
 
 } // namespace bench

@@ -72,7 +72,7 @@ bool Director::cancelSceneChange()
     m_stack.back() = m_running;
     Ref<Scene> dropped = std::move(m_next);
     m_replacing = false;
-    dropped->cleanup(); // its timers and actions, waiting for it to enter, would keep it alive
+    dropped->cleanup();                  // its timers and actions, waiting for it to enter, would keep it alive
     SceneResources::shared().dropMade(); // read by the dropped scene only
     return true;
 }
@@ -274,10 +274,10 @@ bool Director::mainLoop(float dt, bool draw)
         setNextScene();
     AutoreleasePool::shared().drain();
     // What the scenes gone took with them: pictures that no scene shows any more are let go, but
-    // for those preloaded for the scene to come (kept by the cache until the change they are for).
+    // for those preloaded for the scene shown or one to come (kept decoded by the cache).
     if (sceneChanged)
         TextureCache::getInstance().removeUnusedTextures();
-    TextureCache::getInstance().uploadPreloaded();
+    TextureCache::getInstance().collectPreloads();
     bool drawn = draw && m_renderer && !windowShowsThisFrame();
     if (drawn)
     {

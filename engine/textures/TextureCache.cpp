@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 #include <utility>
 
 namespace engine
@@ -129,115 +128,109 @@ void TextureCache::preload(const std::vector<std::string>& files)
         std::string full = FileUtils::getInstance().fullPathForFilename(file);
         if (full.empty())
             continue;
-        m_pinned[full] = m_frame;
-        if (m_textures.count(full))
+        m_pinned[full] = Pin{m_frame, file};
+        if (m_textures.count(full) || m_decoded.count(full))
             continue;
         m_preloadNames.emplace(full, file);
         pool().request(full);
     }
 }
 
-bool TextureCache::startUpload(const std::string& full, Image pixels)
+void TextureCache::keepDecoded(const std::string& full, Image pixels)
 {
-    std::string file = m_preloadNames.count(full) ? m_preloadNames[full] : full;
-    m_preloadNames.erase(full);
-    if (pixels.isEmpty() || m_textures.count(full))
-        return false; // a fault is reported if and when the picture is used
-    Ref<Texture2D> texture =
-        Texture2D::createForRows(pixels.getWidth(), pixels.getHeight(), rereading(full, file), file);
-    if (!texture)
-        return false; // asked for later, it is made by the usual path, which reports why not
-    m_upload = std::make_unique<PartialUpload>(PartialUpload{full, file, std::move(pixels), texture, 0});
-    return true;
+    auto name = m_preloadNames.find(full);
+    std::string file = name == m_preloadNames.end() ? full : name->second;
+    if (name != m_preloadNames.end())
+        m_preloadNames.erase(name);
+    if (!pixels.isEmpty() && !m_textures.count(full))
+        m_decoded[full] = Decoded{file, std::move(pixels)};
 }
 
-void TextureCache::continueUpload(int rows)
+Texture2D* TextureCache::uploadDecoded(const std::string& full, Decoded decoded)
 {
-    PartialUpload& up = *m_upload;
-    const int height = up.pixels.getHeight();
-    rows = std::min(rows, height - up.rowsSent);
-    const std::size_t rowBytes = static_cast<std::size_t>(up.pixels.getWidth()) * 4;
-    up.texture->uploadRows(up.rowsSent, rows, up.pixels.getData().data() + rowBytes * up.rowsSent);
-    up.rowsSent += rows;
-    if (up.rowsSent < height)
-        return;
-    m_textures[up.full] = up.texture;
-    m_upload.reset();
+    const Image& pixels = decoded.pixels;
+    Ref<Texture2D> texture =
+        Texture2D::createForRows(pixels.getWidth(), pixels.getHeight(), rereading(full, decoded.file), decoded.file);
+    // Not made: asked for again, the picture goes the usual way, which reports why not.
+    if (!texture || !texture->uploadRows(0, pixels.getHeight(), pixels.getData().data()))
+        return nullptr;
+    m_textures[full] = texture;
+    return texture.get();
 }
 
 Texture2D* TextureCache::finishPreloadOf(const std::string& full)
 {
-    Image pixels;
-    bool under = m_upload && m_upload->full == full;
-    if (!under && !(m_pool && m_pool->takeNow(full, pixels)))
-        return nullptr;
-    if (!under)
+    auto found = m_decoded.find(full);
+    if (found == m_decoded.end())
     {
-        std::unique_ptr<PartialUpload> other = std::move(m_upload); // put aside whatever was going
-        bool started = startUpload(full, std::move(pixels));
-        if (started)
-            continueUpload(m_upload->pixels.getHeight());
-        m_upload = std::move(other);
-        if (!started)
+        Image pixels;
+        if (!m_pool || !m_pool->takeNow(full, pixels))
             return nullptr;
+        keepDecoded(full, std::move(pixels));
+        found = m_decoded.find(full);
+        if (found == m_decoded.end())
+            return nullptr; // it failed to decode: the usual path says why
     }
-    else
-        continueUpload(m_upload->pixels.getHeight());
-    auto found = m_textures.find(full);
-    return found == m_textures.end() ? nullptr : found->second.get();
+    Decoded decoded = std::move(found->second);
+    m_decoded.erase(found);
+    return uploadDecoded(full, std::move(decoded));
 }
 
 void TextureCache::releaseEarlierPreloads()
 {
     for (auto it = m_pinned.begin(); it != m_pinned.end();)
-        it = it->second < m_frame ? m_pinned.erase(it) : std::next(it);
+    {
+        if (it->second.frame >= m_lastChange)
+        {
+            ++it;
+            continue;
+        }
+        if (m_pool)
+            m_pool->cancel(it->first);
+        m_preloadNames.erase(it->first);
+        it = m_pinned.erase(it);
+    }
+    m_lastChange = m_frame;
 }
 
-void TextureCache::uploadPreloaded()
+void TextureCache::collectPreloads()
 {
     ++m_frame; // what is preloaded from now on belongs to the next frame
-    std::size_t budget = m_uploadBudget;
-    while (budget > 0)
+    std::string full;
+    Image pixels;
+    // Without threads, taking a picture decodes it: one a frame.
+    while (m_pool && m_pool->takeReady(full, pixels))
     {
-        if (!m_upload)
-        {
-            std::string full;
-            Image pixels;
-            if (!m_pool || !m_pool->takeReady(full, pixels))
-                return;
-            if (!startUpload(full, std::move(pixels)))
-                continue;
-        }
-        const std::size_t rowBytes = static_cast<std::size_t>(m_upload->pixels.getWidth()) * 4;
-        const int rows = static_cast<int>(std::max<std::size_t>(1, budget / rowBytes));
-        const int left = m_upload->pixels.getHeight() - m_upload->rowsSent;
-        budget -= std::min(budget, rowBytes * static_cast<std::size_t>(std::min(rows, left)));
-        continueUpload(rows);
+        keepDecoded(full, std::move(pixels));
+        if (m_pool->getThreadCount() == 0)
+            return;
     }
 }
 
 void TextureCache::finishPreloads()
 {
-    if (m_upload)
-        continueUpload(m_upload->pixels.getHeight());
-    while (m_pool && m_pool->getPendingCount() > 0)
-    {
-        std::string full;
-        Image pixels;
-        // The oldest request is waited for; anything else done meanwhile comes with it.
-        if (!m_pool->takeReady(full, pixels))
-        {
-            std::this_thread::yield();
-            continue;
-        }
-        if (startUpload(full, std::move(pixels)))
-            continueUpload(m_upload->pixels.getHeight());
-    }
+    std::string full;
+    Image pixels;
+    while (m_pool && m_pool->takeOldest(full, pixels))
+        keepDecoded(full, std::move(pixels));
 }
 
 std::size_t TextureCache::getPendingPreloadCount() const
 {
-    return (m_pool ? m_pool->getPendingCount() : 0) + (m_upload ? 1 : 0);
+    return m_pool ? m_pool->getPendingCount() : 0;
+}
+
+bool TextureCache::isDecodedAhead(const std::string& file) const
+{
+    return m_decoded.count(keyFor(file)) != 0;
+}
+
+std::size_t TextureCache::getDecodedAheadBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [full, decoded] : m_decoded)
+        bytes += decoded.pixels.getData().size();
+    return bytes;
 }
 
 void TextureCache::setPreloading(bool enabled)
@@ -247,7 +240,7 @@ void TextureCache::setPreloading(bool enabled)
     {
         m_pool->clear();
         m_preloadNames.clear();
-        m_upload.reset();
+        m_decoded.clear();
     }
 }
 
@@ -273,19 +266,30 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
-        bool pinned = m_pinned.count(it->first) != 0;
-        if (it->second->getReferenceCount() == 1 && !pinned)
-            it = m_textures.erase(it);
-        else
+        if (it->second->getReferenceCount() != 1)
+        {
             ++it;
+            continue;
+        }
+        // A picture preloaded for a scene to come that no scene shows now is decoded again rather
+        // than kept as a texture: it takes memory, but no texture memory, until that scene comes.
+        auto pin = m_pinned.find(it->first);
+        if (pin != m_pinned.end() && m_preloading)
+        {
+            m_preloadNames.emplace(it->first, pin->second.file);
+            pool().request(it->first);
+        }
+        it = m_textures.erase(it);
     }
+    for (auto it = m_decoded.begin(); it != m_decoded.end();)
+        it = m_pinned.count(it->first) ? std::next(it) : m_decoded.erase(it);
 }
 
 void TextureCache::removeAllTextures()
 {
     m_pool.reset(); // its decoding threads end with it; the next preload starts them again
     m_preloadNames.clear();
-    m_upload.reset();
+    m_decoded.clear();
     m_pinned.clear();
     m_textures.clear();
     m_placeholder.reset();
@@ -295,6 +299,7 @@ void TextureCache::removeTextureForKey(const std::string& key)
 {
     std::string full = keyFor(key);
     m_pinned.erase(full);
+    m_decoded.erase(full);
     m_textures.erase(full);
 }
 

@@ -20,11 +20,12 @@ class ImageDecodePool;
 /// reference) by the cache until dropped. Pictures are keyed by their full resource path, so two
 /// spellings of the same file share a texture; images added under a key keep that key.
 ///
-/// Pictures can be preloaded: read and decoded by a pool of worker threads, then uploaded on the
-/// drawing thread a few at a time (`uploadPreloaded`, once a frame, within a byte budget), so a
-/// scene built a little later finds them cached instead of decoding them all in one frame. A
-/// picture asked for while its preload is still under way is finished at once, so what is drawn
-/// never depends on how far the workers have got; the only difference is when the work is done.
+/// Pictures can be preloaded: read and decoded by a pool of worker threads, and kept decoded (not
+/// yet textures) until asked for, so a scene built a little later only uploads them instead of
+/// decoding them all in one frame, and a scene to come takes no texture memory while the one on
+/// screen runs. A picture asked for while its preload is still under way is finished at once, so
+/// what is drawn never depends on how far the workers have got; the only difference is when the
+/// work is done.
 class TextureCache
 {
 public:
@@ -45,7 +46,9 @@ public:
     /// The checker drawn for missing pictures (made on first use, held by the cache).
     Texture2D* getPlaceholder();
 
-    /// Drops the textures that only the cache holds (reference count 1).
+    /// Drops the textures that only the cache holds (reference count 1) and the decoded preloads,
+    /// but for what was preloaded for the scene on screen or one to come (see `preload`): such a
+    /// texture goes too, and its picture is decoded again, to wait as the other preloads do.
     void removeUnusedTextures();
     /// Drops every texture and the placeholder (textures still used elsewhere live on there) and
     /// ends the decoding threads with what they were doing.
@@ -57,46 +60,44 @@ public:
     std::size_t getCount() const { return m_textures.size(); }
 
     /// Starts decoding `files` in the background (those not cached or asked for already). They
-    /// stay in the cache even while no node holds them (`removeUnusedTextures` keeps them), as
-    /// they are for a scene to come, until `releaseEarlierPreloads` after the frame of the call.
-    /// A file that cannot be read or decoded is skipped quietly; `addImage` reports it when used.
+    /// are kept, decoded or as textures once used, even while no node holds them
+    /// (`removeUnusedTextures` keeps them decoded), for the scene to come and while it runs:
+    /// until the second `releaseEarlierPreloads` after the frame of the call. A file that cannot be read or
+    /// decoded is skipped quietly; `addImage` reports it when used.
     void preload(const std::vector<std::string>& files);
-    /// Lets `removeUnusedTextures` drop again what was preloaded before the current frame: the
-    /// director calls it when a scene change happens, which is what those preloads were for.
+    /// A scene change: what was preloaded before the change before this one was for the scene
+    /// leaving now, and may go (decodes of it not yet done are dropped). The director calls it.
     void releaseEarlierPreloads();
-    /// Sends preloaded pictures whose decoding is done, oldest first, in bands of rows: as many
-    /// rows as the budget allows (at least one), so a large picture goes over several frames.
-    /// A picture is cached once all its rows are sent. The director calls it once a frame, after
-    /// the frame's scene change; it also ends the frame for `releaseEarlierPreloads`.
-    void uploadPreloaded();
+    /// Keeps the preloaded pictures whose decoding is done, oldest first (without decoding
+    /// threads, decodes one). The director calls it once a frame, after the frame's scene change;
+    /// it also ends the frame for `releaseEarlierPreloads`.
+    void collectPreloads();
     /// Finishes every preload now (decoding here what no worker has started).
     void finishPreloads();
     std::size_t getPendingPreloadCount() const;
-    /// Whether a preloaded picture has some of its rows sent and not yet all.
-    bool isSendingRows() const { return m_upload != nullptr; }
-    /// Bytes of pictures `uploadPreloaded` may send in one call (default 1 MiB).
-    void setUploadBudget(std::size_t bytes) { m_uploadBudget = bytes; }
+    /// Whether a preloaded picture is decoded and waits to be asked for (it is no texture yet).
+    bool isDecodedAhead(const std::string& file) const;
+    /// Bytes of the decoded pictures that wait to be asked for (memory, not texture memory).
+    std::size_t getDecodedAheadBytes() const;
     /// Off: `preload` does nothing and every picture is decoded when asked for (for comparing).
     void setPreloading(bool enabled);
 
 private:
     std::string keyFor(const std::string& nameOrKey) const;
-    /// A preloaded picture (premultiplied) being sent to its texture a band of rows at a time.
-    struct PartialUpload
+    /// A preloaded picture, decoded (premultiplied) and waiting to be asked for.
+    struct Decoded
     {
-        std::string full, file;
+        std::string file;
         Image pixels;
-        Ref<Texture2D> texture;
-        int rowsSent = 0;
     };
 
     /// The texture of a decoded picture file, cached under its full path.
     Texture2D* uploadPicture(const std::string& full, const std::string& file, const Image& image);
-    /// Starts sending a preloaded picture; false when it needs nothing (failed, or cached).
-    bool startUpload(const std::string& full, Image pixels);
-    /// Sends up to `rows` more rows of the picture under way; caches it when it is complete.
-    void continueUpload(int rows);
-    /// The picture under way, or one still being decoded for `full`, finished now; null if none.
+    /// Caches the texture of a preloaded picture; null when it failed to decode or cannot be made.
+    Texture2D* uploadDecoded(const std::string& full, Decoded decoded);
+    /// Keeps a decoded preload for when it is asked for; a failed one is forgotten.
+    void keepDecoded(const std::string& full, Image pixels);
+    /// The preload of `full`, decoded or still decoding, made a texture now; null if none.
     Texture2D* finishPreloadOf(const std::string& full);
     ImageDecodePool& pool();
 
@@ -105,10 +106,16 @@ private:
     Ref<Texture2D> m_placeholder;
     std::unique_ptr<ImageDecodePool> m_pool;
     std::map<std::string, std::string> m_preloadNames; // full path -> the name it was asked by
-    std::unique_ptr<PartialUpload> m_upload;           // the preloaded picture being sent
-    std::map<std::string, std::uint64_t> m_pinned;     // preloaded picture: the frame it was asked in
-    std::uint64_t m_frame = 0;                         // counted by uploadPreloaded
-    std::size_t m_uploadBudget = 1u << 20;
+    std::map<std::string, Decoded> m_decoded;          // full path -> its decoded preload
+    /// A preloaded picture's frame of asking, and the name it was asked by.
+    struct Pin
+    {
+        std::uint64_t frame;
+        std::string file;
+    };
+    std::map<std::string, Pin> m_pinned; // full path -> its preload
+    std::uint64_t m_frame = 0;           // counted by collectPreloads
+    std::uint64_t m_lastChange = 0;      // the frame of the last releaseEarlierPreloads
     bool m_preloading = true;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "tests/support/GlFixture.h"
@@ -206,16 +208,14 @@ TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAsk
     using Step = void (*)(TextureCache&);
     const std::pair<const char*, Step> moments[] = {
         {"at once", [](TextureCache&) {}},
-        {"after one frame's uploads", [](TextureCache& c) { c.uploadPreloaded(); }},
+        {"after one frame", [](TextureCache& c) { c.collectPreloads(); }},
         {"after every preload", [](TextureCache& c) { c.finishPreloads(); }},
-        {"with one of its two rows sent",
+        {"decoded and waiting",
          [](TextureCache& c)
          {
-             c.setUploadBudget(16); // one row of the 4 x 2 picture a frame
-             while (!c.isSendingRows())
-                 c.uploadPreloaded(); // until its decoding is done and the first row is sent
-             EXPECT_EQ(c.textureForKey("good picture.png"), nullptr) << "not cached before it is whole";
-             c.setUploadBudget(1u << 20);
+             while (!c.isDecodedAhead("good picture.png"))
+                 c.collectPreloads();
+             EXPECT_EQ(c.textureForKey("good picture.png"), nullptr) << "no texture before it is asked for";
          }},
     };
     for (const auto& [when, step] : moments)
@@ -228,27 +228,51 @@ TEST_F(TextureCacheTest, APictureAskedForBeforeItsPreloadIsDoneIsTheSameAsOneAsk
         ASSERT_FALSE(texture->isPlaceholder());
         EXPECT_EQ(drawn(texture).getData(), expected.getData());
         cache().finishPreloads();
-        EXPECT_EQ(cache().getCount(), 2u);
+        EXPECT_EQ(cache().getCount(), 1u) << "the picture not asked for is no texture";
+        EXPECT_TRUE(cache().isDecodedAhead("other.png"));
         EXPECT_EQ(cache().getPendingPreloadCount(), 0u);
         cache().removeAllTextures();
     }
 }
 
-TEST_F(TextureCacheTest, PreloadedPicturesOutliveDroppingTheUnusedUntilTheSceneChangeAfterThem)
+TEST_F(TextureCacheTest, APreloadStaysForTheSceneToComeAndWhileItRunsThenGoes)
 {
     cache().preload({"good picture.png"});
     cache().finishPreloads();
-    engine::AutoreleasePool::shared().drain();
     cache().removeUnusedTextures();
-    EXPECT_NE(cache().textureForKey("good picture.png"), nullptr) << "it is for a scene to come";
-    cache().uploadPreloaded();      // the next frame, in which the scene to come is made
-    cache().preload({"other.png"}); // the new scene preloads where it leads
-    cache().finishPreloads();
+    EXPECT_TRUE(cache().isDecodedAhead("good picture.png")) << "it is for a scene to come";
+    EXPECT_EQ(cache().getCount(), 0u) << "and takes no texture memory before it is asked for";
+    cache().collectPreloads();        // the next frame, in which the scene to come is made
+    cache().preload({"other.png"});   // the new scene preloads where it leads
     cache().releaseEarlierPreloads(); // and the director shows it
-    engine::AutoreleasePool::shared().drain();
     cache().removeUnusedTextures();
-    EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr);
-    EXPECT_NE(cache().textureForKey("other.png"), nullptr);
+    EXPECT_TRUE(cache().isDecodedAhead("good picture.png")) << "the scene it is for runs";
+    cache().collectPreloads();
+    cache().releaseEarlierPreloads(); // that scene leaves
+    cache().finishPreloads();
+    cache().removeUnusedTextures();
+    EXPECT_FALSE(cache().isDecodedAhead("good picture.png"));
+    EXPECT_TRUE(cache().isDecodedAhead("other.png"));
+}
+
+TEST_F(TextureCacheTest, APreloadNotDoneWhenItsSceneLeavesIsDroppedNotKept)
+{
+    // A large noisy picture asked for first keeps the workers busy (results are taken in the
+    // order asked), so the small one is still waiting when its scene leaves.
+    std::vector<std::uint8_t> noise(2048u * 2048u * 4u);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    writeBytes(m_root + "/large.png", engine::Image(2048, 2048, std::move(noise)).encodePng());
+    cache().preload({"large.png", "good picture.png"});
+    cache().collectPreloads();
+    cache().releaseEarlierPreloads(); // the scene they were for comes...
+    cache().collectPreloads();
+    cache().releaseEarlierPreloads(); // ...and goes
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getPendingPreloadCount(), 0u);
+    cache().finishPreloads();
+    EXPECT_FALSE(cache().isDecodedAhead("good picture.png")) << "nothing lands after its scene has gone";
+    EXPECT_FALSE(cache().isDecodedAhead("large.png"));
 }
 
 TEST_F(TextureCacheTest, ABadPreloadIsQuietUntilThePictureIsAskedFor)
@@ -260,6 +284,81 @@ TEST_F(TextureCacheTest, ABadPreloadIsQuietUntilThePictureIsAskedFor)
     EXPECT_TRUE(cache().addImage("corrupt.png")->isPlaceholder());
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_NE(log.errors()[0].find("Cannot load picture: corrupt.png"), std::string::npos);
+}
+
+} // namespace
+
+namespace
+{
+
+/// The texture cache under the director's scene changes.
+class TextureLifetimeTest : public TextureCacheTest
+{
+protected:
+    void SetUp() override
+    {
+        TextureCacheTest::SetUp();
+        director().reset();
+        director().getView().setDesignResolutionSize(engine::Size(768, 1024), engine::ResolutionPolicy::ExactFit);
+        director().setRenderer(&renderer());
+        writeBytes(m_root + "/third.png", smallPicture(3, 3).encodePng());
+    }
+    void TearDown() override
+    {
+        director().reset();
+        director().setRenderer(nullptr);
+        TextureCacheTest::TearDown();
+    }
+    engine::Director& director() { return engine::Director::getInstance(); }
+    static engine::Scene* showing(const std::string& file)
+    {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::Sprite::create(file));
+        return scene;
+    }
+    void frame() { director().mainLoop(1.0f / 60.0f, true); }
+};
+
+TEST_F(TextureLifetimeTest, ASceneChangeLetsGoOfWhatNeitherTheNewSceneNorItsPreloadsUse)
+{
+    director().runWithScene(showing("good picture.png"));
+    frame();
+    cache().preload({"other.png", "third.png"}); // where the scene leads
+    cache().finishPreloads();
+    frame();
+    // Were "other.png" decoded again when the next scene asks for it, it would be 5 wide.
+    writeBytes(m_root + "/other.png", smallPicture(5, 5).encodePng());
+    director().replaceScene(showing("other.png"));
+    frame();
+    EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr) << "only the scene gone showed it";
+    Texture2D* shown = cache().textureForKey("other.png");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getPixelsWide(), 2) << "the preload is used, not a second decode";
+    EXPECT_TRUE(cache().isDecodedAhead("third.png")) << "preloaded for the scene on screen";
+
+    director().replaceScene(showing("good picture.png"));
+    frame();
+    EXPECT_EQ(cache().textureForKey("other.png"), nullptr);
+    EXPECT_FALSE(cache().isDecodedAhead("third.png"));
+    EXPECT_NE(cache().textureForKey("good picture.png"), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TextureLifetimeTest, APictureOfTheSceneGoneThatTheNewOnePreloadsWaitsDecodedNotAsATexture)
+{
+    director().runWithScene(showing("good picture.png"));
+    frame();
+    engine::Scene* next = showing("other.png");
+    cache().preload({"good picture.png"}); // the new scene may lead back
+    director().replaceScene(next);
+    frame();
+    EXPECT_EQ(cache().textureForKey("good picture.png"), nullptr) << "no scene shows it";
+    cache().finishPreloads();
+    EXPECT_TRUE(cache().isDecodedAhead("good picture.png"));
 }
 
 } // namespace
