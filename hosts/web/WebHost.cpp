@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace host
 {
@@ -176,6 +177,8 @@ void WebHost::frame()
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
     director.mainLoop(static_cast<float>(dt), draw);
+    // The music comes in a group of its own, after the game has started.
+    engine::AudioEngine::getInstance().startArrivedMusic();
     reportWaiting();
     if (draw && !m_firstFrameDrawn)
     {
@@ -188,12 +191,23 @@ void WebHost::frame()
 
 void WebHost::reportWaiting()
 {
-    // The page shows that the game is getting a scene ready, and tests see when it waits.
+    // The page shows that the game is getting a scene ready, and its loader fetches the files
+    // of the scenes the game waits for or is about to enter before the others.
     const std::string& waiting = QelNavigation::fetchWaitingScene();
-    if (waiting == m_waitingScene)
-        return;
-    m_waitingScene = waiting;
-    page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+    if (waiting != m_waitingScene)
+    {
+        m_waitingScene = waiting;
+        page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+    }
+    std::vector<std::string> preloading = QelNavigation::fetchPreloadingScenes();
+    if (preloading != m_preloadingScenes)
+    {
+        m_preloadingScenes = std::move(preloading);
+        std::string scenes;
+        for (const std::string& scene : m_preloadingScenes)
+            scenes += (scenes.empty() ? "" : ",") + engine::jsonQuote(scene);
+        page::dispatch("preloading", "{\"scenes\":[" + scenes + "]}");
+    }
 }
 
 void WebHost::filesComplete()
