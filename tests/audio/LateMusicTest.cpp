@@ -64,7 +64,7 @@ TEST_P(LateMusicCases, StartsWhenItsFileArrivesAsItWasLeft)
 
 INSTANTIATE_TEST_SUITE_P(Music, LateMusicCases,
                          ::testing::Values(Case{"Playing", false}, Case{"PausedWhileWaiting", true}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 TEST_F(LateMusicTest, StoppedBeforeItArrivesItStaysSilent)
 {
