@@ -51,13 +51,13 @@ std::uint32_t FrameRecord::stateIndex(const DrawState& state)
     return static_cast<std::uint32_t>(m_states.size() - 1);
 }
 
-void FrameRecord::addQuad(const DrawState& state, const Quad& quad, const UvBox* visible)
+void FrameRecord::addQuad(const DrawState& state, const Quad& quad, const UvBox* visible, const UvBox* opaque)
 {
     stateIndex(state);
-    addQuadInLastState(quad, visible);
+    addQuadInLastState(quad, visible, opaque);
 }
 
-void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible)
+void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible, const UvBox* opaque)
 {
     Item item;
     item.kind = Kind::Quad;
@@ -65,6 +65,8 @@ void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible)
     const DrawState& state = m_states.back();
     item.first = static_cast<std::uint32_t>(m_quads.size());
     item.bounds = visible ? visibleBoundsOf(state, quad, *visible) : boundsOf(state, &quad.bl, 4);
+    if (opaque)
+        item.opaque = opaqueBoundsOf(state, quad, *opaque).intersection(item.bounds);
     m_quads.push_back(quad);
     m_items.push_back(item);
 }
@@ -92,6 +94,7 @@ void FrameRecord::addClear(const DrawState& state, Color4F color)
     item.state = stateIndex(state);
     item.color = color;
     item.bounds = m_frameArea;
+    item.opaque = m_frameArea; // a clear replaces every pixel, clip and colour mask aside
     m_items.push_back(item);
 }
 
@@ -125,36 +128,51 @@ PixelRect FrameRecord::boundsOf(const DrawState& state, const Vertex* vertices, 
 
 PixelRect FrameRecord::visibleBoundsOf(const DrawState& state, const Quad& quad, const UvBox& visible) const
 {
-    // Sprites' quads are parallelograms whose texture coordinates run along their sides; the
-    // visible part of the texture is then the parallelogram over the matching range of each side.
-    const Vertex &bl = quad.bl, &br = quad.br, &tl = quad.tl, &tr = quad.tr;
-    float du = br.u - bl.u, dv = tl.v - bl.v;
-    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
-    bool alongSides = du != 0 && dv != 0 && tl.u == bl.u && tr.u == br.u && br.v == bl.v && tr.v == tl.v;
-    bool parallelogram =
-        near(tr.x, br.x + tl.x - bl.x) && near(tr.y, br.y + tl.y - bl.y) && near(tr.z, br.z + tl.z - bl.z);
-    if (!alongSides || !parallelogram)
-        return boundsOf(state, &quad.bl, 4);
-    float s0 = (visible.u0 - bl.u) / du, s1 = (visible.u1 - bl.u) / du;
-    float t0 = (visible.v0 - bl.v) / dv, t1 = (visible.v1 - bl.v) / dv;
-    s0 = std::clamp(s0, 0.0f, 1.0f), s1 = std::clamp(s1, 0.0f, 1.0f);
-    t0 = std::clamp(t0, 0.0f, 1.0f), t1 = std::clamp(t1, 0.0f, 1.0f);
-    if (s0 > s1)
-        std::swap(s0, s1);
-    if (t0 > t1)
-        std::swap(t0, t1);
-    if (visible.u0 >= visible.u1 || visible.v0 >= visible.v1 || s0 >= s1 || t0 >= t1)
-        return {}; // nothing of the texture shows here
-    auto at = [&](float s, float t)
+    Quad part;
+    switch (quadOver(quad, visible, part))
     {
-        Vertex v;
-        v.x = bl.x + s * (br.x - bl.x) + t * (tl.x - bl.x);
-        v.y = bl.y + s * (br.y - bl.y) + t * (tl.y - bl.y);
-        v.z = bl.z + s * (br.z - bl.z) + t * (tl.z - bl.z);
-        return v;
-    };
-    const Vertex corners[4] = {at(s0, t0), at(s1, t0), at(s0, t1), at(s1, t1)};
-    return boundsOf(state, corners, 4);
+    case QuadCoverage::Unknown:
+        return boundsOf(state, &quad.bl, 4);
+    case QuadCoverage::None:
+        return {}; // nothing of the texture shows here
+    case QuadCoverage::Part:
+        break;
+    }
+    return boundsOf(state, &part.bl, 4);
+}
+
+PixelRect FrameRecord::opaqueBoundsOf(const DrawState& state, const Quad& quad, const UvBox& opaque) const
+{
+    // Under "over" a fragment of alpha one replaces the pixel exactly, whatever was there.
+    const float* m = state.mvp.m;
+    bool over = state.blend == BlendFunc::premultiplied() || state.blend == BlendFunc::straightAlpha();
+    bool affine = m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] > 0;
+    bool solid = quad.bl.color.a == 255 && quad.br.color.a == 255 && quad.tl.color.a == 255 && quad.tr.color.a == 255;
+    Quad part;
+    if (!over || !affine || !solid || state.mask != ColorMask() || state.depthTest ||
+        quadOver(quad, opaque, part) != QuadCoverage::Part)
+        return {};
+    Vec2 a = windowPoint(state, part.bl), b = windowPoint(state, part.br);
+    Vec2 c = windowPoint(state, part.tl), d = windowPoint(state, part.tr);
+    auto near = [](float p, float q) { return std::fabs(p - q) <= 1e-3f; };
+    if (!(near(a.y, b.y) && near(a.x, c.x)) && !(near(a.x, b.x) && near(a.y, c.y)))
+        return {}; // turned: its opaque part covers no upright rectangle of whole pixels
+    // Only pixels lying wholly inside: their centres are inside, and sample only opaque texels.
+    float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
+    float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
+    auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+    PixelRect box{in(std::ceil(minX)), in(std::ceil(minY)), in(std::floor(maxX)), in(std::floor(maxY))};
+    box = box.intersection(m_frameArea);
+    return state.clipped ? box.intersection(state.clip) : box;
+}
+
+Vec2 FrameRecord::windowPoint(const DrawState& state, const Vertex& v) const
+{
+    const float* m = state.mvp.m;
+    float x = (m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12]) / m[15];
+    float y = (m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13]) / m[15];
+    return {m_viewport.origin.x + (x + 1) * 0.5f * m_viewport.size.width,
+            m_viewport.origin.y + (y + 1) * 0.5f * m_viewport.size.height};
 }
 
 bool FrameRecord::sameItem(const Item& mine, const FrameRecord& other, const Item& theirs) const

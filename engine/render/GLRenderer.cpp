@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GLCheck.h"
+#include "engine/render/QuadPart.h"
 #include "engine/render/Texture2D.h"
 
 #include <cmath>
@@ -42,6 +43,32 @@ std::vector<std::uint16_t> quadIndices(std::size_t quads)
 bool sameMatrix(const Mat4& a, const Mat4& b)
 {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
+bool oneColour(const Quad& quad)
+{
+    const Color4B c = quad.bl.color;
+    return quad.br.color == c && quad.tl.color == c && quad.tr.color == c;
+}
+
+bool unscaledUpright(const Quad& quad, Texture2D* texture)
+{
+    // A picture drawn upright, a texel to a point: cut to its visible part, the quad samples the
+    // very same texels at every pixel it keeps. Turned or scaled, the sample points move by a
+    // rounding error, enough to change the last bit of a pixel here and there.
+    const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    return quad.bl.y == quad.br.y && quad.tl.y == quad.tr.y && quad.bl.x == quad.tl.x && quad.br.x == quad.tr.x &&
+           std::floor(quad.bl.x) == quad.bl.x && std::floor(quad.bl.y) == quad.bl.y &&
+           std::fabs(quad.br.x - quad.bl.x) == std::fabs(quad.br.u - quad.bl.u) * w &&
+           std::fabs(quad.tl.y - quad.bl.y) == std::fabs(quad.tl.v - quad.bl.v) * h;
+}
+
+bool opaqueColours(const Vertex* vertices, std::size_t count)
+{
+    for (std::size_t k = 0; k < count; ++k)
+        if (vertices[k].color.a != 255)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -142,6 +169,8 @@ void GLRenderer::setFrameTarget(RenderTarget* target)
     flush();
     m_holdsLastFrame = false;
     m_frameTarget = target;
+    if (target)
+        m_backBufferAge = 1; // an offscreen target keeps its pixels
     Size frame = frameSize();
     m_frameViewport = Rect(0, 0, frame.width, frame.height);
     updateFrameFit();
@@ -270,8 +299,26 @@ std::uint32_t GLRenderer::textureName(Texture2D* texture) const
     return texture && texture->getName() ? texture->getName() : m_whiteTexture;
 }
 
-void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
+void GLRenderer::drawQuad(const Quad& whole, Texture2D* texture, BlendFunc blend)
 {
+    // Where its picture is fully transparent a quad changes nothing, yet every pixel of it costs
+    // the same: only the part over the visible texels (and the texel of margin that linear
+    // filtering reaches) is drawn, each kept pixel sampling the texture where it did.
+    Quad part;
+    UvBox visible;
+    const Quad* drawn = &whole;
+    if (visibleCoordinates(texture, blend, visible) && oneColour(whole) && unscaledUpright(whole, texture))
+        switch (quadOver(whole, visible, part))
+        {
+        case QuadCoverage::None:
+            return;
+        case QuadCoverage::Part:
+            drawn = &part;
+            break;
+        case QuadCoverage::Unknown:
+            break;
+        }
+    const Quad& quad = *drawn;
     if (isRecordingFrame())
     {
         recordQuad(quad, texture, blend);
@@ -280,9 +327,24 @@ void GLRenderer::drawQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
     std::uint32_t name = textureName(texture);
     if (m_quadCount != 0 && (name != m_batchTexture || blend != m_batchBlend || m_quadCount == MaxQuadsPerBatch))
         flush();
-    m_batchTexture = name;
+    batchQuad(quad, name, isOpaqueTexture(texture), blend, m_projection); // a change of projection flushes
+}
+
+bool GLRenderer::isOpaqueTexture(Texture2D* texture)
+{
+    return !texture || texture->isOpaque(); // none is the white texture
+}
+
+void GLRenderer::batchQuad(const Quad& quad, std::uint32_t texture, bool opaqueTexture, BlendFunc blend,
+                           const Mat4& mvp)
+{
+    // A batch whose every fragment is opaque is drawn with blending off, which gives the same
+    // pixels for less work per pixel; one quad that may let the target show through blends it all.
+    bool opaque = opaqueTexture && blend.replacesTargetForOpaqueSource() && opaqueColours(&quad.bl, 4);
+    m_batchOpaque = m_quadCount == 0 ? opaque : m_batchOpaque && opaque;
+    m_batchTexture = texture;
     m_batchBlend = blend;
-    m_batchMvp = m_projection; // a change of projection flushes the batch
+    m_batchMvp = mvp;
     m_quads[m_quadCount++] = quad;
 }
 
@@ -300,7 +362,7 @@ void GLRenderer::flush()
     bindGeometry(Geometry::Quads);
     GL_CALL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quadCount * sizeof(Quad)), m_quads.data(),
                          GL_STREAM_DRAW));
-    applyState(m_batchTexture, m_batchBlend, m_batchMvp);
+    applyState(m_batchTexture, m_batchBlend, m_batchMvp, m_batchOpaque);
     GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * 6), GL_UNSIGNED_SHORT, nullptr));
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint32_t>(m_quadCount);
@@ -325,11 +387,13 @@ void GLRenderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, 
         return;
     }
     flush();
-    submitTriangles(vertices, vertexCount, indices, indexCount, textureName(texture), blend, m_projection * transform);
+    submitTriangles(vertices, vertexCount, indices, indexCount, textureName(texture), isOpaqueTexture(texture), blend,
+                    m_projection * transform);
 }
 
 void GLRenderer::submitTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                                 std::size_t indexCount, std::uint32_t texture, BlendFunc blend, const Mat4& mvp)
+                                 std::size_t indexCount, std::uint32_t texture, bool opaqueTexture, BlendFunc blend,
+                                 const Mat4& mvp)
 {
     noteDrawing();
     bindGeometry(Geometry::Triangles);
@@ -337,7 +401,8 @@ void GLRenderer::submitTriangles(const Vertex* vertices, std::size_t vertexCount
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW));
     GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
                          GL_STREAM_DRAW));
-    applyState(texture, blend, mvp);
+    applyState(texture, blend, mvp,
+               opaqueTexture && blend.replacesTargetForOpaqueSource() && opaqueColours(vertices, vertexCount));
     GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
     ++m_drawCalls;
 }
@@ -353,11 +418,20 @@ void GLRenderer::bindGeometry(Geometry geometry)
     m_boundGeometry = geometry;
 }
 
-void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp)
+void GLRenderer::applyState(std::uint32_t texture, BlendFunc blend, const Mat4& mvp, bool opaque)
 {
     // Textures and render targets bind while they are made, so the texture is bound every batch
     // rather than trusted to a cache that others could invalidate.
     GL_CALL(glBindTexture(GL_TEXTURE_2D, texture));
+    bool blending = !opaque;
+    if (!m_stateKnown || blending != m_appliedBlending)
+    {
+        if (blending)
+            GL_CALL(glEnable(GL_BLEND));
+        else
+            GL_CALL(glDisable(GL_BLEND));
+    }
+    m_appliedBlending = blending;
     if (!m_stateKnown || blend != m_appliedBlend)
         GL_CALL(glBlendFunc(blend.src, blend.dst));
     Mat4 placed = m_targets.empty() ? m_frameFit * mvp : mvp;

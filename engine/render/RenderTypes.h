@@ -41,6 +41,12 @@ struct BlendFunc
     {
         return dst == blend::One || dst == blend::OneMinusSrcAlpha || dst == blend::OneMinusSrcColor;
     }
+    /// Whether a fragment of alpha one replaces the target with its own colour: the destination
+    /// factor is then zero, so blending may be turned off for the very same result.
+    constexpr bool replacesTargetForOpaqueSource() const
+    {
+        return dst == blend::OneMinusSrcAlpha && (src == blend::One || src == blend::SrcAlpha);
+    }
 };
 
 /// One vertex as the renderer consumes it: position in the current projection's space,

@@ -116,10 +116,8 @@ Texture2D* Texture2D::createWhenDrawn(int width, int height, std::vector<std::ui
     texture->m_source = std::move(source);
     texture->m_label = name;
     texture->m_tracksVisible = true;
-    texture->m_width = width;
-    texture->m_height = height;
     // Known now, so that what a frame redraws does not depend on whether the picture is uploaded.
-    texture->noteVisibleRows(premultiplied.data(), 0, height);
+    texture->notePixels(width, height, premultiplied.data());
     texture->markContentChanged();
     texture->m_waiting = std::move(premultiplied);
     waitingBytes += texture->m_waiting.size();
@@ -134,11 +132,9 @@ void Texture2D::uploadIfWaiting()
     m_waiting.clear();
     waitingBytes -= pixels.size();
     std::uint64_t version = m_version;
-    PixelRect visible = m_visible;
     // A failed upload leaves a texture without a name, drawn as any texture that could not be made.
     upload(m_width, m_height, pixels.data());
     m_version = version;
-    m_visible = visible;
 }
 
 void Texture2D::premultiply(Image& image)
@@ -198,14 +194,22 @@ Texture2D::~Texture2D()
         GL_CALL(glDeleteTextures(1, &m_name));
 }
 
-bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
+void Texture2D::notePixels(int width, int height, const std::uint8_t* premultipliedRgba)
 {
-    markContentChanged();
     m_width = width;
     m_height = height;
     m_visible = {};
+    m_rowOpaque.assign(static_cast<std::size_t>(height), false);
+    m_opaqueRows = 0;
+    m_opaque.begin(width);
     if (premultipliedRgba)
         noteVisibleRows(premultipliedRgba, 0, height);
+}
+
+bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedRgba)
+{
+    markContentChanged();
+    notePixels(width, height, premultipliedRgba);
     liveBytes += getMemoryBytes() - m_countedBytes;
     m_countedBytes = getMemoryBytes();
     std::size_t live = liveBytes;
@@ -246,6 +250,7 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
         return false;
     markContentChanged();
     m_visible = {};
+    m_opaque.begin(m_width);
     noteVisibleRows(premultipliedRgba, 0, m_height);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
@@ -280,13 +285,21 @@ bool Texture2D::getVisibleTexels(PixelRect& box) const
     return m_tracksVisible;
 }
 
+bool Texture2D::getOpaqueTexels(PixelRect& box) const
+{
+    box = m_opaque.getBox();
+    return m_tracksVisible;
+}
+
 void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows)
 {
     if (!m_tracksVisible)
         return;
+    m_opaque.addRows(premultipliedRows, firstRow, rows);
     for (int row = 0; row < rows; ++row)
     {
         const std::uint8_t* alpha = premultipliedRows + static_cast<std::size_t>(row) * m_width * 4 + 3;
+        noteRowOpacity(firstRow + row, alpha);
         int first = 0, last = m_width - 1;
         while (first < m_width && alpha[first * 4] == 0)
             ++first;
@@ -296,6 +309,18 @@ void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int first
             --last;
         m_visible = m_visible.united({first, firstRow + row, last + 1, firstRow + row + 1});
     }
+}
+
+void Texture2D::noteRowOpacity(int row, const std::uint8_t* alpha)
+{
+    bool opaque = true;
+    for (int x = 0; x < m_width && opaque; ++x)
+        opaque = alpha[x * 4] == 255;
+    auto k = static_cast<std::size_t>(row);
+    if (m_rowOpaque[k] == opaque)
+        return;
+    m_opaqueRows += opaque ? 1 : -1;
+    m_rowOpaque[k] = opaque;
 }
 
 void Texture2D::markContentChanged()

@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace engine
 {
@@ -52,51 +54,98 @@ void TransitionPageCurl::drawScenes(Renderer& renderer)
     if (getProgress() > 0)
     {
         // Where the page still lies flat it hides the new scene, which is drawn (and paid for)
-        // only past the fold.
-        Rect lifted = liftedArea();
-        if (lifted.size.width > 0 && lifted.size.height > 0)
+        // only past the fold: in a few bands of rows, each as wide as the part past the fold
+        // within it, for the fold runs aslant and one box round it all would hold as much again
+        // under the flat page.
+        LiftedBands bands = liftedBands();
+        for (int k = 0; k < bands.count; ++k)
         {
-            renderer.setClip(lifted);
+            renderer.setClip(bands.areas[k]);
             drawScene(renderer, getInScene());
             drawShadow(renderer);
-            renderer.clearClip();
         }
+        renderer.clearClip();
     }
     drawScene(renderer, getOutScene());
 }
 
-Rect TransitionPageCurl::liftedArea() const
+std::vector<Vec2> TransitionPageCurl::liftedPolygon() const
 {
-    // The box around the part of the window past the fold line: the corners on that side and
-    // the points where the window's edges cross the line. The page is all that the window shows;
-    // the fold is measured in the page's own coordinates, from its bottom-left corner.
+    // The page is all that the window shows; the fold is measured in the page's own coordinates,
+    // from its bottom-left corner, and the part past it is a convex polygon.
     const PageTurn3D::Fold fold = m_turn->getFold();
     const Rect page = pageArea();
     const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
     const Vec2 corners[4] = {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)};
     auto across = [&](Vec2 p)
     { return (p.x - left) * fold.direction.x + (p.y - bottom) * fold.direction.y - fold.offset; };
-    float x0 = right, y0 = top, x1 = left, y1 = bottom;
-    auto include = [&](Vec2 p)
-    {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    };
+    std::vector<Vec2> lifted;
     for (int k = 0; k < 4; ++k)
     {
         Vec2 a = corners[k], b = corners[(k + 1) % 4];
         float da = across(a), db = across(b);
         if (da > 0)
-            include(a);
+            lifted.push_back(a);
         if ((da > 0) != (db > 0))
-            include(a + (b - a) * (da / (da - db)));
+            lifted.push_back(a + (b - a) * (da / (da - db)));
     }
-    if (x1 <= x0 || y1 <= y0)
-        return Rect();
-    // A point of margin keeps the new scene's edge under the page's own edge.
-    x0 = std::max(left, x0 - 1), y0 = std::max(bottom, y0 - 1);
-    x1 = std::min(right, x1 + 1), y1 = std::min(top, y1 + 1);
-    return Rect(x0, y0, x1 - x0, y1 - y0);
+    return lifted;
+}
+
+TransitionPageCurl::LiftedBands TransitionPageCurl::liftedBands() const
+{
+    const std::vector<Vec2> lifted = liftedPolygon();
+    const Rect page = pageArea();
+    const float left = page.getMinX(), bottom = page.getMinY(), right = page.getMaxX(), top = page.getMaxY();
+    LiftedBands bands;
+    if (lifted.size() < 3)
+        return bands;
+    float y0 = top, y1 = bottom;
+    for (Vec2 p : lifted)
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    // The bands meet on whole rows of frame pixels: a clip is widened to whole pixels, and two
+    // bands sharing a row would draw it twice. A point of margin all round keeps the new scene's
+    // edge under the page's own edge.
+    const View& view = Director::getInstance().getView();
+    const float scale = view.getViewport().size.height / view.getDesignResolutionSize().height;
+    const float origin = view.getViewport().origin.y;
+    auto row = [&](float y) { return origin + y * scale; };
+    auto point = [&](float pixelRow) { return (pixelRow - origin) / scale; };
+    const float firstRow = std::floor(row(std::max(bottom, y0 - 1)));
+    const float lastRow = std::ceil(row(std::min(top, y1 + 1)));
+    for (int k = 0; k < Bands; ++k)
+    {
+        float from = firstRow + std::floor((lastRow - firstRow) * k / Bands);
+        float to = firstRow + std::floor((lastRow - firstRow) * (k + 1) / Bands);
+        if (to <= from)
+            continue;
+        float x0 = right, x1 = left;
+        for (float x : spanAcross(lifted, point(from), point(to)))
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+        x0 = std::max(left, x0 - 1), x1 = std::min(right, x1 + 1);
+        if (x1 <= x0)
+            continue;
+        // A quarter of a pixel inside the band's rows, so that rounding outwards gives exactly them.
+        float b0 = point(from + 0.25f), b1 = point(to - 0.25f);
+        bands.areas[bands.count++] = Rect(x0, b0, x1 - x0, b1 - b0);
+    }
+    return bands;
+}
+
+std::vector<float> TransitionPageCurl::spanAcross(const std::vector<Vec2>& polygon, float y0, float y1)
+{
+    // The x of every corner between the two lines and of every crossing of an edge with them.
+    std::vector<float> xs;
+    for (std::size_t k = 0; k < polygon.size(); ++k)
+    {
+        Vec2 a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+        if (a.y >= y0 && a.y <= y1)
+            xs.push_back(a.x);
+        for (float y : {y0, y1})
+            if ((a.y < y) != (b.y < y))
+                xs.push_back(a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)));
+    }
+    return xs;
 }
 
 Rect TransitionPageCurl::pageArea() const

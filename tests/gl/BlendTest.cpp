@@ -137,6 +137,49 @@ INSTANTIATE_TEST_SUITE_P(Alphas, CutToMask,
                                            CutCase{{250, 250, 250, 128}, {10, 200, 30, 255}, {10, 200, 30, 128}},
                                            CutCase{{0, 0, 0, 255}, {240, 120, 60, 128}, {240, 120, 60, 128}}));
 
+// Opaque drawing goes without blending; these pin down when the result must still blend.
+TEST_F(Blend, AFullOpacityQuadInTheSameBatchLeavesATranslucentOneBlended)
+{
+    m_target->clear({0, 0, 1, 1});
+    Ref<engine::Texture2D> red = onePixelTexture({255, 0, 0, 255});
+    renderer().pushTarget(m_target.get());
+    renderer().drawQuad(makeRectQuad({0, 0, 2, 4}, {255, 255, 255, 255}), red.get(), BlendFunc::premultiplied());
+    renderer().drawQuad(makeRectQuad({2, 0, 2, 4}, spriteColor({255, 255, 255, 255}, 128)), red.get(),
+                        BlendFunc::premultiplied());
+    renderer().popTarget();
+    engine::Image pixels = m_target->readPixelsRaw();
+    EXPECT_TRUE(colorNear(pixelAt(pixels, 0, 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(pixels, 3, 1), {128, 0, 127, 255}));
+}
+
+TEST_F(Blend, APictureIsOpaqueOnlyWhileEveryRowItWasLastSentIsOpaque)
+{
+    const std::vector<std::uint8_t> opaqueRow = {255, 0, 0, 255, 255, 0, 0, 255};
+    const std::vector<std::uint8_t> halfRow = {255, 0, 0, 255, 128, 0, 0, 128};
+    Ref<engine::Texture2D> picture = engine::Texture2D::createForRows(2, 2, {}, "rows");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(picture->uploadRows(0, 1, opaqueRow.data()));
+    EXPECT_FALSE(picture->isOpaque()) << "a row not sent yet";
+    ASSERT_TRUE(picture->uploadRows(1, 1, opaqueRow.data()));
+    EXPECT_TRUE(picture->isOpaque());
+    ASSERT_TRUE(picture->uploadRows(1, 1, halfRow.data()));
+    EXPECT_FALSE(picture->isOpaque()) << "a row sent again with a translucent texel";
+    std::vector<std::uint8_t> whole = opaqueRow;
+    whole.insert(whole.end(), opaqueRow.begin(), opaqueRow.end());
+    ASSERT_TRUE(picture->replacePixels(whole.data()));
+    EXPECT_TRUE(picture->isOpaque());
+    EXPECT_FALSE(engine::RenderTarget::create(2, 2)->getTexture()->isOpaque()) << "a render target shows anything";
+
+    // Drawn at full opacity, the translucent texel still lets the blue show.
+    m_target->clear({0, 0, 1, 1});
+    ASSERT_TRUE(picture->uploadRows(0, 1, halfRow.data()));
+    picture->setAliasTexParameters();
+    draw(picture.get(), {255, 255, 255, 255}, BlendFunc::premultiplied());
+    engine::Image pixels = m_target->readPixelsRaw();
+    EXPECT_TRUE(colorNear(pixelAt(pixels, 3, 0), {128, 0, 127, 255})) << "the translucent texel, top right";
+    EXPECT_TRUE(colorNear(pixelAt(pixels, 0, 0), {255, 0, 0, 255}));
+}
+
 TEST_F(Blend, OneZeroReplacesWhatIsThere)
 {
     m_target->clear({1, 1, 1, 1});

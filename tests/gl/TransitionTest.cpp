@@ -390,3 +390,57 @@ TEST_F(Transition, ASecondPageCurlTurnsItsOwnOldSceneInThePictureTheFirstOneUsed
 }
 
 } // namespace
+
+namespace
+{
+
+/// Rows of the uncovered new scene where a pixel is darker or lighter than both its neighbours
+/// above and below: a row drawn twice over (the shadow laid on it twice) stands out so.
+int rowsStandingOut(const engine::Image& frame)
+{
+    int count = 0;
+    auto sum = [](Color4B c) { return c.r + c.g + c.b; };
+    for (int x = 0; x < 768; x += 4)
+        for (int y = 1; y + 1 < 1024; ++y)
+        {
+            Color4B below = pixelAtFromBottom(frame, x, y - 1), at = pixelAtFromBottom(frame, x, y),
+                    above = pixelAtFromBottom(frame, x, y + 1);
+            if (at.b <= at.r || below.b <= below.r || above.b <= above.r)
+                continue; // not the new scene (blue), or its edge
+            int up = sum(at) - sum(above), down = sum(at) - sum(below);
+            count += (up > 6 && down > 6) || (up < -6 && down < -6);
+        }
+    return count;
+}
+
+int blackPixels(const engine::Image& frame)
+{
+    int count = 0;
+    for (int y = 0; y < 1024; y += 2)
+        for (int x = 0; x < 768; x += 2)
+        {
+            Color4B c = pixelAtFromBottom(frame, x, y);
+            count += c.r < 8 && c.g < 8 && c.b < 8;
+        }
+    return count;
+}
+
+TEST_F(Transition, ThePageCurlShowsTheNewSceneWhereverThePageHasLiftedAndDrawsNoPixelOfItTwice)
+{
+    // The new scene is drawn only past the fold, in bands of rows: none may leave a gap where
+    // the window shows nothing (black), nor share a row with the next. The new scene lets the
+    // black under it show through, so that a row drawn twice comes out brighter.
+    frames(1, true);
+    QelNavigation::presentView(colourScene({40, 60, 200, 160}, NewBar, &m_new), PageCurl, 1.0f);
+    frames(2, true);
+    for (int frame = 3; frame < 60; frame += 4)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        frames(4, true);
+        engine::Image picture = context().readFrame();
+        EXPECT_EQ(blackPixels(picture), 0);
+        EXPECT_EQ(rowsStandingOut(picture), 0);
+    }
+}
+
+} // namespace
