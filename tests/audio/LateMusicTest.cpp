@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace audiotest
 {
@@ -22,7 +24,9 @@ protected:
     }
     void arrive() { std::filesystem::copy_file(soundFolder() + "/music.mp3", m_late); }
 
-    std::string m_late = soundFolder() + "/late music.mp3";
+    /// Each test process its own name: the cases run side by side, in one sound folder.
+    std::string m_name = "late music " + std::to_string(::getpid()) + ".mp3";
+    std::string m_late = soundFolder() + "/" + m_name;
 };
 
 struct Case
@@ -38,7 +42,7 @@ class LateMusicCases : public LateMusicTest, public ::testing::WithParamInterfac
 TEST_P(LateMusicCases, StartsWhenItsFileArrivesAsItWasLeft)
 {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    audio.playMusic("late music.mp3", true);
+    audio.playMusic(m_name, true);
     if (GetParam().pausedWhileWaiting)
         audio.pauseMusic();
     runSeconds(0.3);
@@ -69,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Music, LateMusicCases,
 TEST_F(LateMusicTest, StoppedBeforeItArrivesItStaysSilent)
 {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    audio.playMusic("late music.mp3", true);
+    audio.playMusic(m_name, true);
     audio.stopMusic();
     arrive();
     audio.startArrivedMusic();
@@ -81,9 +85,9 @@ TEST_F(LateMusicTest, StoppedBeforeItArrivesItStaysSilent)
 TEST_F(LateMusicTest, NoSceneWaitsForTheMusic)
 {
     engine::SceneResources& resources = engine::SceneResources::shared();
-    resources.parse("[Menu]\ntone.mp3\nlate music.mp3\n");
+    resources.parse("[Menu]\ntone.mp3\n" + m_name + "\n");
     EXPECT_FALSE(resources.isReady("Menu")) << "a file it reads is missing";
-    engine::AudioEngine::getInstance().playMusic("late music.mp3", true);
+    engine::AudioEngine::getInstance().playMusic(m_name, true);
     EXPECT_TRUE(resources.isReady("Menu")) << "but that is the music, which plays when it comes";
     resources.clearAll();
 }
