@@ -77,14 +77,19 @@ bool GridBase::beforeDraw(Renderer& renderer)
     return true;
 }
 
+void GridBase::endCapture(Renderer& renderer)
+{
+    if (!m_capturing)
+        return;
+    m_capturing = false;
+    renderer.popTarget();
+    m_captured = true;
+}
+
 void GridBase::afterDraw(Renderer& renderer)
 {
     if (m_capturing)
-    {
-        m_capturing = false;
-        renderer.popTarget();
-        m_captured = true;
-    }
+        endCapture(renderer);
     else if (!(m_keepsCapture && m_captured && m_target))
         return; // no picture: the node was drawn as it is
     // The camera must span the space the mesh is drawn into: the window, or the render target

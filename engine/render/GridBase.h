@@ -60,6 +60,11 @@ public:
     bool beforeDraw(Renderer& renderer);
     /// Ends the redirection and draws the captured picture as the deformed mesh.
     void afterDraw(Renderer& renderer);
+    /// True when the next draw would capture a picture that later draws keep: one that can be
+    /// taken ahead, off screen, with `beforeDraw` and `endCapture`.
+    bool awaitsKeptCapture() const { return m_keepsCapture && !m_captured && !m_targetFailed; }
+    /// Ends the redirection `beforeDraw` began, drawing nothing: the picture is finished.
+    void endCapture(Renderer& renderer);
 
     /// The captured picture (null before the first draw).
     RenderTarget* getTarget() const { return m_target.get(); }

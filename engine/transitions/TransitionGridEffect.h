@@ -25,6 +25,8 @@ protected:
     void updateEffect(float t) override;
     void restoreScenes() override;
     void drawScenes(Renderer& renderer) override;
+    /// The old scene's picture, which every frame of the effect deforms, is taken now.
+    void drawAhead(Renderer& renderer) override;
 
 private:
     Ref<GridAction> m_effect;

@@ -322,10 +322,14 @@ TEST_F(Transition, ThePageCurlsFirstFrameKeepsTheOldScenesPictureOnScreenAndTheN
         EXPECT_TRUE(
             testsupport::colorNear(pixelAtFromBottom(first, int(p.x), int(p.y)), p.y > 960 ? OldBar : OldColor, 12))
             << "at (" << p.x << ", " << p.y << ")";
-    EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the page lifts: the frame is drawn";
-    // What the old scene does from now on is not seen: its picture from the first frame the page
-    // moved is what is turned.
+    // That frame took the old scene's picture off screen, as it was then: what the old scene
+    // does from now on is not seen, and the page turned is that picture.
     static_cast<engine::Node*>(m_old->getChildren().front())->setVisible(false);
+    EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the page lifts: the frame is drawn";
+    engine::Image lifted = context().readFrame();
+    for (Vec2 p : {Centre, Vec2(8, 1016)})
+        EXPECT_EQ(pixelAtFromBottom(lifted, int(p.x), int(p.y)), pixelAtFromBottom(first, int(p.x), int(p.y)))
+            << "at (" << p.x << ", " << p.y << ")";
     frames(28, true);
     engine::Image half = context().readFrame();
     EXPECT_TRUE(testsupport::colorNear(pixelAtFromBottom(half, 30, 1000), OldBar, 12));
