@@ -425,15 +425,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     grid->afterDraw(renderer);
 }
 
-bool Node::captureKeptPicture(Renderer& renderer, const AffineTransform& parentToWorld)
+bool Node::captureHalfAhead(Renderer& renderer, const AffineTransform& parentToWorld)
 {
-    if (!m_visible || !m_grid || !m_grid->isActive() || !m_grid->awaitsKeptCapture())
+    if (!m_visible || !m_grid || !m_grid->isActive())
         return false;
     Ref<GridBase> grid = m_grid;
-    if (!grid->beforeDraw(renderer))
+    if (!grid->beginLowerHalf(renderer))
         return false;
-    if (!grid->getTarget())
-        return false; // no render target: the node can only be drawn as it is, on screen
     visitContent(renderer, parentToWorld);
     grid->endCapture(renderer);
     return true;

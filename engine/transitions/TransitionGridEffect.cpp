@@ -70,7 +70,7 @@ void TransitionGridEffect::restoreScenes()
 void TransitionGridEffect::drawAhead(Renderer& renderer)
 {
     if (m_effectRunning && getOutScene())
-        getOutScene()->captureKeptPicture(renderer, AffineTransform::identity());
+        getOutScene()->captureHalfAhead(renderer, AffineTransform::identity());
 }
 
 void TransitionGridEffect::drawScenes(Renderer& renderer)
