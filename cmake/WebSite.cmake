@@ -3,11 +3,13 @@
 #   SITE_DIR       where the site is built; quillon.js and quillon.wasm are linked there
 #   RESOURCE_DIR   the game's runtime resources, packed into download groups for /resources
 #   PACKER         cmake/pack_resources.py;  PYTHON  the interpreter to run it
+#   PICTURES       cmake/web_pictures.py;  PNGQUANT  the palette encoder it runs
+#   LATE_FILES     resources no scene waits for (the music), packed in a group of their own
 #   RSVG_CONVERT   renders the icons from web/icon.svg and web/icon-maskable.svg
 # Files are written only when their content changes, so the browser's caches keep what is current.
 cmake_minimum_required(VERSION 3.20)
 
-foreach(name SHELL_DIR SITE_DIR RESOURCE_DIR PACKER PYTHON RSVG_CONVERT)
+foreach(name SHELL_DIR SITE_DIR RESOURCE_DIR PACKER PICTURES PNGQUANT PYTHON RSVG_CONVERT)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "WebSite.cmake: ${name} is not set")
     endif()
@@ -28,10 +30,20 @@ endforeach()
 
 # The resources, packed into download groups by the scene resource list (the first starts the
 # game, the others follow while it plays), with the manifest resources.js that the page reads.
+# Their pictures are the palette copies (kept beside the site, remade only when one changed).
 set(staging "${SITE_DIR}-staging") # beside the site, so that nothing half-made is served
 file(MAKE_DIRECTORY "${staging}")
+set(pictures "${SITE_DIR}-pictures")
+execute_process(COMMAND "${PYTHON}" "${PICTURES}" "${RESOURCE_DIR}" "${pictures}" "${PNGQUANT}" RESULT_VARIABLE encoded)
+if(NOT encoded EQUAL 0)
+    message(FATAL_ERROR "web site: encoding the pictures of ${RESOURCE_DIR} failed")
+endif()
+set(late_options "")
+foreach(late IN LISTS LATE_FILES)
+    list(APPEND late_options --late "${late}")
+endforeach()
 execute_process(
-    COMMAND "${PYTHON}" "${PACKER}" "${RESOURCE_DIR}" "${staging}"
+    COMMAND "${PYTHON}" "${PACKER}" "${RESOURCE_DIR}" "${staging}" --pictures "${pictures}" ${late_options}
     RESULT_VARIABLE packed
     OUTPUT_VARIABLE group_files
     OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -22,7 +22,7 @@ play=(
     libcurl4-openssl-dev libpugixml-dev libstb-dev zlib1g-dev
     librsvg2-bin ffmpeg fontconfig python3 fonts-comic-neue
 )
-web=(emscripten node-acorn nodejs)
+web=(emscripten node-acorn nodejs pngquant)
 package=(dpkg-dev file desktop-file-utils appstream)
 test=(
     git clang-format

@@ -17,8 +17,11 @@ build_only=0
 bash scripts/setup.sh web
 
 dir="$root/build-web"
-# Built for size: the page downloads the code before it can draw its first frame.
-options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
+# Built for size: the page downloads the code before it can draw its first frame. Optimised as
+# one whole at the link (-flto), and without exceptions: the game throws none and catches none.
+size_flags="-Oz -flto -DNDEBUG"
+options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$size_flags -fno-exceptions"
+         "-DCMAKE_C_FLAGS_RELEASE=$size_flags" "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Oz -flto"
          "-DQUILLON_WERROR=${QUILLON_WERROR:-OFF}" "-DQUILLON_WEB_TEST_HOOKS=${QUILLON_WEB_TEST_HOOKS:-OFF}")
 if [ -n "${QUILLON_RESOURCE_DIR:-}" ]; then
     options+=(-DQUILLON_BUILD_ASSETS=OFF "-DQUILLON_RESOURCE_DIR=$QUILLON_RESOURCE_DIR")

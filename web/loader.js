@@ -202,15 +202,23 @@
     });
   }
 
-  // The scene the game waits for, as the game reports it ("quillon:waiting"); empty when none.
+  // The scene the game waits for ("quillon:waiting"; empty when none) and those it preloads
+  // ahead of entering them ("quillon:preloading": the chosen card's scene from the moment it is
+  // tapped, while the card still leaves), as the game reports them.
   var waitedFor = '';
+  var preloading = [];
   window.addEventListener('quillon:waiting', function (event) { waitedFor = event.detail.scene; });
+  window.addEventListener('quillon:preloading', function (event) { preloading = event.detail.scenes; });
 
-  /// Of the groups `left` to download, the first one the waited-for scene needs, else the first.
+  /// Of the groups `left` to download, the first one the waited-for scene needs, else the first
+  /// one a preloaded scene needs (in the order the game asked), else the first.
   function nextGroup(left) {
-    var needed = (manifest.scenes && manifest.scenes[waitedFor]) || [];
-    for (var i = 0; i < left.length; ++i) {
-      if (needed.indexOf(left[i].name) >= 0) return left[i];
+    var scenes = [waitedFor].concat(preloading);
+    for (var s = 0; s < scenes.length; ++s) {
+      var needed = (manifest.scenes && manifest.scenes[scenes[s]]) || [];
+      for (var i = 0; i < left.length; ++i) {
+        if (needed.indexOf(left[i].name) >= 0) return left[i];
+      }
     }
     return left[0];
   }
@@ -224,9 +232,12 @@
     sounds: sounds,
     sampleRate: sampleRate,
 
-    /// Writes the first group into the module's file system once it is in, then calls `done`.
+    /// Writes the first group, and the texts that came with the manifest (the resource list),
+    /// into the module's file system once it is in, then calls `done`.
     whenFirstIn: function (module, done) {
       first.then(function (bytes) {
+        module.FS.mkdirTree(manifest.folder);
+        Object.keys(manifest.texts || {}).forEach(function (name) { module.FS.writeFile(pathOf(name), manifest.texts[name]); });
         install(module.FS, manifest.groups[0], bytes);
         done();
       });
@@ -234,7 +245,7 @@
     },
 
     /// Downloads and writes the later groups one after another (once; later calls do nothing):
-    /// in play order, except that the groups of a scene the game waits for come first.
+    /// in play order, except that the groups of a scene the game waits for or preloads come first.
     loadRest: function (module) {
       if (restStarted) return;
       restStarted = true;

@@ -58,6 +58,14 @@ void QelFileWait::preload(const std::string& scene, std::function<void()> preloa
     watch();
 }
 
+std::vector<std::string> QelFileWait::fetchPreloadingScenes() const
+{
+    std::vector<std::string> scenes;
+    for (const Pending& preload : m_preloads)
+        scenes.push_back(preload.scene);
+    return scenes;
+}
+
 void QelFileWait::watch()
 {
     // Scheduled afresh each time: a reset of the scheduler may have dropped an earlier entry.

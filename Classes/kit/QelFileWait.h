@@ -31,6 +31,8 @@ public:
     void preload(const std::string& scene, std::function<void()> preload);
     /// The scene whose making waits, or an empty name.
     const std::string& fetchWaitingScene() const { return m_making.scene; }
+    /// The scenes whose preloads wait for their files, in the order they were asked for.
+    std::vector<std::string> fetchPreloadingScenes() const;
 
 private:
     struct Pending

@@ -97,3 +97,8 @@ const std::string& QelNavigation::fetchWaitingScene()
 {
     return QelFileWait::shared().fetchWaitingScene();
 }
+
+std::vector<std::string> QelNavigation::fetchPreloadingScenes()
+{
+    return QelFileWait::shared().fetchPreloadingScenes();
+}

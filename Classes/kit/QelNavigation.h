@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The animated transitions of a scene change: the engine's kinds, by their position (15 is
 /// the engine's generic progress transition, shown as a cross-fade).
@@ -51,6 +52,9 @@ public:
     static void applyWaitForFiles(bool wait);
     /// The scene whose making waits for its files, or an empty name.
     static const std::string& fetchWaitingScene();
+    /// The scenes whose preloads wait for their files (the scene the child is about to enter
+    /// among them), in the order they were asked for; none where files do not arrive.
+    static std::vector<std::string> fetchPreloadingScenes();
     /// Pauses or resumes the director's timers and actions.
     static void pause();
     static void resume();

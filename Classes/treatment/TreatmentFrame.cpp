@@ -122,9 +122,15 @@ template <typename Base> void TreatmentFrame<Base>::ScaleMyView(float)
 
 template <typename Base> void TreatmentFrame<Base>::character_breathing(float)
 {
-    // Rest is (0, 0): the patient rises by three points and sinks back.
-    m_characterLayer->runAction(QelSequence::applySequence(
-        QelDelayTime::applyDelayTime(1.8f), moveToDesign(1.0f, {0, 3}), moveToDesign(1.0f, {0, 0}), nullptr));
+    // Rest is (0, 0): the patient rises by three points and sinks back. It stands on eighths of a
+    // point on the way: the picture of most of the window then changes 24 times a second by an
+    // eighth of a pixel, which no eye tells from moving every frame by a twentieth of one, and the
+    // idle scene redraws the patient less than half as often.
+    engine::MoveTo* rise = moveToDesign(1.0f, {0, 3});
+    engine::MoveTo* sink = moveToDesign(1.0f, {0, 0});
+    rise->setStep(1.0f / 8);
+    sink->setStep(1.0f / 8);
+    m_characterLayer->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(1.8f), rise, sink, nullptr));
 }
 
 template <typename Base> void TreatmentFrame<Base>::button_Hide(bool hide)

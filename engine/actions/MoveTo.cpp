@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <cmath>
+
 namespace engine
 {
 
@@ -19,8 +21,15 @@ void MoveBy::startWithTarget(Node* target)
 
 void MoveBy::update(float t)
 {
-    if (m_target)
-        m_target->setPosition(lerp(m_start.x, m_end.x, t), lerp(m_start.y, m_end.y, t));
+    if (!m_target)
+        return;
+    float x = lerp(m_start.x, m_end.x, t), y = lerp(m_start.y, m_end.y, t);
+    if (m_step > 0 && t < 1)
+    {
+        x = m_start.x + std::round((x - m_start.x) / m_step) * m_step;
+        y = m_start.y + std::round((y - m_start.y) / m_step) * m_step;
+    }
+    m_target->setPosition(x, y);
 }
 
 MoveTo* MoveTo::create(float durationSeconds, Vec2 end)

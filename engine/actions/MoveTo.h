@@ -15,11 +15,16 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    /// Lets the node stand only on multiples of `points` away from where it started, until it
+    /// arrives exactly (0, the default: anywhere). A slow move of a few points then changes the
+    /// picture when it has gone a part of a pixel, not by a twentieth of one every frame.
+    void setStep(float points) { m_step = points; }
 
 protected:
     Vec2 m_delta;
     Vec2 m_start;
     Vec2 m_end;
+    float m_step = 0;
 };
 
 /// Moves the node to a point; the starting point is read when the action starts.

@@ -2,7 +2,10 @@
 
 #include "engine/backend/AudioDevice.h"
 #include "engine/backend/SoundDecoder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SceneResources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,7 @@ void AudioEngine::shutdown()
     setDecoder(nullptr);
     m_musicFile.clear();
     m_musicLoop = false;
+    m_musicWaiting = m_musicPausedWhileWaiting = false;
     m_musicData.reset();
     m_musicVolume = m_effectsVolume = 1.0f;
     m_nextEffectId = 1;
@@ -92,13 +96,36 @@ void AudioEngine::playMusic(const std::string& file, bool loop)
 {
     m_musicFile = file;
     m_musicLoop = loop;
+    // The music plays on over every scene; none waits for it to arrive.
+    SceneResources::shared().letArriveLate(file);
+    m_musicWaiting = FileUtils::getInstance().fullPathForFilename(file).empty();
+    m_musicPausedWhileWaiting = false;
+    if (m_musicWaiting)
+    {
+        m_mixer.stopMusic();
+        m_musicData.reset();
+        log("The music %s is not there yet: it starts when it arrives", file.c_str());
+        traceMusic("wait");
+        return;
+    }
     m_musicData = m_cache.load(file);
     m_mixer.startMusic(m_musicData, loop);
     traceMusic("play");
 }
 
+void AudioEngine::startArrivedMusic()
+{
+    if (!m_musicWaiting || FileUtils::getInstance().fullPathForFilename(m_musicFile).empty())
+        return;
+    const bool paused = m_musicPausedWhileWaiting;
+    playMusic(m_musicFile, m_musicLoop);
+    if (paused)
+        pauseMusic();
+}
+
 void AudioEngine::stopMusic(bool releaseData)
 {
+    m_musicWaiting = false;
     m_mixer.stopMusic();
     if (releaseData)
     {
@@ -110,6 +137,12 @@ void AudioEngine::stopMusic(bool releaseData)
 
 void AudioEngine::pauseMusic()
 {
+    if (m_musicWaiting && !m_musicPausedWhileWaiting)
+    {
+        m_musicPausedWhileWaiting = true;
+        traceMusic("pause");
+        return;
+    }
     if (!isMusicPlaying())
         return;
     m_mixer.setMusicPaused(true);
@@ -118,6 +151,12 @@ void AudioEngine::pauseMusic()
 
 void AudioEngine::resumeMusic()
 {
+    if (m_musicWaiting && m_musicPausedWhileWaiting)
+    {
+        m_musicPausedWhileWaiting = false;
+        traceMusic("resume");
+        return;
+    }
     if (!m_mixer.isMusicPaused())
         return;
     m_mixer.setMusicPaused(false);
@@ -126,7 +165,7 @@ void AudioEngine::resumeMusic()
 
 void AudioEngine::rewindMusic()
 {
-    if (m_musicFile.empty())
+    if (m_musicFile.empty() || m_musicWaiting) // waiting music starts from its beginning anyway
         return;
     if (!m_musicData)
         m_musicData = m_cache.load(m_musicFile);
@@ -136,7 +175,7 @@ void AudioEngine::rewindMusic()
 
 bool AudioEngine::willPlayMusic() const
 {
-    return m_mixer.isMusicActive();
+    return m_musicWaiting || m_mixer.isMusicActive();
 }
 
 bool AudioEngine::isMusicPlaying() const

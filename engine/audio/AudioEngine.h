@@ -40,15 +40,20 @@ public:
     Mixer& getMixer() { return m_mixer; }
 
     void preloadMusic(const std::string& file);
-    /// Starts `file` from its beginning as the music, replacing any music already playing.
+    /// Starts `file` from its beginning as the music, replacing any music already playing. A file
+    /// not there yet (a web page still downloading it) starts once it is, through
+    /// `startArrivedMusic`; pauses and stops meanwhile apply to it as to music playing.
     void playMusic(const std::string& file, bool loop);
+    /// Starts the music asked for before its file was there, if the file is there now. The host
+    /// calls it every frame where files arrive while the game runs.
+    void startArrivedMusic();
     /// Stops the music; `releaseData` also drops its decoded data from the cache.
     void stopMusic(bool releaseData = false);
     void pauseMusic();
     void resumeMusic();
     /// Restarts the current music from its beginning, also after it was stopped without release.
     void rewindMusic();
-    /// True while music is started and not stopped or finished, paused or not.
+    /// True while music is started (or waits for its file) and not stopped or finished, paused or not.
     bool willPlayMusic() const;
     /// True while music is sounding now (started, not paused, not finished); volume 0 counts.
     bool isMusicPlaying() const;
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<AudioDevice> m_device; // after the mixer: closed before the mixer goes
     std::string m_musicFile;
     bool m_musicLoop = false;
+    bool m_musicWaiting = false;            // asked for before its file arrived
+    bool m_musicPausedWhileWaiting = false; // and paused meanwhile: it arrives paused
     PcmData m_musicData;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;

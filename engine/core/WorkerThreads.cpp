@@ -13,11 +13,13 @@
 namespace engine
 {
 
+#if defined(__linux__)
 namespace
 {
 /// How much nicer than the drawing thread a worker is (Linux weighs nice 10 at about a tenth).
 constexpr int WorkerNiceness = 10;
 } // namespace
+#endif
 
 int usableCoreCount()
 {

@@ -51,13 +51,13 @@ std::uint32_t FrameRecord::stateIndex(const DrawState& state)
     return static_cast<std::uint32_t>(m_states.size() - 1);
 }
 
-void FrameRecord::addQuad(const DrawState& state, const Quad& quad, const UvBox* visible)
+void FrameRecord::addQuad(const DrawState& state, const Quad& quad, const UvBox* visible, const UvBox* opaque)
 {
     stateIndex(state);
-    addQuadInLastState(quad, visible);
+    addQuadInLastState(quad, visible, opaque);
 }
 
-void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible)
+void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible, const UvBox* opaque)
 {
     Item item;
     item.kind = Kind::Quad;
@@ -65,6 +65,8 @@ void FrameRecord::addQuadInLastState(const Quad& quad, const UvBox* visible)
     const DrawState& state = m_states.back();
     item.first = static_cast<std::uint32_t>(m_quads.size());
     item.bounds = visible ? visibleBoundsOf(state, quad, *visible) : boundsOf(state, &quad.bl, 4);
+    if (opaque)
+        item.opaque = opaqueBoundsOf(state, quad, *opaque).intersection(item.bounds);
     m_quads.push_back(quad);
     m_items.push_back(item);
 }
@@ -92,6 +94,7 @@ void FrameRecord::addClear(const DrawState& state, Color4F color)
     item.state = stateIndex(state);
     item.color = color;
     item.bounds = m_frameArea;
+    item.opaque = m_frameArea; // a clear replaces every pixel, clip and colour mask aside
     m_items.push_back(item);
 }
 
@@ -136,6 +139,40 @@ PixelRect FrameRecord::visibleBoundsOf(const DrawState& state, const Quad& quad,
         break;
     }
     return boundsOf(state, &part.bl, 4);
+}
+
+PixelRect FrameRecord::opaqueBoundsOf(const DrawState& state, const Quad& quad, const UvBox& opaque) const
+{
+    // Under "over" a fragment of alpha one replaces the pixel exactly, whatever was there.
+    const float* m = state.mvp.m;
+    bool over = state.blend == BlendFunc::premultiplied() || state.blend == BlendFunc::straightAlpha();
+    bool affine = m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] > 0;
+    bool solid = quad.bl.color.a == 255 && quad.br.color.a == 255 && quad.tl.color.a == 255 && quad.tr.color.a == 255;
+    Quad part;
+    if (!over || !affine || !solid || state.mask != ColorMask() || state.depthTest ||
+        quadOver(quad, opaque, part) != QuadCoverage::Part)
+        return {};
+    Vec2 a = windowPoint(state, part.bl), b = windowPoint(state, part.br);
+    Vec2 c = windowPoint(state, part.tl), d = windowPoint(state, part.tr);
+    auto near = [](float p, float q) { return std::fabs(p - q) <= 1e-3f; };
+    if (!(near(a.y, b.y) && near(a.x, c.x)) && !(near(a.x, b.x) && near(a.y, c.y)))
+        return {}; // turned: its opaque part covers no upright rectangle of whole pixels
+    // Only pixels lying wholly inside: their centres are inside, and sample only opaque texels.
+    float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
+    float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
+    auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+    PixelRect box{in(std::ceil(minX)), in(std::ceil(minY)), in(std::floor(maxX)), in(std::floor(maxY))};
+    box = box.intersection(m_frameArea);
+    return state.clipped ? box.intersection(state.clip) : box;
+}
+
+Vec2 FrameRecord::windowPoint(const DrawState& state, const Vertex& v) const
+{
+    const float* m = state.mvp.m;
+    float x = (m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12]) / m[15];
+    float y = (m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13]) / m[15];
+    return {m_viewport.origin.x + (x + 1) * 0.5f * m_viewport.size.width,
+            m_viewport.origin.y + (y + 1) * 0.5f * m_viewport.size.height};
 }
 
 bool FrameRecord::sameItem(const Item& mine, const FrameRecord& other, const Item& theirs) const

@@ -52,6 +52,7 @@ public:
         std::uint32_t indexCount = 0;
         Color4F color; // of a clear
         PixelRect bounds;
+        PixelRect opaque; // pixels it paints fully opaque, hiding all drawn before it; often empty
     };
 
     /// Starts an empty record of a frame cleared to `background`, whose clip space's [-1, 1] square
@@ -60,10 +61,13 @@ public:
     void begin(Color4F background, const PixelRect& frameArea, const Rect& viewport);
     /// `visible`, if given, is where the quad's texture is not fully transparent, and the blend
     /// pair leaves the target as it was under a transparent source: the pixels the quad can change
-    /// then lie only over that part of it.
-    void addQuad(const DrawState& state, const Quad& quad, const UvBox* visible = nullptr);
+    /// then lie only over that part of it. `opaque`, if given, is where the texture is fully
+    /// opaque (a texel in from its edges): where that part lands on whole pixels of an upright
+    /// quad drawn "over" at full opacity, the quad hides what is under it (`Item::opaque`).
+    void addQuad(const DrawState& state, const Quad& quad, const UvBox* visible = nullptr,
+                 const UvBox* opaque = nullptr);
     /// The same in the state of the item added last (there must be one).
-    void addQuadInLastState(const Quad& quad, const UvBox* visible = nullptr);
+    void addQuadInLastState(const Quad& quad, const UvBox* visible = nullptr, const UvBox* opaque = nullptr);
     /// Vertices are in the space that `state.mvp` maps to clip space.
     void addTriangles(const DrawState& state, const Vertex* vertices, std::size_t vertexCount,
                       const std::uint16_t* indices, std::size_t indexCount);
@@ -90,6 +94,9 @@ private:
     std::uint32_t stateIndex(const DrawState& state);
     PixelRect boundsOf(const DrawState& state, const Vertex* vertices, std::size_t count) const;
     PixelRect visibleBoundsOf(const DrawState& state, const Quad& quad, const UvBox& visible) const;
+    PixelRect opaqueBoundsOf(const DrawState& state, const Quad& quad, const UvBox& opaque) const;
+    /// Where an affinely projected point lands in window pixels.
+    Vec2 windowPoint(const DrawState& state, const Vertex& v) const;
     bool sameItem(const Item& mine, const FrameRecord& other, const Item& theirs) const;
     bool sameFrame(const FrameRecord& other) const;
 

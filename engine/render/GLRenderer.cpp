@@ -169,6 +169,8 @@ void GLRenderer::setFrameTarget(RenderTarget* target)
     flush();
     m_holdsLastFrame = false;
     m_frameTarget = target;
+    if (target)
+        m_backBufferAge = 1; // an offscreen target keeps its pixels
     Size frame = frameSize();
     m_frameViewport = Rect(0, 0, frame.width, frame.height);
     updateFrameFit();

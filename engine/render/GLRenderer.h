@@ -7,6 +7,7 @@
 #include "engine/render/GLResource.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ReplayPlan.h"
 
 #include <cstdint>
 #include <deque>
@@ -51,8 +52,9 @@ public:
     bool isPartialRedraw() const { return m_partialRedraw; }
     /// How many presented frames ago the frame target's contents were drawn: 1 for an offscreen
     /// target or a window whose back buffer is preserved across swaps, N for a swap chain reporting
-    /// its buffer age, 0 when unknown (every frame is then drawn whole, the default). Hosts
-    /// drawing into a window set it (before every frame, if it varies); a frame target is always 1.
+    /// its buffer age, 0 when unknown (every frame is then drawn whole, the default for a window).
+    /// Hosts drawing into a window set it (before every frame, if it varies); setting a frame
+    /// target makes it 1, until a host that swaps buffers behind that target says otherwise.
     void setBackBufferAge(int frames) { m_backBufferAge = frames; }
 
     /// Rebuilds the shader, buffers and white texture and invalidates the cached GL state,
@@ -131,12 +133,16 @@ private:
     /// Where a picture drawn with `blend` can change anything, in texture coordinates; false when
     /// it may anywhere.
     static bool visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& visible);
+    /// Where a picture is fully opaque, a texel in from the edges of that part, in texture
+    /// coordinates (all of it for flat colours); false when nowhere.
+    static bool opaqueCoordinates(Texture2D* texture, UvBox& opaque);
     void startRecording(Color4F clear);
     void recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blend);
     void finishRecordedFrame();
     DamageRegion damageToDraw();
     void replay(const DamageRegion& damage);
     void replayArea(const PixelRect& area);
+    void replayPiece(const ReplayPiece& piece);
     void replayItem(const FrameRecord::Item& item, const PixelRect& area, std::uint32_t& appliedState);
     void restoreStateAfterReplay();
     /// A target that the recorded frame samples is about to be drawn into: what is recorded is
@@ -183,7 +189,7 @@ private:
     // Partial redraw: the frame being recorded, the record of what the frame target shows, and the
     // damage of the last presented frames (newest last), for back buffers older than one frame.
     bool m_partialRedraw = true;
-    int m_backBufferAge = 0; // of the window; a frame target's is 1
+    int m_backBufferAge = 0; // of the window, or 1 for a frame target unless told otherwise
     bool m_recording = false;
     bool m_shownValid = false;
     FrameRecord m_record;
@@ -195,6 +201,8 @@ private:
     BlendFunc m_recordBlend;
     bool m_recordTrimmed = false;
     UvBox m_recordVisible;
+    bool m_recordOpaque = false;
+    UvBox m_recordOpaqueBox;
     std::deque<DamageRegion> m_history;
     bool m_changedLastFrame = true;
     float m_damagedFraction = 1;

@@ -67,6 +67,23 @@ bool GLRenderer::visibleCoordinates(Texture2D* texture, BlendFunc blend, UvBox& 
     return true;
 }
 
+bool GLRenderer::opaqueCoordinates(Texture2D* texture, UvBox& opaque)
+{
+    PixelRect texels;
+    if (!texture)
+    {
+        opaque = {0, 0, 1, 1}; // the white texture
+        return true;
+    }
+    if (!texture->getName() || !texture->getOpaqueTexels(texels))
+        return false;
+    // A texel in on each side: linear filtering blends the texels beyond the edge into those on it.
+    auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    opaque = {static_cast<float>(texels.x0 + 1) / w, static_cast<float>(texels.y0 + 1) / h,
+              static_cast<float>(texels.x1 - 1) / w, static_cast<float>(texels.y1 - 1) / h};
+    return opaque.u0 < opaque.u1 && opaque.v0 < opaque.v1;
+}
+
 void GLRenderer::recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blend)
 {
     std::uint64_t version = texture ? texture->getContentVersion() : 0;
@@ -76,12 +93,15 @@ void GLRenderer::recordQuad(const Quad& quad, Texture2D* texture, BlendFunc blen
     if (!alike)
     {
         m_recordTrimmed = visibleCoordinates(texture, blend, m_recordVisible);
-        m_record.addQuad(stateFor(texture, blend, m_projection), quad, m_recordTrimmed ? &m_recordVisible : nullptr);
+        m_recordOpaque = opaqueCoordinates(texture, m_recordOpaqueBox);
+        m_record.addQuad(stateFor(texture, blend, m_projection), quad, m_recordTrimmed ? &m_recordVisible : nullptr,
+                         m_recordOpaque ? &m_recordOpaqueBox : nullptr);
         m_recordStateValid = true;
         m_recordTexture = texture, m_recordVersion = version, m_recordBlend = blend;
         return;
     }
-    m_record.addQuadInLastState(quad, m_recordTrimmed ? &m_recordVisible : nullptr);
+    m_record.addQuadInLastState(quad, m_recordTrimmed ? &m_recordVisible : nullptr,
+                                m_recordOpaque ? &m_recordOpaqueBox : nullptr);
 }
 
 void GLRenderer::startRecording(Color4F clear)
@@ -107,7 +127,7 @@ void GLRenderer::finishRecordedFrame()
 DamageRegion GLRenderer::damageToDraw()
 {
     DamageRegion damage;
-    auto age = static_cast<std::size_t>(m_frameTarget ? 1 : std::max(0, m_backBufferAge));
+    auto age = static_cast<std::size_t>(std::max(0, m_backBufferAge));
     bool known = m_shownValid && age >= 1 && age <= MaxBufferAge && m_history.size() + 1 >= age;
     auto enough = static_cast<std::int64_t>(FullRedrawShare * static_cast<double>(m_record.getFrameArea().area()));
     if (known)
@@ -140,16 +160,27 @@ void GLRenderer::replay(const DamageRegion& damage)
 
 void GLRenderer::replayArea(const PixelRect& area)
 {
+    for (const ReplayPiece& piece : ReplayPlan::plan(m_record, area))
+        replayPiece(piece);
+}
+
+void GLRenderer::replayPiece(const ReplayPiece& piece)
+{
+    const PixelRect& area = piece.area;
     scissorTo(area);
-    Color4F background = m_record.getBackground();
-    GL_CALL(glClearColor(background.r, background.g, background.b, background.a));
-    GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
-    GL_CALL(glDepthMask(GL_TRUE));
-    GL_CALL(glClear(GL_COLOR_BUFFER_BIT | (m_record.usesDepth() ? GL_DEPTH_BUFFER_BIT : 0)));
+    if (piece.fromBackground)
+    {
+        Color4F background = m_record.getBackground();
+        GL_CALL(glClearColor(background.r, background.g, background.b, background.a));
+        GL_CALL(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
+        GL_CALL(glDepthMask(GL_TRUE));
+        GL_CALL(glClear(GL_COLOR_BUFFER_BIT | (m_record.usesDepth() ? GL_DEPTH_BUFFER_BIT : 0)));
+    }
     std::uint32_t appliedState = UINT32_MAX;
-    for (const FrameRecord::Item& item : m_record.getItems())
-        if (item.bounds.intersects(area))
-            replayItem(item, area, appliedState);
+    const std::vector<FrameRecord::Item>& items = m_record.getItems();
+    for (std::size_t i = piece.first; i < items.size(); ++i)
+        if (items[i].bounds.intersects(area))
+            replayItem(items[i], area, appliedState);
     flush();
 }
 

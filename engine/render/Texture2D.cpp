@@ -170,6 +170,7 @@ bool Texture2D::upload(int width, int height, const std::uint8_t* premultipliedR
     m_visible = {};
     m_rowOpaque.assign(static_cast<std::size_t>(height), false);
     m_opaqueRows = 0;
+    m_opaque.begin(width);
     if (premultipliedRgba)
         noteVisibleRows(premultipliedRgba, 0, height);
     liveBytes += getMemoryBytes() - m_countedBytes;
@@ -212,6 +213,7 @@ bool Texture2D::replacePixels(const std::uint8_t* premultipliedRgba)
         return false;
     markContentChanged();
     m_visible = {};
+    m_opaque.begin(m_width);
     noteVisibleRows(premultipliedRgba, 0, m_height);
     TextureBindingGuard guard;
     GL_CALL(glBindTexture(GL_TEXTURE_2D, m_name));
@@ -241,10 +243,17 @@ bool Texture2D::getVisibleTexels(PixelRect& box) const
     return m_tracksVisible;
 }
 
+bool Texture2D::getOpaqueTexels(PixelRect& box) const
+{
+    box = m_opaque.getBox();
+    return m_tracksVisible;
+}
+
 void Texture2D::noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows)
 {
     if (!m_tracksVisible)
         return;
+    m_opaque.addRows(premultipliedRows, firstRow, rows);
     for (int row = 0; row < rows; ++row)
     {
         const std::uint8_t* alpha = premultipliedRows + static_cast<std::size_t>(row) * m_width * 4 + 3;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/DamageRegion.h"
 #include "engine/render/GLResource.h"
+#include "engine/render/OpaqueArea.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +84,9 @@ public:
     /// at full opacity replaces what lies under it whatever the blend pair. False for render
     /// targets.
     bool isOpaque() const { return m_tracksVisible && m_height > 0 && m_opaqueRows == m_height; }
+    /// For a picture: true, with a large box of texels that are all fully opaque (empty when
+    /// there is none), in the same terms. False for render targets.
+    bool getOpaqueTexels(PixelRect& box) const;
 
     /// Bytes of texture memory, for the cache's usage report.
     std::size_t getMemoryBytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
@@ -95,7 +99,8 @@ public:
 private:
     Texture2D();
     bool upload(int width, int height, const std::uint8_t* premultipliedRgba);
-    /// Widens the visible box by the texels of `rows` rows from `firstRow` that are not transparent.
+    /// Widens the visible box by the texels of `rows` rows from `firstRow` that are not transparent,
+    /// and looks for opaque ones.
     void noteVisibleRows(const std::uint8_t* premultipliedRows, int firstRow, int rows);
     /// Notes whether row `row`, whose first alpha byte is at `alpha` (every fourth byte), is opaque.
     void noteRowOpacity(int row, const std::uint8_t* alpha);
@@ -113,6 +118,7 @@ private:
     PixelRect m_visible;            // see getVisibleTexels
     std::vector<bool> m_rowOpaque;  // of a picture: whether each row was sent with no alpha below 255
     int m_opaqueRows = 0;           // how many of m_rowOpaque are true
+    OpaqueArea m_opaque;            // see getOpaqueTexels
     Source m_source;                // empty for render targets, which start cleared
     std::string m_label;            // what the texture shows, for log lines
 };

@@ -1,11 +1,12 @@
 #include "engine/resources/SceneResources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 #include "engine/core/Utf8.h"
 #include "engine/resources/FileUtils.h"
 
 #include <algorithm>
-#include <sstream>
+#include <utility>
 
 namespace engine
 {
@@ -60,11 +61,11 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
 
 void SceneResources::parseInto(const std::string& text, Reads& reads, std::vector<std::string>& order)
 {
-    std::istringstream lines(text);
+    LineReader lines(text);
     std::string line;
     std::vector<Read>* section = nullptr;
     int stray = 0;
-    while (std::getline(lines, line))
+    while (lines.next(line))
     {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -88,9 +89,8 @@ void SceneResources::parseInto(const std::string& text, Reads& reads, std::vecto
         read.file = line.substr(0, tab);
         if (tab != std::string::npos)
         {
-            std::istringstream names(line.substr(tab + 1));
-            for (std::string name; names >> name;)
-                read.leaving.insert(name);
+            for (std::string& name : splitWords(std::string_view(line).substr(tab + 1)))
+                read.leaving.insert(std::move(name));
         }
         auto same = [&](const Read& r) { return r.file == read.file; };
         if (std::none_of(section->begin(), section->end(), same))
@@ -182,7 +182,7 @@ bool SceneResources::isReady(const std::string& scene)
 {
     FileUtils& files = FileUtils::getInstance();
     for (const std::string& file : filesOf(scene))
-        if (files.fullPathForFilename(file).empty())
+        if (m_late.count(file) == 0 && files.fullPathForFilename(file).empty())
             return false;
     return true;
 }

@@ -39,8 +39,12 @@ public:
     std::vector<std::string> soundsOf(const std::string& scene);
     /// The shipped list's scenes, in its order.
     std::vector<std::string> scenes();
-    /// Whether every file `scene` is known to read can be found now (true for an unknown scene).
+    /// Whether every file `scene` is known to read can be found now (true for an unknown scene),
+    /// leaving out the files that may arrive late.
     bool isReady(const std::string& scene);
+    /// `file` may come after the scenes that read it (the music, which starts when it arrives),
+    /// so no scene waits for it.
+    void letArriveLate(const std::string& file) { m_late.insert(file); }
 
     /// Notes that a resource was asked for by name. Names that are no resource (a missing file,
     /// a path outside the resource folder) are not noted. Any thread.
@@ -98,6 +102,7 @@ private:
 
     Reads m_shipped;
     std::vector<std::string> m_shippedOrder;
+    std::set<std::string> m_late;
     Reads m_learnt;
     std::vector<std::string> m_learntOrder;
     bool m_shippedLoaded = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TypeName.h"
 #include "engine/input/Touch.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -11,8 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/textures/TextureCache.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -412,15 +411,7 @@ void Director::reset()
 
 std::string classNameOf(const Node* node)
 {
-    if (!node)
-        return {};
-    const char* mangled = typeid(*node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return node ? unqualifiedClassName(typeid(*node).name()) : std::string();
 }
 
 std::string sceneNameOf(const Scene* scene)

@@ -1,13 +1,13 @@
 #include "engine/services/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 #include "engine/services/FileKeyValueStorage.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 namespace engine
@@ -133,12 +133,12 @@ bool parseLine(const std::string& line, std::string& key, KeyValueStore::Entry& 
 /// at fault, 0 when there is none. Without the header nothing is read: the text is not ours.
 int parse(const std::string& contents, std::map<std::string, KeyValueStore::Entry>& out)
 {
-    std::istringstream stream(contents);
+    LineReader lines(contents);
     std::string line;
-    if (!std::getline(stream, line) || line != kHeader)
+    if (!lines.next(line) || line != kHeader)
         return 1;
     int lineNumber = 1, faultLine = 0;
-    while (std::getline(stream, line))
+    while (lines.next(line))
     {
         ++lineNumber;
         if (line.empty())

@@ -51,6 +51,9 @@ bool WebCanvas::create()
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
+    // The drawing buffer keeps the last picture drawn, so a frame draws only what changed in it.
+    // Without this the browser clears it after presenting each frame.
+    attributes.preserveDrawingBuffer = EM_TRUE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
     m_context = emscripten_webgl_create_context(Selector, &attributes);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace host
 {
@@ -122,10 +123,9 @@ bool WebHost::start()
         page::dispatch("nowebgl");
         return false;
     }
-    // Every frame is drawn whole, as it comes: redrawing only what changed into a preserved drawing
-    // buffer showed stale pictures around the filled window's box, and with the buffer's age
-    // unknown a recorded frame would only be replayed whole.
-    m_renderer->setPartialRedraw(false);
+    // The canvas keeps its drawing buffer (WebCanvas): each frame draws only what changed since
+    // the last one, and a frame that changes nothing is neither drawn nor presented.
+    m_renderer->setBackBufferAge(1);
     engine::Director::getInstance().setRenderer(m_renderer.get());
     quillon_watch_context();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -177,6 +177,8 @@ void WebHost::frame()
         resize();
     bool draw = director.isAnimating() && !m_contextLost;
     director.mainLoop(static_cast<float>(dt), draw);
+    // The music comes in a group of its own, after the game has started.
+    engine::AudioEngine::getInstance().startArrivedMusic();
     reportWaiting();
     if (draw && !m_firstFrameDrawn)
     {
@@ -189,18 +191,38 @@ void WebHost::frame()
 
 void WebHost::reportWaiting()
 {
-    // The page shows that the game is getting a scene ready, and tests see when it waits.
+    // The page shows that the game is getting a scene ready, and its loader fetches the files
+    // of the scenes the game waits for or is about to enter before the others.
     const std::string& waiting = QelNavigation::fetchWaitingScene();
-    if (waiting == m_waitingScene)
-        return;
-    m_waitingScene = waiting;
-    page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+    if (waiting != m_waitingScene)
+    {
+        m_waitingScene = waiting;
+        page::dispatch("waiting", "{\"scene\":" + engine::jsonQuote(waiting) + "}");
+    }
+    std::vector<std::string> preloading = QelNavigation::fetchPreloadingScenes();
+    if (preloading != m_preloadingScenes)
+    {
+        m_preloadingScenes = std::move(preloading);
+        std::string scenes;
+        for (const std::string& scene : m_preloadingScenes)
+            scenes += (scenes.empty() ? "" : ",") + engine::jsonQuote(scene);
+        page::dispatch("preloading", "{\"scenes\":[" + scenes + "]}");
+    }
 }
 
 void WebHost::filesComplete()
 {
     // Every file is in: a scene that still lacks one would wait for ever; it is made as it is.
     QelNavigation::applyWaitForFiles(false);
+}
+
+void WebHost::drawWholeFrame()
+{
+    if (!m_launched || m_contextLost)
+        return;
+    m_renderer->setPartialRedraw(false);
+    engine::Director::getInstance().drawScene();
+    m_renderer->setPartialRedraw(true);
 }
 
 void WebHost::resize()
@@ -261,6 +283,21 @@ extern "C"
 #ifdef QUILLON_WEB_TEST_HOOKS
     /// Present only in a build for the browser tests, which takes the analytics debug query.
     EMSCRIPTEN_KEEPALIVE void quillon_web_test_hooks() {}
+
+    /// Holds the game (no frame runs, the canvas shows what it last presented) or lets it go on.
+    EMSCRIPTEN_KEEPALIVE void quillon_web_test_hold(int hold)
+    {
+        if (hold)
+            emscripten_pause_main_loop();
+        else
+            emscripten_resume_main_loop();
+    }
+
+    EMSCRIPTEN_KEEPALIVE void quillon_web_test_draw_whole()
+    {
+        if (host::g_host)
+            host::g_host->drawWholeFrame();
+    }
 #endif
 
     EMSCRIPTEN_KEEPALIVE void quillon_web_launch()

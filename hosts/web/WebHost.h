@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -20,7 +21,8 @@ namespace host
 /// the saved files are read back; once both are in the game launches and runs on the page's
 /// animation frames. The later groups arrive while it plays, and each scene waits for its own.
 /// The page learns of it all through DOM events: "quillon:firstframe" (with `ms`, since the page
-/// began loading), "quillon:waiting" (`scene`: the scene being waited for, empty when none) and
+/// began loading), "quillon:waiting" (`scene`: the scene being waited for, empty when none),
+/// "quillon:preloading" (`scenes`: those whose preloads wait for their files) and
 /// "quillon:nowebgl". One instance per page.
 class WebHost
 {
@@ -44,6 +46,9 @@ public:
     void contextRestored();
     /// Every group of resources is in: scenes no longer wait for files.
     void filesComplete();
+    /// Draws the scene as it stands once more, whole and at once (the browser tests hold the game
+    /// and compare what drawing only the changes left on the canvas with this).
+    void drawWholeFrame();
 
 private:
     friend struct WebHostCallbacks;
@@ -51,7 +56,8 @@ private:
     void frame();
     void resize();
     void setVisible(bool visible);
-    /// "quillon:waiting" (`scene`, empty when none) whenever the scene being waited for changes.
+    /// "quillon:waiting" (`scene`, empty when none) whenever the scene being waited for changes,
+    /// and "quillon:preloading" (`scenes`) whenever those waiting to be preloaded do.
     void reportWaiting();
 
     WebCanvas m_canvas;
@@ -64,6 +70,7 @@ private:
     bool m_visible = true;
     bool m_contextLost = false;
     std::string m_waitingScene;
+    std::vector<std::string> m_preloadingScenes;
 };
 
 } // namespace host

@@ -192,6 +192,29 @@ TEST_F(ActionTiming, MoveReachesItsEndInTheSixtiethFrameExactly)
     EXPECT_EQ(node->getPosition(), Vec2(0.3f, 0.7f)) << "a finished move leaves the exact end point";
 }
 
+TEST_F(ActionTiming, AMoveWithAStepStandsOnItsStepsAndEndsExactly)
+{
+    // Three points in a second by eighths: 24 places on the way, each held two or three frames.
+    node->setPosition(0.3f, 5);
+    engine::MoveTo* move = engine::MoveTo::create(1, Vec2(0.3f, 8.05f));
+    move->setStep(1.0f / 8);
+    node->runAction(move);
+    int changes = 0;
+    float last = node->getPosition().y;
+    for (int f = 0; f < 59; ++f)
+    {
+        frames(1);
+        float y = node->getPosition().y;
+        EXPECT_FLOAT_EQ(std::round((y - 5) * 8), (y - 5) * 8) << "frame " << f + 1;
+        EXPECT_NEAR(y, 5 + 3.05f * (f + 1) / 60, 1.0f / 16 + 1e-4f);
+        changes += y != last;
+        last = y;
+    }
+    EXPECT_EQ(changes, 24);
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(0.3f, 8.05f)) << "the end need not be on a step";
+}
+
 TEST_F(ActionTiming, ShortStepsGiveTheSameEndAsOneLongStep)
 {
     // 16 moves of 0.03 s by one point each add up to exactly 16 points, with none skipped.

@@ -126,6 +126,11 @@ TEST_F(Batching, CountersBelongToTheFrameThatEnded)
 
 TEST_F(Batching, TrianglesKeepTheirPlaceBetweenQuads)
 {
+    // The batches as they come: a recorded frame's redraw is cut around opaque pictures, which
+    // sends some items once per cut.
+    renderer().endFrame();
+    renderer().setPartialRedraw(false);
+    renderer().beginFrame({0, 0, 0, 1});
     // Red quad, then a green triangle pair over the same place, then a blue quad over half of it.
     renderer().drawQuad(makeRectQuad({0, 0, 100, 100}, {255, 0, 0, 255}), nullptr, BlendFunc::premultiplied());
     engine::Quad green = makeRectQuad({0, 0, 100, 100}, {0, 255, 0, 255});

@@ -70,7 +70,9 @@ TEST_F(BrainCleaningScene, TheHeadBreathesEveryTwoSeconds)
 {
     engine::Node* head = part(Part::LeftEar)->getParent();
     ASSERT_GT(framesUntil([&] { return head->getPosition().y > 0; }), 0);
-    EXPECT_EQ(frameNow(), 120 + 108 + 1) << "the first breath 2 s in, rising from 1.8 s after it";
+    // The layer stands on eighths of a point: rising three points a second it reaches the first
+    // two frames after it began to rise.
+    EXPECT_EQ(frameNow(), 120 + 108 + 3) << "the first breath 2 s in, rising from 1.8 s after it";
     frames(120 - 108);
     EXPECT_EQ(head->numberOfRunningActions(), 2u) << "the next breath begins 2 s after the first";
 }

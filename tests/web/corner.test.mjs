@@ -245,9 +245,8 @@ describe('the grown-ups corner', () => {
       context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
       // The music is made a steady tone, so its level says exactly what the slider did.
       await context.addInitScript(() => {
-        // The first group's sounds are decoded when it is written, just before the game starts.
-        window.addEventListener('quillon:group', (event) => {
-          if (event.detail.index !== 0) return;
+        // The music comes in a group of its own, decoded just before it is written.
+        window.addEventListener('quillon:group', () => {
           const sounds = window.QuillonLoader.sounds;
           const tone = new Float32Array(2 * 48000);
           for (let i = 0; i < 48000; i++) tone[2 * i] = tone[2 * i + 1] = 0.5 * Math.sin((2 * Math.PI * 480 * i) / 48000);
@@ -256,6 +255,7 @@ describe('the grown-ups corner', () => {
       });
       game = await GamePage.open(context, site.base + '?debug');
       await game.waitForFirstFrame();
+      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === 'late'));
     });
 
     after(async () => {

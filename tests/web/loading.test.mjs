@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, resourceGroups, siteDir } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, resourceGroups, resourceManifest, lateFiles, siteDir } from './support.mjs';
 
 const PlayButton = [402, 292];
 const SoundButton = [664, 88];
@@ -33,12 +33,13 @@ describe('loading in groups', () => {
 
   const groupOf = (scene) => groups.find((g) => g.name === scene);
 
-  it('packs every resource once, the first group with the list and the main menu, each scene no later than its own group', async () => {
+  it('packs every resource once, the first group with the list and the main menu, the music apart, each scene no later than its own group', async () => {
     // The resource folder the site was packed from, as its build recorded it.
     const cache = await readFile(path.resolve(siteDir, '../CMakeCache.txt'), 'utf8');
     const resourceDir = /^QUILLON_RESOURCE_DIR:PATH=(.*)$/m.exec(cache)[1];
     const files = (await readdir(resourceDir, { withFileTypes: true })).filter((e) => e.isFile()).map((e) => e.name);
-    const packed = groups.flatMap((g) => g.files.map((f) => f[0]));
+    const texts = Object.keys((await resourceManifest()).texts); // in the manifest, before the first group
+    const packed = [...texts, ...groups.flatMap((g) => g.files.map((f) => f[0]))];
     assert.deepEqual([...packed].sort(), [...files].sort(), 'every file of the resource folder, in one group each');
     const list = await readFile(path.join(resourceDir, 'scene_resources.txt'), 'utf8');
     const scenes = [];
@@ -46,10 +47,15 @@ describe('loading in groups', () => {
       if (/^\[.+\]$/.test(line)) scenes.push({ name: line.slice(1, -1), files: [] });
       else if (line.trim() && !line.startsWith('#')) scenes.at(-1).files.push(line);
     }
-    const groupIndex = new Map(groups.flatMap((g, i) => g.files.map((f) => [f[0], i])));
+    const groupIndex = new Map([...texts.map((name) => [name, 0]), ...groups.flatMap((g, i) => g.files.map((f) => [f[0], i]))]);
     assert.equal(groups[0].name, 'start');
     assert.equal(groupIndex.get('scene_resources.txt'), 0, 'the list comes first');
-    for (const file of scenes[0].files) assert.equal(groupIndex.get(file), 0, `${file} of ${scenes[0].name} is in the first group`);
+    const late = await lateFiles();
+    assert.deepEqual(late, ['baground.mp3'], 'the music comes late');
+    assert.deepEqual(groups.find((g) => g.name === 'late').files.map((f) => f[0]), late, 'in a group of its own');
+    for (const file of scenes[0].files.filter((f) => !late.includes(f))) {
+      assert.equal(groupIndex.get(file), 0, `${file} of ${scenes[0].name} is in the first group`);
+    }
     for (const scene of scenes.slice(1)) {
       const own = groups.findIndex((g) => g.name === scene.name);
       const last = own >= 0 ? own : Math.max(...scene.files.map((f) => groupIndex.get(f)));
@@ -104,33 +110,69 @@ describe('loading in groups', () => {
     }
   });
 
-  it('fetches the groups of a scene the game waits for before the others', async () => {
+  // Every treatment scene's group is held until the child has chosen card 4: the order the page
+  // asks for them after that is the loader's choice alone. Released once the game waits for the
+  // scene, or as soon as it preloads it (at the tap, while the card still leaves).
+  for (const on of ['waiting', 'preloading']) it(`fetches the groups of the scene the child chose before the others (released on ${on})`, async () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    const first = groupOf('CharacterPhase1');
-    const site = await serveSite({ answer: (name) => (name === first.file ? held : undefined) });
+    const site = await serveSite({ answer: (name) => (name.includes('CharacterPhase') ? held : undefined) });
     const { context, game } = await openGame(site);
     try {
       await game.waitForFirstFrame();
       await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === 'InjurySelection'));
-      await game.waitGameSeconds(1);
+      await game.waitGameSeconds(1); // the play button has grown in
       await game.tap(...PlayButton);
       await game.waitForScene('InjurySelection', 0);
       await game.waitGameSeconds(3.5); // the fourth card has slid in last
       await game.tap(555, 298);
-      await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'waiting' && e.detail.scene === 'CharacterPhase4'),
-        null, { timeout: 10000 });
+      const told = (name) => window.quillonEvents.some((e) => e.name === name && [].concat(e.detail.scene, e.detail.scenes).includes('CharacterPhase4'));
+      await game.page.waitForFunction(told, on, { timeout: 10000 });
+      if (on === 'preloading') assert.equal(await game.page.evaluate(told, 'waiting'), false, 'told before the game waits');
+      const asked = () => site.requests.filter((p) => p.startsWith('/resources-')).map((p) => decodeURIComponent(p).slice('/resources-'.length, -'.data'.length));
+      const before = asked().length; // the one on its way when the child chose is finished
       release();
       await game.waitForScene('CharacterPhase4', 0, 20000);
       await game.waitGameSeconds(1.5); // the page has turned
-      const shot = await game.canvasShot('loading-phase4-late.png');
+      const shot = await game.canvasShot('loading-phase4-chosen.png');
       assert.ok(shot.colours > 40 && shot.magenta < 0.001, `the treatment scene is drawn whole (${shot.magenta})`);
-      const asked = site.requests.filter((p) => p.startsWith('/resources-')).map((p) => p.slice('/resources-'.length, -'.data'.length));
-      // Phase 3's group comes before phase 4's in play order, and phase 4 needs none of it.
-      const needed = await game.page.evaluate(() => window.QuillonResources.scenes.CharacterPhase4);
-      assert.ok(needed.includes('CharacterPhase2') && !needed.includes('CharacterPhase3'), `phase 4 needs ${needed}`);
-      assert.ok(asked.indexOf('CharacterPhase4') < asked.indexOf('CharacterPhase3'), `phase 4's group came first: ${asked}`);
       await game.waitForAllResources();
+      const needed = await game.page.evaluate(() => window.QuillonResources.scenes.CharacterPhase4);
+      const order = asked();
+      const after = order.slice(before);
+      const firstOther = after.findIndex((name) => !needed.includes(name));
+      const missing = needed.filter((name) => !order.slice(0, before + Math.max(0, firstOther)).includes(name));
+      assert.deepEqual(missing, [], `phase 4's groups (${needed}) came before the others: ${order}`);
+      assert.ok(firstOther > 0 || order.slice(0, before).some((n) => n.includes('CharacterPhase4')), 'and at least one of them after the choice');
+      assert.deepEqual(game.errorLogs(), []);
+    } finally {
+      release();
+      await context.close();
+      await site.close();
+    }
+  });
+
+  it('plays the music when its group arrives after the menu has started', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const music = groupOf('late');
+    const site = await serveSite({ answer: (name) => (name === music.file ? held : undefined) });
+    const { context, game } = await openGame(site);
+    try {
+      await game.waitForFirstFrame();
+      await game.waitForScene('HelloWorld', 0);
+      await game.tap(60, 400); // the hills: nothing but the unlock of sound
+      await game.page.waitForFunction(() => Module.QuillonWeb.audio?.context?.state === 'running' && Module.QuillonWeb.audio.pulledFrames > 48000 * 0.5,
+        null, { timeout: 15000 });
+      assert.equal(await game.page.evaluate(() => Module.QuillonWeb.audio.peak), 0, 'no music yet');
+      assert.ok(game.trace.some((e) => e.type === 'music' && e.action === 'wait'), 'the game waits for it');
+      const mark = game.mark();
+      release();
+      await game.waitForTrace((e, i) => i >= mark && e.type === 'music' && e.action === 'play' && e.file === 'baground.mp3', 15000, 'the music starting');
+      const pulled = await game.page.evaluate(() => Module.QuillonWeb.audio.pulledFrames);
+      await game.page.waitForFunction((from) => Module.QuillonWeb.audio.pulledFrames > from + 48000 * 0.5, pulled, { timeout: 15000 });
+      const peak = await game.page.evaluate(() => Module.QuillonWeb.audio.peak);
+      assert.ok(peak > 0.01, `the music reaches the output (peak ${peak})`);
       assert.deepEqual(game.errorLogs(), []);
     } finally {
       release();

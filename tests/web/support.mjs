@@ -12,6 +12,7 @@ import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.QUILLON_WEB_SITE || path.resolve(here, '../../build-web/site');
+const defaultSiteDir = siteDir;
 export const artifactDir = process.env.QUILLON_WEB_ARTIFACTS || path.resolve(siteDir, '../test-artifacts');
 
 export const DesignWidth = 768;
@@ -36,9 +37,12 @@ const types = {
 ///                        status code (a number) to send instead of the file, { cut: n } to send
 ///                        only its first n bytes, or { corrupt: true } to send other bytes of
 ///                        the same length
-///   gzip                 compresses text and code as a web server would (not the pictures and
-///                        sounds of the groups, which are compressed already)
+///   gzip                 compresses text and code (html, css, js, wasm, manifests) as a static
+///                        web host does, by content type; the groups (application/octet-stream,
+///                        pictures and sounds compressed already) and the PNG icons go as they are
+///   site                 another built site folder to serve (the benchmark's older build)
 export async function serveSite(options = {}) {
+  const siteDir = options.site || defaultSiteDir;
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no built site in ${siteDir} (bash scripts/web.sh --build)`);
   const requests = [];
   const hits = [];
@@ -103,15 +107,26 @@ export async function serveSite(options = {}) {
   return { base, requests, hits, stream, counts, close };
 }
 
-/// The site's download groups, as its manifest resources.js describes them.
-export async function resourceGroups() {
+/// The site's manifest, resources.js.
+export async function resourceManifest() {
   const text = await readFile(path.join(siteDir, 'resources.js'), 'utf8');
-  return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]).groups;
+  return JSON.parse(/var QuillonResources = (\{.*\});/s.exec(text)[1]);
 }
 
-/// The resource file names packed into the site, in every group.
+/// The site's download groups, as its manifest describes them.
+export async function resourceGroups() {
+  return (await resourceManifest()).groups;
+}
+
+/// The files no scene waits for (the music), which the game starts when they arrive.
+export async function lateFiles() {
+  return (await resourceManifest()).late;
+}
+
+/// The resource file names packed into the site, in every group and as text in the manifest.
 export async function packedResourceNames() {
-  return new Set((await resourceGroups()).flatMap((group) => group.files.map((f) => f[0])));
+  const manifest = await resourceManifest();
+  return new Set([...Object.keys(manifest.texts), ...manifest.groups.flatMap((group) => group.files.map((f) => f[0]))]);
 }
 
 function findChromium() {
@@ -163,7 +178,7 @@ export class GamePage {
     // Every "quillon:" DOM event the game sends is kept, from the very start of the page.
     await page.addInitScript(() => {
       window.quillonEvents = [];
-      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting']) {
+      for (const name of ['firstframe', 'platform', 'messagebox', 'audio', 'saved', 'nowebgl', 'group', 'complete', 'retry', 'waiting', 'preloading']) {
         window.addEventListener('quillon:' + name, (e) => window.quillonEvents.push({ name, detail: e.detail }));
       }
     });
