@@ -7,6 +7,7 @@
 #include "engine/resources/SceneResources.h"
 
 #include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -76,17 +77,20 @@ void SoundCache::preload(const std::vector<std::string>& files)
 {
     if (!m_decoder || !m_preloading)
         return;
+    std::vector<std::pair<std::string, std::string>> asked;
     for (const std::string& file : files)
     {
         if (m_sounds.count(file))
             continue;
         const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-        if (path.empty())
-            continue;
-        if (!m_pool)
-            m_pool = SoundDecodePool::create(*m_decoder, preloadThreads());
-        m_pool->request(file, path);
+        if (!path.empty())
+            asked.emplace_back(file, path);
     }
+    if (asked.empty())
+        return;
+    if (!m_pool)
+        m_pool = SoundDecodePool::create(*m_decoder, preloadThreads());
+    m_pool->request(asked);
 }
 
 void SoundCache::finishPreloads()

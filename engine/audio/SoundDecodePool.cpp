@@ -27,7 +27,12 @@ SoundDecodePool::SoundDecodePool(SoundDecoder& decoder, int threads)
 
 void SoundDecodePool::request(const std::string& file, const std::string& path)
 {
-    DecodePool<DecodedSound>::request(file, path);
+    request({{file, path}});
+}
+
+void SoundDecodePool::request(const std::vector<std::pair<std::string, std::string>>& filesAndPaths)
+{
+    DecodePool<DecodedSound>::request(filesAndPaths);
     postStep();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -35,6 +36,8 @@ public:
     /// Queues `file` (found at the full `path`) unless it is queued already; without workers,
     /// makes sure a step of `decodeNext` is posted for the next frame.
     void request(const std::string& file, const std::string& path);
+    /// Queues every (file, path) at once (see DecodePool::request).
+    void request(const std::vector<std::pair<std::string, std::string>>& filesAndPaths);
 
 private:
     SoundDecodePool(SoundDecoder& decoder, int threads);

@@ -48,18 +48,29 @@ public:
     DecodePool& operator=(const DecodePool&) = delete;
 
     /// Queues `key` (its file at the full `path`) unless it is queued already.
-    void request(const std::string& key, const std::string& path)
+    void request(const std::string& key, const std::string& path) { request({{key, path}}); }
+    /// Queues each (key, path) as `request` does, taking the lock once and waking the workers
+    /// once: a worker woken by each would take the lock in between, and one that the system
+    /// then sets aside (they run at a lower priority) would hold up the drawing thread, blocked
+    /// on the lock, until the worker runs again.
+    void request(const std::vector<std::pair<std::string, std::string>>& keysAndPaths)
     {
+        bool queued = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (find(key) != m_jobs.end())
-                return;
-            auto job = std::make_shared<Job>();
-            job->key = key;
-            job->path = path;
-            m_jobs.push_back(std::move(job));
+            for (const auto& [key, path] : keysAndPaths)
+            {
+                if (find(key) != m_jobs.end())
+                    continue;
+                auto job = std::make_shared<Job>();
+                job->key = key;
+                job->path = path;
+                m_jobs.push_back(std::move(job));
+                queued = true;
+            }
         }
-        m_wake.notify_one();
+        if (queued)
+            m_wake.notify_all();
     }
     bool isRequested(const std::string& key) const
     {

@@ -57,7 +57,27 @@ bool GridBase::useTarget(RenderTarget* target)
         target->getHeight() != static_cast<int>(m_textureSize.height))
         return false;
     m_target = target;
-    m_captured = false;
+    m_captured = m_lowerTaken = false;
+    return true;
+}
+
+void GridBase::pushCapture(Renderer& renderer)
+{
+    renderer.pushTarget(m_target.get());
+    // The target's pixels start at the capture's origin (popping the target restores the camera).
+    if (m_origin.x != 0 || m_origin.y != 0)
+        renderer.setProjection(Mat4::orthographic(m_origin.x, m_origin.x + m_textureSize.width, m_origin.y,
+                                                  m_origin.y + m_textureSize.height, -1024, 1024));
+}
+
+bool GridBase::beginLowerHalf(Renderer& renderer)
+{
+    if (!m_keepsCapture || m_captured || m_lowerTaken || m_capturing || !ensureTarget())
+        return false;
+    pushCapture(renderer);
+    renderer.clear(Color4F{0, 0, 0, 0});
+    renderer.setClip(Rect(0, 0, m_textureSize.width, static_cast<float>(halfRow())));
+    m_capturing = m_lowerHalf = true;
     return true;
 }
 
@@ -68,23 +88,31 @@ bool GridBase::beforeDraw(Renderer& renderer)
     m_capturing = ensureTarget();
     if (!m_capturing)
         return true;
-    renderer.pushTarget(m_target.get());
-    // The target's pixels start at the capture's origin (popping the target restores the camera).
-    if (m_origin.x != 0 || m_origin.y != 0)
-        renderer.setProjection(Mat4::orthographic(m_origin.x, m_origin.x + m_textureSize.width, m_origin.y,
-                                                  m_origin.y + m_textureSize.height, -1024, 1024));
-    renderer.clear(Color4F{0, 0, 0, 0});
+    pushCapture(renderer);
+    // The halves meet on a whole row, so that no pixel is drawn twice.
+    if (m_lowerTaken)
+        renderer.setClip(Rect(0, static_cast<float>(halfRow()), m_textureSize.width,
+                              m_textureSize.height - static_cast<float>(halfRow())));
+    else
+        renderer.clear(Color4F{0, 0, 0, 0});
     return true;
+}
+
+void GridBase::endCapture(Renderer& renderer)
+{
+    if (!m_capturing)
+        return;
+    m_capturing = false;
+    renderer.popTarget(); // and the clip set before it
+    m_lowerTaken = m_lowerHalf;
+    m_captured = !m_lowerHalf;
+    m_lowerHalf = false;
 }
 
 void GridBase::afterDraw(Renderer& renderer)
 {
     if (m_capturing)
-    {
-        m_capturing = false;
-        renderer.popTarget();
-        m_captured = true;
-    }
+        endCapture(renderer);
     else if (!(m_keepsCapture && m_captured && m_target))
         return; // no picture: the node was drawn as it is
     // The camera must span the space the mesh is drawn into: the window, or the render target

@@ -60,6 +60,13 @@ public:
     bool beforeDraw(Renderer& renderer);
     /// Ends the redirection and draws the captured picture as the deformed mesh.
     void afterDraw(Renderer& renderer);
+    /// For a kept capture not yet begun: redirects drawing into the render target (cleared),
+    /// limited to its lower half of rows, and returns true: the node's content is to be drawn
+    /// now, ahead of the draw that shows it, which then draws only the upper half. The capture's
+    /// cost is so shared between two frames. False, redirecting nothing, else.
+    bool beginLowerHalf(Renderer& renderer);
+    /// Ends the redirection that `beforeDraw` or `beginLowerHalf` began, drawing nothing.
+    void endCapture(Renderer& renderer);
 
     /// The captured picture (null before the first draw).
     RenderTarget* getTarget() const { return m_target.get(); }
@@ -70,7 +77,7 @@ public:
 
 protected:
     /// The next draw captures the node anew (for `restore` of the shapes).
-    void forgetCapture() { m_captured = false; }
+    void forgetCapture() { m_captured = m_lowerTaken = false; }
     /// Cell counts below 1 or above `maxCellsEachWay` (what 16-bit indices can address) are
     /// clamped with a log line.
     /// The grid covers `captureArea` of the node's space, or the window's design rectangle when
@@ -90,6 +97,10 @@ protected:
 
 private:
     bool ensureTarget();
+    /// Pushes the render target with the camera on the capture area.
+    void pushCapture(Renderer& renderer);
+    /// The first row of the upper half, in the target's pixels.
+    int halfRow() const { return static_cast<int>(m_textureSize.height) / 2; }
 
     int m_columns = 1;
     int m_rows = 1;
@@ -103,7 +114,9 @@ private:
     int m_reuse = 0;
     bool m_capturing = false;
     bool m_keepsCapture = false;
-    bool m_captured = false; // the target holds a finished picture of the node
+    bool m_captured = false;   // the target holds a finished picture of the node
+    bool m_lowerHalf = false;  // the redirection under way is of the lower half
+    bool m_lowerTaken = false; // the target holds the lower half, the upper one still to come
     bool m_targetFailed = false;
     Ref<RenderTarget> m_target;
 };

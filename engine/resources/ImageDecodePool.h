@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -26,6 +28,15 @@ public:
 
     /// Queues the file at `path` (a full path) unless it is queued already.
     void request(const std::string& path) { DecodePool<Image>::request(path, path); }
+    /// Queues every path of `paths` at once (see DecodePool::request).
+    void request(const std::vector<std::string>& paths)
+    {
+        std::vector<std::pair<std::string, std::string>> keysAndPaths;
+        keysAndPaths.reserve(paths.size());
+        for (const std::string& path : paths)
+            keysAndPaths.emplace_back(path, path);
+        DecodePool<Image>::request(keysAndPaths);
+    }
 };
 
 } // namespace engine

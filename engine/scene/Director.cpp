@@ -277,8 +277,10 @@ bool Director::mainLoop(float dt, bool draw)
     if (sceneChanged)
         TextureCache::getInstance().removeUnusedTextures();
     TextureCache::getInstance().collectPreloads();
-    bool drawn = draw && m_renderer && !windowShowsThisFrame();
-    if (drawn)
+    bool drawn = false;
+    if (draw && m_renderer && windowShowsThisFrame())
+        drawAhead();
+    else if (draw && m_renderer)
     {
         drawScene();
         drawn = m_renderer->changedLastFrame(); // a frame that changed no pixel is not presented
@@ -290,10 +292,20 @@ bool Director::mainLoop(float dt, bool draw)
 bool Director::windowShowsThisFrame() const
 {
     // The frame that builds a scene and starts a page curl would draw the old scene whole, which
-    // the last picture already shows: keeping that picture leaves the frame to the building, and
-    // the old scene is captured for the turn by the first frame in which the page moves.
+    // the last picture already shows: keeping that picture leaves the frame to the building and
+    // to capturing the old scene for the turn off screen (see drawAhead).
     return m_running && m_lastPictured && m_running->showsOnlyOutScene() &&
            m_running->getOutScene() == m_lastPictured && m_renderer->holdsLastFrame();
+}
+
+void Director::drawAhead()
+{
+    // The frame the window keeps costs the building and the old scene's capture, which would
+    // otherwise fall on the first frame in which the page moves, together with its new scene.
+    // No frame begins, so the state one starts from is set here.
+    m_renderer->setColorMask(ColorMask());
+    m_renderer->setDepthTest(false);
+    m_running->drawAhead(*m_renderer);
 }
 
 void Director::setNextScene()

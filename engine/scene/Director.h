@@ -150,6 +150,7 @@ private:
     void traceSceneChange(Scene* from, Scene* to);
     void rememberResourcesOf(Scene* old, Scene* next);
     bool windowShowsThisFrame() const;
+    void drawAhead();
     void purge();
 
     Scheduler m_scheduler;

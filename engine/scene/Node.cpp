@@ -425,6 +425,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     grid->afterDraw(renderer);
 }
 
+bool Node::captureHalfAhead(Renderer& renderer, const AffineTransform& parentToWorld)
+{
+    if (!m_visible || !m_grid || !m_grid->isActive())
+        return false;
+    Ref<GridBase> grid = m_grid;
+    if (!grid->beginLowerHalf(renderer))
+        return false;
+    visitContent(renderer, parentToWorld);
+    grid->endCapture(renderer);
+    return true;
+}
+
 void Node::visitContent(Renderer& renderer, const AffineTransform& parentToWorld)
 {
     AffineTransform world = nodeToParentTransform().then(parentToWorld);

@@ -143,6 +143,10 @@ public:
     /// actions set it). Null draws the node as it is.
     void setGrid(GridBase* grid);
     GridBase* getGrid() const { return m_grid.get(); }
+    /// Draws the node's subtree into the lower half of the picture its active grid keeps,
+    /// showing nothing, when that picture is still to be taken (false, drawing nothing, else):
+    /// the next draw adds the upper half, and later draws only deform the picture.
+    bool captureHalfAhead(Renderer& renderer, const AffineTransform& parentToWorld);
 
     /// The picture file a node shows, for the dump (empty when none).
     virtual std::string getDescriptionFile() const { return {}; }

@@ -22,6 +22,9 @@ public:
     /// True while the transition's next picture would be its out-scene alone, whole and as it
     /// is (a page not yet lifted): a picture of that scene already on screen can stand for it.
     virtual bool showsOnlyOutScene() const { return false; }
+    /// Called instead of drawing while the window's picture stands for this one: draws off
+    /// screen, ahead, what the next frames would otherwise have to draw on top of their own.
+    virtual void drawAhead(Renderer&) {}
     virtual std::string getTransitionName() const { return {}; }
     virtual float getTransitionDuration() const { return 0; }
 };

@@ -133,6 +133,7 @@ void TextureCache::preload(const std::vector<std::string>& files)
 {
     if (!m_preloading)
         return;
+    std::vector<std::string> asked;
     for (const std::string& file : files)
     {
         std::string full = FileUtils::getInstance().fullPathForFilename(file);
@@ -142,8 +143,10 @@ void TextureCache::preload(const std::vector<std::string>& files)
         if (m_textures.count(full) || m_decoded.count(full))
             continue;
         m_preloadNames.emplace(full, file);
-        pool().request(full);
+        asked.push_back(full);
     }
+    if (!asked.empty())
+        pool().request(asked);
 }
 
 void TextureCache::keepDecoded(const std::string& full, Image pixels)

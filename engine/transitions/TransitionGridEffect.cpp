@@ -67,6 +67,12 @@ void TransitionGridEffect::restoreScenes()
     TransitionScene::restoreScenes();
 }
 
+void TransitionGridEffect::drawAhead(Renderer& renderer)
+{
+    if (m_effectRunning && getOutScene())
+        getOutScene()->captureHalfAhead(renderer, AffineTransform::identity());
+}
+
 void TransitionGridEffect::drawScenes(Renderer& renderer)
 {
     drawScene(renderer, getInScene());

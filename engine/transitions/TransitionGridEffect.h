@@ -25,6 +25,9 @@ protected:
     void updateEffect(float t) override;
     void restoreScenes() override;
     void drawScenes(Renderer& renderer) override;
+    /// Half of the old scene's picture, which every frame of the effect deforms, is taken now;
+    /// the first frame that shows the effect takes the rest, next to its own drawing.
+    void drawAhead(Renderer& renderer) override;
 
 private:
     Ref<GridAction> m_effect;

@@ -322,9 +322,17 @@ TEST_F(Transition, ThePageCurlsFirstFrameKeepsTheOldScenesPictureOnScreenAndTheN
         EXPECT_TRUE(
             testsupport::colorNear(pixelAtFromBottom(first, int(p.x), int(p.y)), p.y > 960 ? OldBar : OldColor, 12))
             << "at (" << p.x << ", " << p.y << ")";
+    // Off screen, that frame drew the lower half of the page's picture, and the next, which
+    // lifts the page, the upper half: the two meet on a row, neither drawn over by the other.
+    engine::GridBase* grid = director().getRunningScene()->getOutScene()->getGrid();
+    ASSERT_TRUE(grid && grid->getTarget()) << "nothing of the old scene was captured ahead";
+    auto pageAt = [&](int x, int y) { return pixelAtFromBottom(grid->getTarget()->readPixelsRaw(), x, y); };
+    EXPECT_EQ(pageAt(384, 511), OldColor);
+    EXPECT_EQ(pageAt(384, 512), (Color4B{0, 0, 0, 0})) << "the upper half is the next frame's";
     EXPECT_TRUE(director().mainLoop(1.0f / 60.0f, true)) << "the page lifts: the frame is drawn";
-    // What the old scene does from now on is not seen: its picture from the first frame the page
-    // moved is what is turned.
+    for (int y : {8, 511, 512, 1000})
+        EXPECT_EQ(pageAt(384, y), y > 960 ? OldBar : OldColor) << "row " << y;
+    // What the old scene does from now on is not seen: the page turned is that picture.
     static_cast<engine::Node*>(m_old->getChildren().front())->setVisible(false);
     frames(28, true);
     engine::Image half = context().readFrame();
