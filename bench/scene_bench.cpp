@@ -203,6 +203,27 @@ bool playOnce(const Arguments& args, const std::vector<host::ScenarioCommand>& c
     return ok;
 }
 
+/// Plays the session `args.runs` times (see playOnce), each frame's fastest time kept in `best`.
+bool playFastest(const Arguments& args, const std::vector<host::ScenarioCommand>& commands, bench::FrameLog& best,
+                 std::vector<double>* fillRates, bench::MemoryPeaks& peaks)
+{
+    for (int run = 0; run < args.runs; ++run)
+    {
+        bench::FrameLog log;
+        if (!playOnce(args, commands, log, fillRates, peaks))
+            return false;
+        if (run == 0)
+            best = log;
+        else if (!best.keepFasterOf(log))
+        {
+            std::fputs("scene_bench: a replay did not run the same frames; the headless game is not deterministic\n",
+                       stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,26 +234,12 @@ int main(int argc, char** argv)
         return *done;
     if (!loadScript(args.script, commands))
         return 2;
-    bench::FrameLog best, partial;
     std::vector<double> fillRates;
     bench::MemoryPeaks peaks;
-    for (int run = 0; run < args.runs; ++run)
-    {
-        bench::FrameLog log;
-        if (!playOnce(args, commands, log, &fillRates, peaks))
-            return 1;
-        if (run == 0)
-            best = log;
-        else if (!best.keepFasterOf(log))
-        {
-            std::fputs("scene_bench: a replay did not run the same frames; the headless game is not deterministic\n",
-                       stderr);
-            return 1;
-        }
-    }
-
-    // Once more drawing only what changed, for the share of the window each frame draws again.
-    if (!playOnce(args, commands, partial, nullptr, peaks))
+    // Every frame keeps its fastest of the runs, drawn whole and (for the share of the window
+    // each frame draws again, and what that costs) drawing only what changed alike.
+    bench::FrameLog best, partial;
+    if (!playFastest(args, commands, best, &fillRates, peaks) || !playFastest(args, commands, partial, nullptr, peaks))
         return 1;
     bench::SceneReport report(best, partial, bench::medianRate(fillRates), args.options.windowWidth,
                               args.options.windowHeight, peaks);
