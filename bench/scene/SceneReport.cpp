@@ -1,5 +1,7 @@
 #include "bench/scene/SceneReport.h"
 
+#include "engine/core/WorkerThreads.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -118,16 +120,19 @@ double SceneReport::worstInputRatio(std::string& where) const
 
 void SceneReport::printGoals(std::FILE* out) const
 {
+    // The frame goals are set for the smallest machine, two cores; a run says what it ran on.
+    const int cores = engine::usableCoreCount();
+    const char* judged = cores <= 2 ? "" : " (the goal is for two cores)";
     std::string where;
     double worst = worstInputRatio(where);
     std::fprintf(out,
-                 "goal: every tap, building and transition frame at most 2.5x its scene's static median (on two "
-                 "cores): worst %.2fx (%s) %s\n",
-                 worst, where.c_str(), worst <= 2.5 ? "met" : "NOT met");
+                 "goal: every tap, building and transition frame at most 2.5x its scene's static median (on %d "
+                 "cores): worst %.2fx (%s) %s%s\n",
+                 cores, worst, where.c_str(), worst <= 2.5 ? "met" : "NOT met", judged);
     double curl = worstPartialPageCurl();
-    std::fprintf(out,
-                 "goal: every page curl frame at most 16.7 ms (on two cores, as the game draws it): worst %.2f ms %s\n",
-                 curl, curl <= 16.7 ? "met" : "NOT met");
+    std::fprintf(
+        out, "goal: every page curl frame at most 16.7 ms (on %d cores, as the game draws it): worst %.2f ms %s%s\n",
+        cores, curl, curl <= 16.7 ? "met" : "NOT met", judged);
     double mb = m_peaks.textureBytes / 1e6;
     std::fprintf(out,
                  "goal: peak texture memory over the session at most 40 MB: %.1f MB %s (besides, the headless "
