@@ -5,7 +5,7 @@ import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir, cellDifference, shotCells } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, artifactDir, cellDifference, shotCells, pixelsOf } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -39,29 +39,18 @@ async function bareEdgePoints(game, name) {
   await mkdir(artifactDir, { recursive: true });
   await game.page.addStyleTag({ content: 'html, body, #stage { background: #00ff00 !important; }' });
   const png = await game.page.screenshot({ path: path.join(artifactDir, name) });
-  return game.page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const { width: w, height: h } = image;
-    const pixels = context.getImageData(0, 0, w, h).data;
-    const bare = new Set();
-    const near = (i, [r, g, b]) => Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 12;
-    const look = (x, y) => {
-      const i = (y * w + x) * 4;
-      for (const [name, colour] of [['page', [0, 255, 0]], ['cleared', [0, 0, 0]]]) {
-        if (near(i, colour)) bare.add(`${name} at ${x},${y}`);
-      }
-    };
-    for (let x = 0; x < w; x += 2) { look(x, 0); look(x, h - 1); }
-    for (let y = 0; y < h; y += 2) { look(0, y); look(w - 1, y); }
-    return [...bare].slice(0, 8);
-  }, png.toString('base64'));
+  const { width: w, height: h, data: pixels } = pixelsOf(png);
+  const bare = new Set();
+  const near = (i, [r, g, b]) => Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 12;
+  const look = (x, y) => {
+    const i = (y * w + x) * 4;
+    for (const [name, colour] of [['page', [0, 255, 0]], ['cleared', [0, 0, 0]]]) {
+      if (near(i, colour)) bare.add(`${name} at ${x},${y}`);
+    }
+  };
+  for (let x = 0; x < w; x += 2) { look(x, 0); look(x, h - 1); }
+  for (let y = 0; y < h; y += 2) { look(0, y); look(w - 1, y); }
+  return [...bare].slice(0, 8);
 }
 
 describe('the game on portrait phones of every shape', () => {
@@ -115,7 +104,7 @@ describe('the game on portrait phones of every shape', () => {
       const ours = await game.page.screenshot({ clip: box, path: path.join(artifactDir, `fill-${name}-box.png`) });
       const theirs = await reference.page.screenshot({ clip: await reference.gameBox(),
         path: path.join(artifactDir, `fill-${name}-box-3by4.png`) });
-      const [a, b] = [{ cells: await shotCells(game.page, ours) }, { cells: await shotCells(game.page, theirs) }];
+      const [a, b] = [{ cells: shotCells(ours) }, { cells: shotCells(theirs) }];
       assert.ok(cellDifference(a, b) < 4, `the box differs from the 3:4 window's by ${cellDifference(a, b)}`);
       await reference.page.context().close();
 

@@ -7,7 +7,7 @@ import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir } from './support.mjs';
+import { serveSite, launchBrowser, GamePage, artifactDir, pixelsOf } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -15,34 +15,21 @@ const StethoscopeSlot = [80, 91];
 const Chest = [449, 135];
 
 /// How many pixels two PNG pictures of one size differ in, and the box around them.
-function differingPixels(page, a, b) {
-  return page.evaluate(async ([first, second]) => {
-    const pixelsOf = async (data) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + data;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height);
-    };
-    const [p, q] = [await pixelsOf(first), await pixelsOf(second)];
-    if (p.width !== q.width || p.height !== q.height) return { count: -1, box: 'sizes differ' };
-    let count = 0;
-    const box = { x0: p.width, y0: p.height, x1: -1, y1: -1 };
-    for (let y = 0; y < p.height; y++) {
-      for (let x = 0; x < p.width; x++) {
-        const i = (y * p.width + x) * 4;
-        if (p.data[i] === q.data[i] && p.data[i + 1] === q.data[i + 1] && p.data[i + 2] === q.data[i + 2]) continue;
-        count += 1;
-        box.x0 = Math.min(box.x0, x), box.y0 = Math.min(box.y0, y);
-        box.x1 = Math.max(box.x1, x), box.y1 = Math.max(box.y1, y);
-      }
+function differingPixels(a, b) {
+  const [p, q] = [pixelsOf(a), pixelsOf(b)];
+  if (p.width !== q.width || p.height !== q.height) return { count: -1, box: 'sizes differ' };
+  let count = 0;
+  const box = { x0: p.width, y0: p.height, x1: -1, y1: -1 };
+  for (let y = 0; y < p.height; y++) {
+    for (let x = 0; x < p.width; x++) {
+      const i = (y * p.width + x) * 4;
+      if (p.data[i] === q.data[i] && p.data[i + 1] === q.data[i + 1] && p.data[i + 2] === q.data[i + 2]) continue;
+      count += 1;
+      box.x0 = Math.min(box.x0, x), box.y0 = Math.min(box.y0, y);
+      box.x1 = Math.max(box.x1, x), box.y1 = Math.max(box.y1, y);
     }
-    return { count, box };
-  }, [a.toString('base64'), b.toString('base64')]);
+  }
+  return { count, box };
 }
 
 describe('drawing only what changed', () => {
@@ -73,7 +60,7 @@ describe('drawing only what changed', () => {
       await game.page.evaluate(() => Module._quillon_web_test_draw_whole());
       const whole = await canvas.screenshot();
       await game.page.evaluate(() => Module._quillon_web_test_hold(0));
-      const { count, box } = await differingPixels(game.page, partial, whole);
+      const { count, box } = differingPixels(partial, whole);
       if (count !== 0) {
         differences.push(`${name}: ${count} pixels in ${JSON.stringify(box)}`);
         await writeFile(path.join(artifactDir, `redraw-${name}-partial.png`), partial);

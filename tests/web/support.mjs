@@ -9,6 +9,7 @@ import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.QUILLON_WEB_SITE || path.resolve(here, '../../build-web/site');
@@ -269,44 +270,35 @@ export class GamePage {
     const png = await this.page.locator('#canvas').screenshot();
     await writeFile(path.join(artifactDir, name), png);
     await this.page.screenshot({ path: path.join(artifactDir, 'page-' + name) });
-    return this.page.evaluate(async (data) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + data;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const pixels = context.getImageData(0, 0, image.width, image.height).data;
-      const colours = new Set();
-      let sum = 0;
-      let sumSquares = 0;
-      for (let i = 0; i < pixels.length; i += 4 * 7) {
-        colours.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
-        const grey = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
-        sum += grey;
-        sumSquares += grey * grey;
+    const { width, height, data: pixels } = pixelsOf(png);
+    const colours = new Set();
+    let sum = 0;
+    let sumSquares = 0;
+    for (let i = 0; i < pixels.length; i += 4 * 7) {
+      colours.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
+      const grey = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+      sum += grey;
+      sumSquares += grey * grey;
+    }
+    const n = pixels.length / (4 * 7);
+    // How much is the placeholder's magenta, drawn where a picture could not be made.
+    let magenta = 0;
+    let sampled = 0;
+    for (let y = 0; y < height; y += 3) {
+      for (let x = 0; x < width; x += 3) {
+        const i = (y * width + x) * 4;
+        sampled += 1;
+        if (pixels[i] > 230 && pixels[i + 1] < 30 && pixels[i + 2] > 230) magenta += 1;
       }
-      const n = pixels.length / (4 * 7);
-      // How much is the placeholder's magenta, drawn where a picture could not be made.
-      let magenta = 0;
-      let sampled = 0;
-      for (let y = 0; y < image.height; y += 3) {
-        for (let x = 0; x < image.width; x += 3) {
-          const i = (y * image.width + x) * 4;
-          sampled += 1;
-          if (pixels[i] > 230 && pixels[i + 1] < 30 && pixels[i + 2] > 230) magenta += 1;
-        }
-      }
-      return {
-        width: image.width,
-        height: image.height,
-        colours: colours.size,
-        spread: Math.sqrt(sumSquares / n - (sum / n) ** 2),
-        magenta: magenta / sampled,
-      };
-    }, png.toString('base64')).then(async (summary) => ({ ...summary, cells: await shotCells(this.page, png) }));
+    }
+    return {
+      width,
+      height,
+      colours: colours.size,
+      spread: Math.sqrt(sumSquares / n - (sum / n) ** 2),
+      magenta: magenta / sampled,
+      cells: shotCells(png),
+    };
   }
 
   /// The WebGL context goes and comes back at once, as when a phone reclaims the GPU and gives
@@ -341,30 +333,26 @@ export class GamePage {
 
 /// The mean colour of each cell of a 12 x 16 grid over a PNG screenshot, to compare two pictures of
 /// one scene (see cellDifference).
-export function shotCells(page, png) {
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const cells = new Array(12 * 16 * 3).fill(0);
-    const counts = new Array(12 * 16).fill(0);
-    for (let y = 0; y < image.height; y += 3) {
-      for (let x = 0; x < image.width; x += 3) {
-        const i = (y * image.width + x) * 4;
-        const cell = Math.floor((y * 16) / image.height) * 12 + Math.floor((x * 12) / image.width);
-        for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
-        counts[cell] += 1;
-      }
+export function shotCells(png) {
+  const { width, height, data: pixels } = pixelsOf(png);
+  const cells = new Array(12 * 16 * 3).fill(0);
+  const counts = new Array(12 * 16).fill(0);
+  for (let y = 0; y < height; y += 3) {
+    for (let x = 0; x < width; x += 3) {
+      const i = (y * width + x) * 4;
+      const cell = Math.floor((y * 16) / height) * 12 + Math.floor((x * 12) / width);
+      for (let c = 0; c < 3; c++) cells[cell * 3 + c] += pixels[i + c];
+      counts[cell] += 1;
     }
-    for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
-    return cells;
-  }, png.toString('base64'));
+  }
+  for (let k = 0; k < cells.length; k++) cells[k] /= Math.max(1, counts[Math.floor(k / 3)]);
+  return cells;
+}
+
+/// A PNG screenshot's pixels ({ width, height, data }: 8-bit RGBA rows from the top), decoded here
+/// rather than in the page, so every test reads pictures the same way.
+export function pixelsOf(png) {
+  return PNG.sync.read(png);
 }
 
 /// Mean difference per colour channel of two pictures' cell grids (0 to 255).
