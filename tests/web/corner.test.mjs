@@ -6,7 +6,7 @@ import { describe, it, before, after, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir } from './support.mjs';
+import { siteAndBrowser, GamePage, artifactDir } from './support.mjs';
 
 const HoldMs = 3000;
 
@@ -109,31 +109,20 @@ async function unlockSound(game) {
 }
 
 describe('the grown-ups corner', () => {
-  let site;
-  let browser;
-
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const world = siteAndBrowser();
 
   for (const device of [
     { name: 'desktop', viewport: { width: 1280, height: 800 }, touch: false },
     { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, touch: true },
   ]) {
     it(`opens on a ${device.name} only for a three-second hold on its door, which is off the game's box`, async () => {
-      const context = await browser.newContext({
+      const context = await world.browser.newContext({
         viewport: device.viewport,
         deviceScaleFactor: device.deviceScaleFactor || 1,
         isMobile: Boolean(device.isMobile),
         hasTouch: Boolean(device.hasTouch),
       });
-      const game = await GamePage.open(context, site.base, { touch: device.touch });
+      const game = await GamePage.open(context, world.site.base, { touch: device.touch });
       await game.waitForFirstFrame();
       await game.page.waitForSelector('#corner-door:not([hidden])');
       await mkdir(artifactDir, { recursive: true });
@@ -157,8 +146,8 @@ describe('the grown-ups corner', () => {
   }
 
   it('keeps its gate shut when a key hold on the door ends anywhere, or the page or window is left', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    const game = await GamePage.open(context, site.base);
+    const context = await world.browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     await game.page.waitForSelector('#corner-door:not([hidden])');
     const keyboard = game.page.keyboard;
@@ -195,9 +184,9 @@ describe('the grown-ups corner', () => {
   });
 
   it('plays where the browser has no IndexedDB, and says in the corner that nothing is kept', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+    const context = await world.browser.newContext({ viewport: { width: 800, height: 1000 } });
     await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
-    const game = await GamePage.open(context, site.base);
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     assert.equal(await game.page.isHidden('#problem'), true, 'no "cannot show the game"');
     await playToCastScene(game);
@@ -210,7 +199,7 @@ describe('the grown-ups corner', () => {
   });
 
   it('tells the grown-up when a painting cannot be kept, names the error, and keeps it with the next one', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+    const context = await world.browser.newContext({ viewport: { width: 800, height: 1000 } });
     // The gallery's first write is aborted, as a full disk or a closing tab does.
     await context.addInitScript(() => {
       const add = IDBObjectStore.prototype.add;
@@ -221,7 +210,7 @@ describe('the grown-ups corner', () => {
         return request;
       };
     });
-    const game = await GamePage.open(context, site.base);
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     await playToCastScene(game);
     await tickTheCast(game);
@@ -242,7 +231,7 @@ describe('the grown-ups corner', () => {
     let game;
 
     before(async () => {
-      context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+      context = await world.browser.newContext({ viewport: { width: 800, height: 1000 } });
       // The music is made a steady tone, so its level says exactly what the slider did.
       await context.addInitScript(() => {
         // The music comes in a group of its own, decoded just before it is written.
@@ -253,7 +242,7 @@ describe('the grown-ups corner', () => {
           for (const key of sounds.keys()) if (key.endsWith('/baground.mp3')) sounds.set(key, { pcm: tone });
         });
       });
-      game = await GamePage.open(context, site.base + '?debug');
+      game = await GamePage.open(context, world.site.base + '?debug');
       await game.waitForFirstFrame();
       await game.page.waitForFunction(() => window.quillonEvents.some((e) => e.name === 'group' && e.detail.name === 'late'));
     });

@@ -1,11 +1,11 @@
 // Phones of every portrait shape: the game draws its scenes to the screen's edges around its 3:4
 // box, taps land on the design points they did, and the box shows what a window of the box's own
 // shape shows.
-import { describe, it, before, after } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir, cellDifference, shotCells, pixelsOf } from './support.mjs';
+import { siteAndBrowser, GamePage, artifactDir, cellDifference, shotCells, pixelsOf } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -54,26 +54,15 @@ async function bareEdgePoints(game, name) {
 }
 
 describe('the game on portrait phones of every shape', () => {
-  let site;
-  let browser;
-
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const world = siteAndBrowser();
 
   it('keeps its box inside a notched phone\'s safe area and draws under the notch', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const context = await world.browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 59, bottom: 34, left: 0, right: 0 } });
     const game = new GamePage(page, { touch: true });
-    await page.goto(site.base);
+    await page.goto(world.site.base);
     await game.waitForTrace((e) => e.type === 'scene' && e.to === 'HelloWorld');
     await game.waitGameSeconds(1);
     const box = await game.gameBox();
@@ -91,7 +80,7 @@ describe('the game on portrait phones of every shape', () => {
   for (const viewport of phones) {
     const name = `${viewport.width}x${viewport.height}`;
     it(`fills a ${name} screen, takes taps where they were, and shows its box as a 3:4 window does`, async () => {
-      const game = await openOnSelection(browser, site, viewport);
+      const game = await openOnSelection(world.browser, world.site, viewport);
       const canvas = await game.canvasBox();
       assert.deepEqual([canvas.width, canvas.height], [viewport.width, viewport.height], 'the canvas covers the screen');
       const box = await game.gameBox();
@@ -99,7 +88,7 @@ describe('the game on portrait phones of every shape', () => {
       assert.deepEqual(await bareEdgePoints(game, `fill-${name}-selection.png`), []);
 
       // The box against a page whose window leaves no more than the door's strips around it.
-      const reference = await openOnSelection(browser, site,
+      const reference = await openOnSelection(world.browser, world.site,
         { width: Math.round(box.width), height: Math.round(box.height + 2 * Door) });
       const ours = await game.page.screenshot({ clip: box, path: path.join(artifactDir, `fill-${name}-box.png`) });
       const theirs = await reference.page.screenshot({ clip: await reference.gameBox(),

@@ -1,28 +1,21 @@
 // What the page and the web host's backends do beyond play: offline play after the first visit,
 // the key-value store in local storage, files kept in IndexedDB, HTTP through the browser, the
 // debug controls for the platform's callbacks, and a clear message where WebGL is missing.
-import { describe, it, before, after } from 'node:test';
+import { describe, it, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, GamePage, resourceGroups } from './support.mjs';
+import { siteAndBrowser, launchBrowser, GamePage, resourceGroups } from './support.mjs';
 
 describe('the page and its services', () => {
-  let site;
-  let browser;
+  const world = siteAndBrowser();
   let context;
 
   before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-    context = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    context = await world.browser.newContext({ viewport: { width: 800, height: 900 } });
   });
 
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
 
   it('plays offline after the first visit, from the service worker cache, every scene included', async () => {
-    const game = await GamePage.open(context, site.base);
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     // The worker is installed once every group is in; it is in charge when it has stored every file.
     await game.waitForAllResources();
@@ -38,9 +31,9 @@ describe('the page and its services', () => {
     }
     await game.page.close();
 
-    const asked = site.requests.length;
+    const asked = world.site.requests.length;
     await context.setOffline(true);
-    const again = await GamePage.open(context, site.base);
+    const again = await GamePage.open(context, world.site.base);
     await again.waitForFirstFrame();
     assert.ok(again.trace.some((e) => e.type === 'scene' && e.to === 'HelloWorld'), 'the game starts');
     // The later scenes' files come from the cache as well.
@@ -56,7 +49,7 @@ describe('the page and its services', () => {
     assert.ok(shot.magenta < 0.001 && shot.colours > 40, `the treatment scene is drawn whole (${shot.magenta})`);
     // The browser's own check for a newer worker goes past the emulated offline state; a real
     // offline browser just fails it. Everything the game needs came from the cache.
-    const downloaded = site.requests.slice(asked).filter((p) => p !== '/sw.js');
+    const downloaded = world.site.requests.slice(asked).filter((p) => p !== '/sw.js');
     await context.setOffline(false);
     assert.deepEqual(again.errorLogs(), [], 'no file was missing');
     assert.deepEqual(downloaded, [], 'nothing was downloaded again');
@@ -64,7 +57,7 @@ describe('the page and its services', () => {
   });
 
   it('has a manifest that installs the game in portrait, with its icons', async () => {
-    const game = await GamePage.open(context, site.base);
+    const game = await GamePage.open(context, world.site.base);
     const manifest = await game.page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.orientation, 'portrait');
     assert.equal(manifest.start_url, './');
@@ -82,7 +75,7 @@ describe('the page and its services', () => {
   });
 
   it('keeps the key-value store in local storage and files in IndexedDB across visits', async () => {
-    const game = await GamePage.open(context, site.base + '?debug');
+    const game = await GamePage.open(context, world.site.base + '?debug');
     await game.waitForFirstFrame();
     await game.page.click('#debug [data-call=ad]');
     await game.page.waitForSelector('#message:not([hidden])');
@@ -109,7 +102,7 @@ describe('the page and its services', () => {
   });
 
   it('keeps any bytes the store is given, not only text', async () => {
-    const game = await GamePage.open(context, site.base);
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     const back = await game.page.evaluate(() => {
       const bytes = new Uint8Array([0x71, 0xff, 0x00, 0xc3, 0x28, 0x0a]); // not UTF-8, with a NUL
@@ -121,23 +114,23 @@ describe('the page and its services', () => {
   });
 
   it('sends analytics hits only once a grown-up turns them on, with no referrer, no cookie and the body unread', async () => {
-    const endpoint = encodeURIComponent(site.base.replace(/\/$/, ''));
-    const url = `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${endpoint}`;
-    const hooks = await browser.newContext({ viewport: { width: 800, height: 900 } });
-    await hooks.addCookies([{ name: 'visitor', value: 'someone', url: site.base }]);
+    const endpoint = encodeURIComponent(world.site.base.replace(/\/$/, ''));
+    const url = `${world.site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${endpoint}`;
+    const hooks = await world.browser.newContext({ viewport: { width: 800, height: 900 } });
+    await hooks.addCookies([{ name: 'visitor', value: 'someone', url: world.site.base }]);
     const game = await GamePage.open(hooks, url);
     await game.waitForFirstFrame();
     if (!(await game.page.evaluate(() => typeof Module._quillon_web_test_hooks === 'function'))) {
       // A build people play: a link cannot point hits anywhere, so none leaves.
       await game.waitGameSeconds(2);
-      assert.equal(site.hits.length, 0, 'the debug query moves no hit');
+      assert.equal(world.site.hits.length, 0, 'the debug query moves no hit');
       assert.equal(game.trace.filter((e) => e.type === 'http').length, 0);
       await hooks.close();
       return;
     }
     await game.waitForScene('HelloWorld', 0);
     await game.waitGameSeconds(1);
-    assert.equal(site.hits.length, 0, 'off until a grown-up turns them on');
+    assert.equal(world.site.hits.length, 0, 'off until a grown-up turns them on');
     assert.ok(await game.page.evaluate(() => Module.QuillonWeb.usageHitsConfigured()), 'the corner offers the switch');
     await game.page.evaluate(() => Module.QuillonWeb.setUsageHits(true));
     await game.page.reload();
@@ -146,25 +139,25 @@ describe('the page and its services', () => {
     const answer = await game.waitForTrace((e) => e.type === 'http' && 'status' in e, 10000, 'an HTTP response');
     assert.equal(answer.status, 200);
     assert.equal(answer.success, true);
-    assert.equal(site.hits.length, 1, 'the hit reached the server');
-    assert.equal(site.hits[0].referer, undefined, 'no referrer');
-    assert.equal(site.hits[0].cookie, undefined, 'no credentials');
+    assert.equal(world.site.hits.length, 1, 'the hit reached the server');
+    assert.equal(world.site.hits[0].referer, undefined, 'no referrer');
+    assert.equal(world.site.hits[0].cookie, undefined, 'no credentials');
 
     // An endpoint that streams on and on: the answer's status is taken and the body left unread.
-    const streaming = encodeURIComponent(site.base + 'stream');
-    const again = await GamePage.open(hooks, `${site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${streaming}`);
+    const streaming = encodeURIComponent(world.site.base + 'stream');
+    const again = await GamePage.open(hooks, `${world.site.base}?debug&analytics-property=UA-1234-5&analytics-endpoint=${streaming}`);
     await again.waitForFirstFrame();
     const streamed = await again.waitForTrace((e) => e.type === 'http' && 'status' in e, 10000, 'the streaming answer');
     assert.equal(streamed.status, 200);
     await again.page.waitForTimeout(500);
-    assert.ok(site.stream.closed && site.stream.bytes < 64 * 1024 * 1024, `the stream was cut off (${site.stream.bytes} bytes)`);
+    assert.ok(world.site.stream.closed && world.site.stream.bytes < 64 * 1024 * 1024, `the stream was cut off (${world.site.stream.bytes} bytes)`);
     await hooks.close();
   });
 
   it('plays its sound through the page\'s thread where the browser has no audio worklets', async () => {
-    const older = await browser.newContext({ viewport: { width: 800, height: 900 } });
+    const older = await world.browser.newContext({ viewport: { width: 800, height: 900 } });
     await older.addInitScript(() => { delete window.AudioWorkletNode; });
-    const game = await GamePage.open(older, site.base);
+    const game = await GamePage.open(older, world.site.base);
     const page = game.page;
     await game.waitForFirstFrame();
     await game.waitForScene('HelloWorld', 0, 5000);
@@ -181,7 +174,7 @@ describe('the page and its services', () => {
     const plain = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
     try {
       const page = await plain.newPage();
-      await page.goto(site.base);
+      await page.goto(world.site.base);
       await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
       assert.match(await page.textContent('#problem'), /WebGL/);
       assert.equal(await page.isHidden('#loading'), true);

@@ -3,11 +3,11 @@
 // page is phone-shaped, so the scene is drawn around the box too, and the play has moving
 // pictures: the play button's jelly, the cards sliding in, the card leaving, the page curl, the
 // breathing patient and a tool dragged over it.
-import { describe, it, before, after } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, artifactDir, pixelsOf } from './support.mjs';
+import { siteAndBrowser, GamePage, artifactDir, pixelsOf } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -33,22 +33,11 @@ function differingPixels(a, b) {
 }
 
 describe('drawing only what changed', () => {
-  let site;
-  let browser;
-
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const world = siteAndBrowser();
 
   it('shows what a whole redraw shows, around the box too, through a play with moving pictures', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
-    const game = await GamePage.open(context, site.base);
+    const context = await world.browser.newContext({ viewport: { width: 390, height: 844 } });
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     await game.waitForAllResources();
     await mkdir(artifactDir, { recursive: true });

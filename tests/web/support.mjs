@@ -8,6 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
@@ -159,6 +160,21 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 /// A page of the game: its trace events, DOM events and the canvas at design points.
+/// The served site and a browser for the suite being described: made before its tests (before any
+/// hook of the suite's own) and closed after them; `world.site` and `world.browser` meanwhile.
+export function siteAndBrowser() {
+  const world = {};
+  before(async () => {
+    world.site = await serveSite();
+    world.browser = await launchBrowser();
+  });
+  after(async () => {
+    await world.browser?.close();
+    await world.site?.close();
+  });
+  return world;
+}
+
 export class GamePage {
   constructor(page, options = {}) {
     this.page = page;

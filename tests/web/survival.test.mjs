@@ -2,10 +2,10 @@
 // given back on the main menu, in the middle of a page curl and with a tool out; a quiet console
 // on a fresh load; no browser menu on a right click or a long press; and a picture asking to
 // turn a phone held sideways.
-import { describe, it, before, after } from 'node:test';
+import { describe, it, before } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveSite, launchBrowser, GamePage, cellDifference, artifactDir } from './support.mjs';
+import { siteAndBrowser, GamePage, cellDifference, artifactDir } from './support.mjs';
 
 const PlayButton = [402, 292];
 const FirstCard = [207, 709];
@@ -23,22 +23,15 @@ function assertShowsPictures(shot, what) {
 }
 
 describe('the game survives a lost WebGL context', () => {
-  let site;
-  let browser;
+  const world = siteAndBrowser();
   let game;
 
   before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-    const context = await browser.newContext({ viewport: { width: 900, height: 1000 } });
-    game = await GamePage.open(context, site.base);
+    const context = await world.browser.newContext({ viewport: { width: 900, height: 1000 } });
+    game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
   });
 
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
 
   it('logs nothing on the console beyond a short list of the browser\'s own notes', async () => {
     await game.waitForScene('HelloWorld', 0, 5000);
@@ -97,18 +90,7 @@ describe('the game survives a lost WebGL context', () => {
 });
 
 describe('the page keeps the browser\'s own menus and shapes away', () => {
-  let site;
-  let browser;
-
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const world = siteAndBrowser();
 
   /// Records whether each context-menu request was refused, after the page's own handling.
   async function watchMenus(page) {
@@ -119,8 +101,8 @@ describe('the page keeps the browser\'s own menus and shapes away', () => {
   }
 
   it('opens no menu on a right click', async () => {
-    const context = await browser.newContext({ viewport: { width: 900, height: 1000 } });
-    const game = await GamePage.open(context, site.base);
+    const context = await world.browser.newContext({ viewport: { width: 900, height: 1000 } });
+    const game = await GamePage.open(context, world.site.base);
     await game.waitForFirstFrame();
     await watchMenus(game.page);
     const point = await game.pagePoint(384, 512);
@@ -132,8 +114,8 @@ describe('the page keeps the browser\'s own menus and shapes away', () => {
 
   it('opens no menu on a long press of a phone, and asks for the phone to be turned when held sideways', async () => {
     const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-    const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, site.base, { touch: true });
+    const context = await world.browser.newContext(phone);
+    const game = await GamePage.open(context, world.site.base, { touch: true });
     await game.waitForFirstFrame();
     assert.equal(await game.page.isVisible('#turn'), false, 'upright: the game shows');
     // Headless Chromium has no long-press menu of its own, so the press sends what a phone's
