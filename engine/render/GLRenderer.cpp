@@ -63,8 +63,12 @@ bool unscaledUpright(const Quad& quad, Texture2D* texture)
            std::fabs(quad.tl.y - quad.bl.y) == std::fabs(quad.tl.v - quad.bl.v) * h;
 }
 
-bool opaqueColours(const Vertex* vertices, std::size_t count)
+/// Whether drawing `vertices` replaces what lies under them: an opaque texture (or none), full
+/// alpha at every vertex and a blend pair that then keeps nothing of the target.
+bool replacesTarget(bool opaqueTexture, BlendFunc blend, const Vertex* vertices, std::size_t count)
 {
+    if (!opaqueTexture || !blend.replacesTargetForOpaqueSource())
+        return false;
     for (std::size_t k = 0; k < count; ++k)
         if (vertices[k].color.a != 255)
             return false;
@@ -340,7 +344,7 @@ void GLRenderer::batchQuad(const Quad& quad, std::uint32_t texture, bool opaqueT
 {
     // A batch whose every fragment is opaque is drawn with blending off, which gives the same
     // pixels for less work per pixel; one quad that may let the target show through blends it all.
-    bool opaque = opaqueTexture && blend.replacesTargetForOpaqueSource() && opaqueColours(&quad.bl, 4);
+    bool opaque = replacesTarget(opaqueTexture, blend, &quad.bl, 4);
     m_batchOpaque = m_quadCount == 0 ? opaque : m_batchOpaque && opaque;
     m_batchTexture = texture;
     m_batchBlend = blend;
@@ -401,8 +405,7 @@ void GLRenderer::submitTriangles(const Vertex* vertices, std::size_t vertexCount
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW));
     GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
                          GL_STREAM_DRAW));
-    applyState(texture, blend, mvp,
-               opaqueTexture && blend.replacesTargetForOpaqueSource() && opaqueColours(vertices, vertexCount));
+    applyState(texture, blend, mvp, replacesTarget(opaqueTexture, blend, vertices, vertexCount));
     GL_CALL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
     ++m_drawCalls;
 }
